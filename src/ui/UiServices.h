@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Everything a window asks of the desktop goes through here: message boxes, the
+// open and save file dialogs and the shell's "open". Tests replace each of them
+// with a hook so that no real dialog blocks a run.
+namespace UiServices {
+
+struct FileDialogRequest {
+    QWidget* parent = nullptr;
+    QString caption;
+    QString initialPath;   // folder and/or proposed file name
+    QString filter;        // Qt filter syntax, e.g. "All files (*)"
+    QString defaultSuffix; // save dialogs only; may be empty
+};
+
+using MessageHook = std::function<QMessageBox::StandardButton(
+    QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+    QMessageBox::StandardButtons buttons)>;
+using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
+using OpenHook = std::function<bool(const QString& path)>;
+
+// Shows a modal message box (or hands it to the installed hook) and returns the button chosen.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                        const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Returns the chosen path, or an empty text when the user cancelled.
+QString GetOpenFileName(const FileDialogRequest& request);
+// Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.
+QString GetSaveFileName(const FileDialogRequest& request);
+// Hands a file to the desktop's default application for its type.
+bool OpenWithDesktop(const QString& path);
+
+// Also routes the notices of the non-GUI layer (ShowNotice) into ShowMessage.
+void InstallNoticeHandler();
+
+void SetMessageHook(MessageHook hook);
+void SetOpenFileHook(FileDialogHook hook);
+void SetSaveFileHook(FileDialogHook hook);
+void SetOpenHook(OpenHook hook);
+
+} // namespace UiServices
