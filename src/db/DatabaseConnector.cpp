@@ -1,0 +1,204 @@
+#include "db/DatabaseConnector.h"
+
+#include "db/Password.h"
+#include "db/ProfileStore.h"
+#include "db/SqlFormat.h"
+#include "model/Statements.h"
+
+#include <QStringList>
+
+namespace {
+
+ConnectionFailedFunction& DefaultFailureFunction()
+{
+    static ConnectionFailedFunction function = nullptr;
+    return function;
+}
+
+// A value with ';', '{' or '}' would otherwise end the attribute early or be
+// read as further attributes, so it is braced with '}' doubled.
+QString ConnectionValue(const QString& value)
+{
+    if (!value.contains(u';') && !value.contains(u'{') && !value.contains(u'}'))
+        return value;
+    QString braced = value;
+    braced.replace(u'}', QStringLiteral("}}"));
+    return u'{' + braced + u'}';
+}
+
+QStringList InstalledDrivers()
+{
+    QStringList drivers;
+    EnvironmentHandle environment;
+    if (!environment.Allocate(SQL_NULL_HANDLE))
+        return drivers;
+    SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLWCHAR description[256];
+    SQLWCHAR attributes[1024];
+    SQLSMALLINT descriptionLength = 0;
+    SQLSMALLINT attributesLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (SQL_SUCCEEDED(SQLDriversW(environment.Get(), direction, description, 256, &descriptionLength, attributes,
+                                     1024, &attributesLength))) {
+        drivers.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(description)));
+        direction = SQL_FETCH_NEXT;
+    }
+    return drivers;
+}
+
+QString ChooseMySqlDriver(const QStringList& drivers)
+{
+    const auto rank = [](const QString& name) {
+        const bool mariaDb = name.contains(u"MariaDB", Qt::CaseInsensitive);
+        const bool mySql = name.contains(u"MySQL", Qt::CaseInsensitive);
+        const bool unicode = name.contains(u"Unicode", Qt::CaseInsensitive);
+        if (!mariaDb && !mySql)
+            return 0;
+        return (unicode ? 4 : 0) + (mariaDb ? 2 : 1);
+    };
+    QString best = QStringLiteral("MariaDB Unicode");
+    int bestRank = 0;
+    for (const QString& driver : drivers) {
+        if (rank(driver) > bestRank) {
+            best = driver;
+            bestRank = rank(driver);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
+{
+    DefaultFailureFunction() = function;
+}
+
+ConnectionFailedFunction DefaultConnectionFailedFunction()
+{
+    return DefaultFailureFunction();
+}
+
+CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureFunction()) {}
+
+CDatabaseConnector::~CDatabaseConnector()
+{
+    Close();
+}
+
+ConnectionSettings CDatabaseConnector::ReadSettings()
+{
+    const QString& section = Profile::Section;
+    ConnectionSettings settings;
+    settings.hostName = GetProfileString(section, QStringLiteral("hostname"), QStringLiteral("localhost"));
+    settings.hostPort = GetProfileString(section, QStringLiteral("hostport"), QStringLiteral("3306"));
+    settings.database = GetProfileString(section, QStringLiteral("database"), QStringLiteral("Quillet"));
+    settings.fileName = GetProfileString(section, QStringLiteral("filename"), QString());
+    settings.userName = GetProfileString(section, QStringLiteral("username"), QStringLiteral("root"));
+    if (!LoadPassword(settings.password))
+        settings.password.clear();
+    return settings;
+}
+
+QString CDatabaseConnector::MySqlDriverName()
+{
+    static const QString name = ChooseMySqlDriver(InstalledDrivers());
+    return name;
+}
+
+QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
+                                                  quint32 loginTimeout)
+{
+    const QString host = ConnectionValue(settings.hostName);
+    const QString port = ConnectionValue(settings.hostPort);
+    const QString database = ConnectionValue(settings.database);
+    const QString file = ConnectionValue(settings.fileName);
+    const QString user = ConnectionValue(settings.userName);
+    const QString password = ConnectionValue(settings.password);
+    switch (databaseType) {
+    case 0: return FormatSQL(ConnectionStringForm::DBase, {database});
+    case 1: return FormatSQL(ConnectionStringForm::Excel, {file});
+    case 2: return FormatSQL(ConnectionStringForm::Text, {file});
+    case 3: return FormatSQL(ConnectionStringForm::FoxPro, {user, file});
+    case 4: return FormatSQL(ConnectionStringForm::Access, {file, user, password});
+    case 5: return FormatSQL(ConnectionStringForm::SqlServer, {host, database, user, password});
+    case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
+    case 7: {
+        const QString driver = MySqlDriverName();
+        return FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+    }
+    default: return QString();
+    }
+}
+
+bool CDatabaseConnector::Connect()
+{
+    for (;;) {
+        m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        const QString connectionString = BuildConnectionString(m_nDatabaseType, ReadSettings(), m_nLoginTimeout);
+        if (DriverConnect(connectionString))
+            return true;
+        if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
+            return false;
+    }
+}
+
+bool CDatabaseConnector::DriverConnect(const QString& connectionString)
+{
+    m_hEnv.Allocate(SQL_NULL_HANDLE);
+    SQLSetEnvAttr(m_hEnv.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    m_hDbc.Allocate(m_hEnv.Get());
+    SQLSetConnectAttrW(m_hDbc.Get(), SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_nLoginTimeout)), 0);
+    SQLWCHAR completed[256];
+    SQLSMALLINT completedLength = 0;
+    const SQLRETURN result =
+        SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS, completed, 256,
+                          &completedLength, SQL_DRIVER_NOPROMPT);
+    m_bConnected = SQL_SUCCEEDED(result);
+    m_nRowCount = 0;
+    if (m_bConnected)
+        AllowBackslashEscapes();
+    else
+        ReleaseConnection();
+    return m_bConnected;
+}
+
+void CDatabaseConnector::AllowBackslashEscapes()
+{
+    StatementHandle statement;
+    if (statement.Allocate(m_hDbc.Get()))
+        SQLExecDirectW(statement.Get(), AsSqlWide(Sql::AllowBackslashEscapes), SQL_NTS);
+}
+
+bool CDatabaseConnector::ExecuteSQL(const QString& statement)
+{
+    m_nRowCount = 0;
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+        return false;
+    SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
+    const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    if (!SQL_SUCCEEDED(result))
+        return false;
+    SQLLEN rows = 0;
+    SQLRowCount(m_hStmt.Get(), &rows);
+    m_nRowCount = static_cast<qint32>(rows);
+    return true;
+}
+
+void CDatabaseConnector::ReleaseConnection()
+{
+    m_hDbc.Reset();
+    m_hEnv.Reset();
+}
+
+void CDatabaseConnector::Close()
+{
+    m_hStmt.Reset();
+    if (m_bConnected) {
+        SQLDisconnect(m_hDbc.Get());
+        ReleaseConnection();
+        m_nRowCount = 0;
+        m_bConnected = false;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "db/OdbcHandle.h"
+
+#include <QString>
+
+// Called after a failed connection attempt; 1 means "settings changed, try again".
+using ConnectionFailedFunction = int (*)();
+
+// The failure function every new connector starts with. The client installs the
+// connection settings dialog at start-up; without one, failed attempts are not retried.
+void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function);
+ConnectionFailedFunction DefaultConnectionFailedFunction();
+
+// The settings that fill a connection string.
+struct ConnectionSettings {
+    QString hostName;
+    QString hostPort;
+    QString database;
+    QString fileName;
+    QString userName;
+    QString password;
+};
+
+// One ODBC environment, connection and statement handle for one data operation:
+// construct, Connect, run statements, Close (or let the destructor close).
+class CDatabaseConnector {
+public:
+    CDatabaseConnector();
+    ~CDatabaseConnector();
+    CDatabaseConnector(const CDatabaseConnector&) = delete;
+    CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
+
+    // Reads the stored settings, connects, and asks the failure function on failure.
+    bool Connect();
+    bool DriverConnect(const QString& connectionString);
+    // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
+    bool ExecuteSQL(const QString& statement);
+    void Close();
+
+    bool IsConnected() const { return m_bConnected; }
+    SQLHDBC GetConnectionHandle() const { return m_hDbc.Get(); }
+    // The statement handle ExecuteSQL uses (null until its first use).
+    SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
+
+    static ConnectionSettings ReadSettings();
+    // The connection string of the given database type; empty for an unknown type.
+    static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
+                                         quint32 loginTimeout = 10);
+    // The installed MySQL-compatible ODBC driver, preferring a Unicode MariaDB or MySQL driver.
+    static QString MySqlDriverName();
+
+    qint32 m_nRowCount = 0;
+    quint32 m_nLoginTimeout = 10;
+    ConnectionFailedFunction m_pfnConnectionFailed;
+    quint32 m_nDatabaseType = 7;
+
+private:
+    void ReleaseConnection();
+    void AllowBackslashEscapes();
+
+    // Declared so that they are released statement first, environment last.
+    EnvironmentHandle m_hEnv;
+    ConnectionHandle m_hDbc;
+    StatementHandle m_hStmt;
+    bool m_bConnected = false;
+};

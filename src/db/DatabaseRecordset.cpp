@@ -1,0 +1,123 @@
+#include "db/DatabaseRecordset.h"
+
+#include <algorithm>
+
+CDatabaseRecordset::CDatabaseRecordset(SQLHDBC connection) : m_hDbc(connection) {}
+
+CDatabaseRecordset::~CDatabaseRecordset()
+{
+    Close();
+}
+
+bool CDatabaseRecordset::Open(const QString& query)
+{
+    m_nRowCount = 0;
+    if (!m_hStmt.Allocate(m_hDbc) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
+        m_hStmt.Reset();
+        m_bOpen = false;
+        m_bEOF = true;
+        return false;
+    }
+    const SQLRETURN fetched = SQLFetch(m_hStmt.Get());
+    SQLLEN rows = 0;
+    SQLRowCount(m_hStmt.Get(), &rows);
+    m_nRowCount = static_cast<qint32>(rows);
+    m_bOpen = true;
+    m_bEOF = !SQL_SUCCEEDED(fetched) || m_nRowCount == 0;
+    return true;
+}
+
+void CDatabaseRecordset::MoveNext()
+{
+    if (!m_bOpen) {
+        m_bEOF = true;
+        return;
+    }
+    m_bEOF = !SQL_SUCCEEDED(SQLFetchScroll(m_hStmt.Get(), SQL_FETCH_NEXT, 0));
+}
+
+bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, quint32& value)
+{
+    SQLUINTEGER number = 0;
+    SQLLEN indicator = 0;
+    if (!SQL_SUCCEEDED(SQLGetData(m_hStmt.Get(), column, SQL_C_ULONG, &number, 0, &indicator)) ||
+        indicator == SQL_NULL_DATA)
+        return false;
+    value = number;
+    return true;
+}
+
+bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, QString& value)
+{
+    return GetLongText(column, ShortTextLength, value);
+}
+
+bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, SQL_TIMESTAMP_STRUCT& value)
+{
+    SQL_TIMESTAMP_STRUCT stamp{};
+    SQLLEN indicator = 0;
+    if (!SQL_SUCCEEDED(SQLGetData(m_hStmt.Get(), column, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof stamp, &indicator)) ||
+        indicator == SQL_NULL_DATA)
+        return false;
+    value = stamp;
+    return true;
+}
+
+bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, QString& value)
+{
+    // The first part goes into a small buffer; it tells how long the whole text is.
+    char16_t head[ShortTextLength + 1];
+    const qsizetype headLength = std::min(maxLength, ShortTextLength);
+    SQLLEN indicator = 0;
+    const SQLRETURN result = SQLGetData(m_hStmt.Get(), column, SQL_C_WCHAR, head,
+                                        static_cast<SQLLEN>((headLength + 1) * sizeof(char16_t)), &indicator);
+    if (!SQL_SUCCEEDED(result) || indicator == SQL_NULL_DATA)
+        return false;
+    const qsizetype available = indicator == SQL_NO_TOTAL ? maxLength : indicator / qsizetype(sizeof(char16_t));
+    const qsizetype firstPart = std::min({available, headLength});
+    const qsizetype wanted = std::min(available, maxLength);
+    if (wanted <= firstPart || result == SQL_SUCCESS) {
+        value = QString(reinterpret_cast<const QChar*>(head), firstPart);
+        return true;
+    }
+
+    // The rest is read straight behind it; QString keeps room for the driver's terminator.
+    QString text(wanted, Qt::Uninitialized);
+    std::copy(head, head + firstPart, text.data());
+    qsizetype filled = firstPart;
+    while (filled < wanted) {
+        SQLLEN partIndicator = 0;
+        const SQLRETURN partResult =
+            SQLGetData(m_hStmt.Get(), column, SQL_C_WCHAR, text.data() + filled,
+                       static_cast<SQLLEN>((wanted - filled + 1) * sizeof(char16_t)), &partIndicator);
+        if (!SQL_SUCCEEDED(partResult) || partIndicator == SQL_NULL_DATA)
+            break;
+        const qsizetype room = wanted - filled;
+        filled += partIndicator == SQL_NO_TOTAL ? room
+                                                : std::min(room, partIndicator / qsizetype(sizeof(char16_t)));
+        if (partResult == SQL_SUCCESS)
+            break;
+    }
+    text.truncate(filled);
+    value = std::move(text);
+    return true;
+}
+
+qint32 CDatabaseRecordset::GetRowCount()
+{
+    if (!m_bOpen)
+        return -1;
+    SQLLEN rows = 0;
+    SQLRowCount(m_hStmt.Get(), &rows);
+    return static_cast<qint32>(rows);
+}
+
+void CDatabaseRecordset::Close()
+{
+    if (m_bOpen) {
+        m_hStmt.Reset();
+        m_bOpen = false;
+        m_bEOF = false;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "db/OdbcHandle.h"
+
+#include <QString>
+
+// A forward-only cursor over the result of one query on a connector's connection.
+// A NULL column leaves the caller's target as it was.
+class CDatabaseRecordset {
+public:
+    explicit CDatabaseRecordset(SQLHDBC connection);
+    ~CDatabaseRecordset();
+    CDatabaseRecordset(const CDatabaseRecordset&) = delete;
+    CDatabaseRecordset& operator=(const CDatabaseRecordset&) = delete;
+
+    // Runs the query and moves to the first row; a failure leaves the reader closed at end of data.
+    bool Open(const QString& query);
+    bool IsOpen() const { return m_bOpen; }
+    bool IsEOF() const { return m_bEOF; }
+    void MoveNext();
+
+    bool GetFieldValue(SQLUSMALLINT column, quint32& value);
+    // Short texts: at most ShortTextLength characters are taken.
+    bool GetFieldValue(SQLUSMALLINT column, QString& value);
+    bool GetFieldValue(SQLUSMALLINT column, SQL_TIMESTAMP_STRUCT& value);
+    // Long contents: at most maxLength characters, and never more than the column
+    // really holds, so a wrong size column cannot make the buffer huge.
+    bool GetLongText(SQLUSMALLINT column, qsizetype maxLength, QString& value);
+
+    // -1 when not open, else the driver's row count (for a SELECT: the rows of the result).
+    qint32 GetRowCount();
+    void Close();
+
+    static constexpr qsizetype ShortTextLength = 255;
+
+private:
+    SQLHDBC m_hDbc;
+    StatementHandle m_hStmt;
+    qint32 m_nRowCount = 0;
+    bool m_bEOF = false;
+    bool m_bOpen = false;
+};

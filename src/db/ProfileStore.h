@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The per-user settings store: an INI file per user and application under the
+// company key (~/.config/<company>/<application>.ini), holding the "Settings"
+// section with string, integer and binary values. The application's name is
+// the executable's file name without extension, so a renamed copy keeps its
+// own settings.
+
+namespace Profile {
+inline const QString Section = QStringLiteral("Settings");
+}
+
+// Selects the root of the store; done once at start-up before any other call.
+void SetRegistryKey(const QString& company);
+
+int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
+QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue);
+// Fails when the value is absent; bytes is then empty.
+bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& bytes);
+bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
+bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes);
+
+// The passphrase from which the password key is derived. It is kept outside the
+// "Settings" section ("Security/passphrase"), may also come from the system-wide
+// scope so that an administrator can deploy one, and defaults to the application's name.
+QString GetKeyPassphrase();
+
+// Path of the user's settings file.
+QString ProfileFileName();

@@ -1,0 +1,9 @@
+#pragma once
+
+// Every statement receives its table's name as its first %s.
+namespace TableName {
+inline constexpr char16_t User[] = u"IssueUser";
+inline constexpr char16_t Data[] = u"IssueData";
+inline constexpr char16_t Note[] = u"IssueNote";
+inline constexpr char16_t File[] = u"IssueFile";
+}

@@ -1,0 +1,125 @@
+#include "TestDatabase.h"
+
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "db/Password.h"
+#include "db/ProfileStore.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+QString& CurrentName()
+{
+    static QString name;
+    return name;
+}
+
+QStringList SchemaStatements()
+{
+    QFile file(QStringLiteral(QUILLET_SCHEMA_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList statements;
+    QString current;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("--")))
+            continue;
+        current += line + u'\n';
+        if (line.trimmed().endsWith(u';')) {
+            statements.append(current.trimmed());
+            current.clear();
+        }
+    }
+    return statements;
+}
+}
+
+std::unique_ptr<QTemporaryDir>& TestDatabase::SettingsFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+QString TestDatabase::Port()
+{
+    return qEnvironmentVariable("QUILLET_TEST_DB_PORT");
+}
+
+QString TestDatabase::Password()
+{
+    return qEnvironmentVariable("QUILLET_TEST_DB_PASSWORD");
+}
+
+QString TestDatabase::Name()
+{
+    return CurrentName();
+}
+
+QString TestDatabase::SchemaStatementsFile()
+{
+    return QStringLiteral(QUILLET_SCHEMA_FILE);
+}
+
+void TestDatabase::WriteConnectionSettings(const QString& database)
+{
+    WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1"));
+    WriteProfileString(Profile::Section, QStringLiteral("hostport"), Port());
+    WriteProfileString(Profile::Section, QStringLiteral("database"), database);
+    WriteProfileString(Profile::Section, QStringLiteral("username"), QStringLiteral("root"));
+    SavePassword(Password());
+}
+
+QString TestDatabase::Prepare(const QString& databaseName)
+{
+    if (Port().isEmpty())
+        return QStringLiteral("QUILLET_TEST_DB_PORT is not set: run the tests through scripts/test");
+    SettingsFolder() = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder()->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SettingsFolder()->filePath(QStringLiteral("system")));
+    SetRegistryKey(QStringLiteral("Orvane"));
+    SetDefaultConnectionFailedFunction(nullptr);
+    CurrentName() = databaseName;
+
+    WriteConnectionSettings(QString());
+    if (!Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(databaseName),
+                  QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}))
+        return QStringLiteral("cannot create the test database on port ") + Port();
+    WriteConnectionSettings(databaseName);
+    const QStringList schema = SchemaStatements();
+    if (schema.isEmpty() || !Execute(schema))
+        return QStringLiteral("cannot load the schema");
+    return QString();
+}
+
+bool TestDatabase::Reset()
+{
+    return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")});
+}
+
+bool TestDatabase::Execute(const QStringList& statements)
+{
+    CDatabaseConnector connector;
+    connector.m_pfnConnectionFailed = nullptr;
+    if (!connector.Connect())
+        return false;
+    for (const QString& statement : statements) {
+        if (!connector.ExecuteSQL(statement))
+            return false;
+    }
+    return true;
+}
+
+QString TestDatabase::QueryValue(const QString& query)
+{
+    CDatabaseConnector connector;
+    connector.m_pfnConnectionFailed = nullptr;
+    if (!connector.Connect())
+        return QString();
+    CDatabaseRecordset reader(connector.GetConnectionHandle());
+    QString value;
+    if (reader.Open(query) && !reader.IsEOF())
+        reader.GetFieldValue(1, value);
+    return value;
+}

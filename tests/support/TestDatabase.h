@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Points a test at the private MariaDB server that scripts/test starts: a private
+// settings folder for this process, the connection settings of that server, and
+// a database of its own (created afresh from sql/schema.sql), so test programs
+// can run in parallel.
+class TestDatabase {
+public:
+    // Call from initTestCase; returns an explanation when the server is not reachable.
+    static QString Prepare(const QString& databaseName);
+    static QString Name();
+    static QString Port();
+    static QString Password();
+
+    // Empties the four tables and restarts their ids at 1.
+    static bool Reset();
+    // Runs statements that return no rows on a fresh connection; false at the first failure.
+    static bool Execute(const QStringList& statements);
+    static bool Execute(const QString& statement) { return Execute(QStringList{statement}); }
+    // The first column of the first row of a query, as text (empty when there is none).
+    static QString QueryValue(const QString& query);
+
+    // Writes the connection settings of the test server into the settings store.
+    static void WriteConnectionSettings(const QString& database);
+
+    static QString SchemaStatementsFile();
+
+private:
+    static std::unique_ptr<QTemporaryDir>& SettingsFolder();
+};
