@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/IssueDataItem.h"
+#include "model/IssueUserList.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The issues the window shows, newest first, and the users they refer to.
+class CIssueDataList {
+public:
+    static constexpr quint32 RowLimit = 100;
+
+    // Replaces every element with the 100 issues of highest id, newest first.
+    bool LoadAll();
+    // Stores item as a new row, writes the new id and time back into it and puts a copy
+    // at index 0. False, with item and the list unchanged, when a user is missing, there
+    // is no connection or no row was stored.
+    bool InsertItem(CIssueDataItem& item);
+    // Stores item over the row with its id, writes the new time back and copies it into
+    // the element with that id. False when a user is missing, there is no connection,
+    // the statement failed (nothing changed) or no element has that id.
+    bool UpdateItem(CIssueDataItem& item);
+    CIssueDataItem* FindItem(quint32 id) const;
+    void RemoveAll() { m_arrIssues.clear(); }
+    CIssueUserList& GetUserList() { return m_listUsers; }
+    const CIssueUserList& GetUserList() const { return m_listUsers; }
+
+    // Replaces every element with at most 100 issues matching every criterion given in
+    // criteria (null: exactly LoadAll), newest first.
+    bool Search(const CIssueDataItem* criteria);
+    // The ids of the issues whose dependencies name issueId, ascending, space-separated.
+    bool LoadBlocks(quint32 issueId, QString& blocks) const;
+    // The WHERE clause Search sends for criteria (empty when nothing is given).
+    static QString BuildSearchClause(const CIssueDataItem& criteria);
+
+    int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
+    CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
+
+    CIssueUserList m_listUsers;
+    std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
+};

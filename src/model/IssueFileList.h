@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/IssueFileItem.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CIssueUserList;
+
+// The attachments of the selected issue, in the order they were stored.
+class CIssueFileList {
+public:
+    void RemoveAll() { m_arrFiles.clear(); }
+    // Replaces the contents with the issue's attachments, bytes included; users resolves
+    // authors (may be null). False only without a connection.
+    bool LoadIssueFiles(quint32 issueId, const CIssueUserList* users);
+    // Stores file, writes the new id and time back into it and appends a copy. False, with
+    // file and the list unchanged, without an author or a connection, when the statement
+    // would exceed what the server accepts (reason then says so), or when no row was stored.
+    bool InsertIssueFile(CIssueFileItem& file, QString* reason = nullptr);
+    // Deletes the row with file's id and removes the first item with that id. False when
+    // the row could not be deleted or no item has that id.
+    bool DeleteIssueFile(const CIssueFileItem& file);
+
+    int GetSize() const { return static_cast<int>(m_arrFiles.size()); }
+    CIssueFileItem* GetAt(int index) const { return m_arrFiles[static_cast<size_t>(index)].get(); }
+
+    std::vector<std::unique_ptr<CIssueFileItem>> m_arrFiles;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/IssueUserItem.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// All users, in full-name order behind the no-user placeholder " " (id 0), and
+// the person running the client.
+class CIssueUserList {
+public:
+    void RemoveAll();
+    // Reloads from the database; false without a connection (then only the placeholder is held).
+    bool LoadAll();
+    // Adds a row, writes the new id into item and puts a copy at the front.
+    // False, with item and the list unchanged, when nothing was stored.
+    bool InsertUser(CIssueUserItem& item);
+    // Changes the row and the element with item's id; false when either is missing.
+    bool UpdateUser(const CIssueUserItem& item);
+    CIssueUserItem* FindUserByID(quint32 id) const;
+    // The first element whose full name is exactly name (case-sensitive), owned by the list.
+    CIssueUserItem* FindUserByName(const QString& name) const;
+    // A new item read from the database, or null unless exactly one row has that name.
+    struct FromDatabase {};
+    std::unique_ptr<CIssueUserItem> FindUserByName(const QString& name, FromDatabase) const;
+    // Finds or registers the account running the client.
+    bool IdentifyCurrentUser();
+
+    int GetSize() const { return static_cast<int>(m_arrUsers.size()); }
+    CIssueUserItem* GetAt(int index) const { return m_arrUsers[static_cast<size_t>(index)].get(); }
+    quint32 GetCurrentUserID() const { return m_nCurrentUserID; }
+    QString GetCurrentUserName() const { return m_strCurrentUserName; }
+    QString GetCurrentUserEmail() const { return m_strCurrentUserEmail; }
+    void SetCurrentUserEmail(const QString& address) { m_strCurrentUserEmail = address; }
+
+    quint32 m_nCurrentUserID = 0;
+    QString m_strCurrentUserName;
+    QString m_strCurrentUserEmail;
+    std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;
+};

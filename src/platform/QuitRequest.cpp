@@ -1,0 +1,25 @@
+#include "platform/QuitRequest.h"
+
+#include <QCoreApplication>
+
+namespace {
+bool quitRequested = false;
+int quitExitCode = 0;
+}
+
+void PostQuitRequest(int exitCode)
+{
+    quitRequested = true;
+    quitExitCode = exitCode;
+    QCoreApplication::exit(exitCode);
+}
+
+bool IsQuitRequested()
+{
+    return quitRequested;
+}
+
+int QuitExitCode()
+{
+    return quitExitCode;
+}
