@@ -73,9 +73,11 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     CDatabaseConnector db;
     if (!db.Connect())
         return false;
-    // Measured as the server counts it (UTF-8) before the digits are built, so a file
-    // the server would refuse costs neither the memory nor the transfer.
-    const quint64 length = static_cast<quint64>(statementFor(none).toUtf8().size()) + 2 * quint64(content.size());
+    // Measured as the server counts its packet (the command byte, then the text in
+    // UTF-8) before the digits are built, so a file the server would refuse costs
+    // neither the memory nor the transfer.
+    const quint64 length =
+        1 + static_cast<quint64>(statementFor(none).toUtf8().size()) + 2 * quint64(content.size());
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
         if (reason)
