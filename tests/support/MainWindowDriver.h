@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/UiServices.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class CQuilletDlg;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// The message boxes shown while it lives, answered with OK instead of being shown.
+// Notices of the non-window code reach it too.
+class MessageRecorder {
+public:
+    struct Message {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+    };
+
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const QList<Message>& Messages() const { return *m_pMessages; }
+    QStringList Texts() const;
+    void Clear() { m_pMessages->clear(); }
+
+private:
+    std::shared_ptr<QList<Message>> m_pMessages = std::make_shared<QList<Message>>();
+};
+
+// Opens the main window as start-up does and works it as a user would: mouse
+// clicks on rows and buttons, typed text and key presses. Controls are found by
+// their object names.
+class MainWindowDriver {
+public:
+    MainWindowDriver();
+    ~MainWindowDriver();
+
+    CQuilletDlg& Window() const { return *m_pWindow; }
+    bool Started() const { return m_bStarted; }
+
+    QTableWidget* List() const;
+    QLineEdit* Edit(const char* name) const;
+    QComboBox* Box(const char* name) const;
+    QPlainTextEdit* Notes() const;
+    QPushButton* Button(const char* name) const;
+    QString IssueIdText() const;
+
+    // The text of every cell of a row.
+    QStringList RowTexts(int row) const;
+    // The first column of every row, top to bottom.
+    QStringList ListedIds() const;
+
+    void ClickRow(int row) const;
+    // A click in the list below the last row.
+    void ClickBelowRows() const;
+    void Press(const char* buttonName) const;
+    // Clicks into the field, selects its text and types over it.
+    void Type(const char* editName, const QString& text) const;
+    void TypeNote(const QString& text) const;
+    // Picks the item with the keyboard, as from the box's list.
+    void Choose(const char* boxName, const QString& item) const;
+    // A key press in the control that has the focus (the window when none has).
+    void PressKey(int key) const;
+
+    // Texts of the window menu's entries, in order.
+    QStringList MenuEntries() const;
+
+private:
+    QWidget* Focused() const;
+
+    std::unique_ptr<CQuilletDlg> m_pWindow;
+    bool m_bStarted = false;
+};
