@@ -58,7 +58,10 @@ QString EscapeSQLLike(QStringView text)
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (const QChar c : text) {
-        if (c == u'\\' || c == u'\'' || c == u'"' || c == u'%' || c == u'_')
+        // The literal turns "\\\\" into "\\", which LIKE then reads as one literal backslash.
+        if (c == u'\\')
+            escaped.append(u"\\\\\\");
+        else if (c == u'\'' || c == u'"' || c == u'%' || c == u'_')
             escaped.append(u'\\');
         escaped.append(c);
     }

@@ -8,7 +8,9 @@
 
 // For use inside '...': backslash, apostrophe and double quote each get a backslash.
 QString EscapeSQLString(QStringView text);
-// For use inside LIKE '%...%': EscapeSQLString, then "\%" and "\_".
+// For use inside LIKE '%...%': EscapeSQLString, then "\%" and "\_"; a backslash
+// becomes four, so that after the literal's own unescaping LIKE still matches it
+// literally instead of taking it as its escape character.
 QString EscapeSQLLike(QStringView text);
 
 // Bytes -> UTF-16 text of upper-case hex digits (two units per byte, high nibble

@@ -41,4 +41,9 @@ public:
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
+
+private:
+    // Appends the rows of query (the columns of the issue SELECT), users resolved.
+    // False without a connection.
+    bool LoadIssues(const QString& query);
 };

@@ -1,0 +1,18 @@
+#include "model/ContentColumn.h"
+
+#include "db/SqlEncoding.h"
+
+std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
+{
+    if (size == 0)
+        return nullptr;
+    QString digits;
+    if (!reader.GetLongText(column, 2 * static_cast<qsizetype>(size), digits))
+        return nullptr;
+    const qsizetype count = digits.size() / 2;
+    if (count == 0)
+        return nullptr;
+    auto bytes = std::make_unique<QByteArray>(count, Qt::Uninitialized);
+    ReadHexDigits(reinterpret_cast<const char16_t*>(digits.utf16()), count, reinterpret_cast<uchar*>(bytes->data()));
+    return bytes;
+}

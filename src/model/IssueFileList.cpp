@@ -1,0 +1,113 @@
+#include "model/IssueFileList.h"
+
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "db/SqlEncoding.h"
+#include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
+#include "model/IssueUserList.h"
+#include "model/ModelTexts.h"
+#include "model/ReadBack.h"
+#include "model/Statements.h"
+#include "model/TableNames.h"
+#include "model/Timestamp.h"
+
+#include <algorithm>
+
+namespace {
+
+// The longest statement the server of db accepts, in bytes; 0 when it does not say.
+quint64 MaxAllowedPacket(CDatabaseConnector& db)
+{
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    quint32 limit = 0;
+    if (reader.Open(QString::fromUtf16(Sql::SelectMaxAllowedPacket)) && !reader.IsEOF())
+        reader.GetFieldValue(1, limit);
+    return limit;
+}
+
+} // namespace
+
+bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
+{
+    RemoveAll();
+    const QString query = FormatSQL(Sql::SelectFiles, {TableName::File, issueId});
+    CDatabaseConnector db;
+    if (!db.Connect())
+        return false;
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    reader.Open(query);
+    for (; !reader.IsEOF(); reader.MoveNext()) {
+        auto file = std::make_unique<CIssueFileItem>();
+        file->m_nIssueID = issueId;
+        quint32 authorId = 0;
+        SQL_TIMESTAMP_STRUCT stamp{};
+        reader.GetFieldValue(1, file->m_nID);
+        reader.GetFieldValue(2, authorId);
+        reader.GetFieldValue(3, file->m_strFileName);
+        reader.GetFieldValue(4, file->m_nFileSize);
+        reader.GetFieldValue(5, stamp);
+        file->m_timeModified = TimestampToTime(stamp);
+        if (users)
+            file->SetAuthor(users->FindUserByID(authorId));
+        // The size follows what was really stored, should the size column claim more.
+        file->m_pContent = ReadContentColumn(reader, 6, file->m_nFileSize);
+        file->m_nFileSize = file->m_pContent ? static_cast<quint32>(file->m_pContent->size()) : 0;
+        m_arrFiles.push_back(std::move(file));
+    }
+    return true;
+}
+
+bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
+{
+    if (!file.m_pAuthor)
+        return false;
+    const QByteArray none;
+    const QByteArray& content = file.m_pContent ? *file.m_pContent : none;
+    const QString name = EscapeSQLString(file.m_strFileName);
+    const auto statementFor = [&](const QByteArray& bytes) {
+        return FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, file.m_pAuthor->m_nID, name,
+                                           file.m_nFileSize, HexDigits{bytes}});
+    };
+
+    CDatabaseConnector db;
+    if (!db.Connect())
+        return false;
+    // Measured as the server counts its packet (the command byte, then the text in
+    // UTF-8) before the digits are built, so a file the server would refuse costs
+    // neither the memory nor the transfer.
+    const quint64 length =
+        1 + static_cast<quint64>(statementFor(none).toUtf8().size()) + 2 * quint64(content.size());
+    const quint64 limit = MaxAllowedPacket(db);
+    if (limit != 0 && length > limit) {
+        if (reason)
+            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(length).arg(limit);
+        return false;
+    }
+
+    quint32 id = file.m_nID;
+    qint64 modified = file.m_timeModified;
+    if (!InsertAndReadBack(db, statementFor(content), TableName::File, id, &modified))
+        return false;
+    db.Close();
+    file.m_nID = id;
+    file.m_timeModified = modified;
+    m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
+    return true;
+}
+
+bool CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
+{
+    const quint32 id = file.m_nID;
+    {
+        CDatabaseConnector db;
+        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id})))
+            return false;
+    }
+    const auto found =
+        std::find_if(m_arrFiles.begin(), m_arrFiles.end(), [id](const auto& item) { return item->m_nID == id; });
+    if (found == m_arrFiles.end())
+        return false;
+    m_arrFiles.erase(found);
+    return true;
+}

@@ -1,0 +1,157 @@
+#include "model/IssueUserList.h"
+
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "db/SqlEncoding.h"
+#include "db/SqlFormat.h"
+#include "model/ReadBack.h"
+#include "model/Statements.h"
+#include "model/TableNames.h"
+#include "platform/AccountName.h"
+
+#include <algorithm>
+
+namespace {
+
+quint32 FlagValue(bool flag)
+{
+    return flag ? 1 : 0;
+}
+
+// Every stored user with that full name, in the order the server returns them.
+// False without a connection.
+bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
+{
+    const QString query = FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)});
+    CDatabaseConnector db;
+    if (!db.Connect())
+        return false;
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    reader.Open(query);
+    for (; !reader.IsEOF(); reader.MoveNext()) {
+        CIssueUserItem user;
+        user.m_strFullName = name;
+        quint32 notification = 0;
+        reader.GetFieldValue(1, user.m_nID);
+        reader.GetFieldValue(2, user.m_strEmailAddress);
+        reader.GetFieldValue(3, notification);
+        user.m_bNotification = notification != 0;
+        users.push_back(std::move(user));
+    }
+    return true;
+}
+
+} // namespace
+
+void CIssueUserList::RemoveAll()
+{
+    m_arrUsers.clear();
+}
+
+bool CIssueUserList::LoadAll()
+{
+    RemoveAll();
+    auto placeholder = std::make_unique<CIssueUserItem>();
+    placeholder->m_strFullName = QStringLiteral(" ");
+    m_arrUsers.push_back(std::move(placeholder));
+
+    CDatabaseConnector db;
+    if (!db.Connect())
+        return false;
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    reader.Open(FormatSQL(Sql::SelectUsers, {TableName::User}));
+    for (; !reader.IsEOF(); reader.MoveNext()) {
+        auto user = std::make_unique<CIssueUserItem>();
+        quint32 notification = 0;
+        reader.GetFieldValue(1, user->m_nID);
+        reader.GetFieldValue(2, user->m_strFullName);
+        reader.GetFieldValue(3, user->m_strEmailAddress);
+        reader.GetFieldValue(4, notification);
+        user->m_bNotification = notification != 0;
+        m_arrUsers.push_back(std::move(user));
+    }
+    return true;
+}
+
+bool CIssueUserList::InsertUser(CIssueUserItem& item)
+{
+    const QString statement =
+        FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.m_strFullName),
+                                    EscapeSQLString(item.m_strEmailAddress), FlagValue(item.m_bNotification)});
+    CDatabaseConnector db;
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
+        return false;
+    m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
+    return true;
+}
+
+bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
+{
+    const QString statement = FormatSQL(
+        Sql::UpdateUser, {TableName::User, EscapeSQLString(item.m_strFullName), EscapeSQLString(item.m_strEmailAddress),
+                          FlagValue(item.m_bNotification), item.m_nID});
+    {
+        CDatabaseConnector db;
+        if (!db.Connect() || !db.ExecuteSQL(statement))
+            return false;
+    }
+    CIssueUserItem* element = FindUserByID(item.m_nID);
+    if (!element)
+        return false;
+    if (element != &item)
+        element->CopyFrom(item);
+    return true;
+}
+
+CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
+{
+    for (const auto& user : m_arrUsers) {
+        if (user && user->m_nID == id)
+            return user.get();
+    }
+    return nullptr;
+}
+
+CIssueUserItem* CIssueUserList::FindUserByName(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (const auto& user : m_arrUsers) {
+        if (user && user->m_strFullName == name)
+            return user.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CIssueUserItem> CIssueUserList::FindUserByName(const QString& name, FromDatabase) const
+{
+    std::vector<CIssueUserItem> users;
+    if (name.isEmpty() || !LoadUsersNamed(name, users) || users.size() != 1)
+        return nullptr;
+    return std::make_unique<CIssueUserItem>(users.front());
+}
+
+bool CIssueUserList::IdentifyCurrentUser()
+{
+    const QString account = CurrentAccountName();
+    if (account.isEmpty())
+        return false;
+    m_strCurrentUserName = account;
+
+    // Should the name have been registered twice (two first starts at the same
+    // moment), the oldest row stays the account's, rather than adding yet another.
+    std::vector<CIssueUserItem> users;
+    LoadUsersNamed(account, users);
+    if (!users.empty()) {
+        m_nCurrentUserID = std::min_element(users.begin(), users.end(), [](const auto& a, const auto& b) {
+                               return a.m_nID < b.m_nID;
+                           })->m_nID;
+        return true;
+    }
+    CIssueUserItem user;
+    user.m_strFullName = account;
+    if (!InsertUser(user))
+        return false;
+    m_nCurrentUserID = user.m_nID;
+    return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+// Makes target hold its own copy of source, or nothing for null. The copy is made
+// before the old object goes, so source may be the object target holds.
+template <class T>
+void SetOwnedCopy(std::unique_ptr<T>& target, const T* source)
+{
+    target = source ? std::make_unique<T>(*source) : nullptr;
+}

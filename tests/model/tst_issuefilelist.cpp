@@ -1,0 +1,434 @@
+#include "support/ServerFaults.h"
+#include "support/TestDatabase.h"
+
+#include "model/IssueFileList.h"
+#include "model/IssueUserList.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+QByteArray AllByteValues()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+QString Query(const QString& sql, quint32 id)
+{
+    return TestDatabase::QueryValue(sql.arg(id));
+}
+
+int StoredFileCount()
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")).toInt();
+}
+
+} // namespace
+
+class TestIssueFileList : public QObject {
+    Q_OBJECT
+
+    CIssueUserItem m_author;
+    CIssueUserList m_users;
+
+    CIssueFileItem NewFile(const QString& name, const QByteArray& content, quint32 issueId = 7) const
+    {
+        CIssueFileItem file;
+        file.m_nIssueID = issueId;
+        file.SetAuthor(&m_author);
+        file.m_strFileName = name;
+        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetContent(&content);
+        return file;
+    }
+
+    // A row written the way another tool might: explicit size, content expression and time.
+    static void StoreRow(quint32 issueId, const QString& name, quint32 size, const QString& content,
+                         const QString& modified = QStringLiteral("NOW()"))
+    {
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, %1, 1, '%2', %3, %4, %5);")
+                .arg(issueId)
+                .arg(name)
+                .arg(size)
+                .arg(modified, content)));
+    }
+
+    static QStringList Names(const CIssueFileList& list)
+    {
+        QStringList names;
+        for (int i = 0; i < list.GetSize(); ++i)
+            names.append(list.GetAt(i)->m_strFileName);
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestFiles"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::Reset());
+        QVERIFY(TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);")));
+        QVERIFY(m_users.LoadAll());
+        QCOMPARE(m_users.GetSize(), 2);
+        m_author.CopyFrom(*m_users.GetAt(1));
+    }
+
+    void storesAndReloads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("three bytes") << "a.bin" << Bytes({0x00, 0xFF, 0x41}) << "00FF41";
+        QTest::newRow("apostrophes in the name") << "it's Bob's.txt" << QByteArray("x") << "78";
+        QTest::newRow("backslash and quotes in the name") << "a\\b \"c\".txt" << QByteArray("ok") << "6F6B";
+        QTest::newRow("name ending in a backslash") << "odd\\" << QByteArray("ok") << "6F6B";
+        QTest::newRow("non-ASCII name") << QStringLiteral("Übersicht – 名前.pdf") << QByteArray("%_") << "255F";
+        QTest::newRow("every byte value") << "all.bin" << AllByteValues()
+                                          << QString::fromLatin1(AllByteValues().toHex().toUpper());
+    }
+
+    void storesAndReloads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, digits);
+
+        CIssueFileList list;
+        CIssueFileItem file = NewFile(name, content);
+        QVERIFY(list.InsertIssueFile(file));
+        QVERIFY(file.m_nID != 0);
+        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) = '%2' FROM `IssueFile` WHERE `id` = %1;")
+                           .arg(QStringLiteral("%1"), digits),
+                       file.m_nID),
+                 QStringLiteral("1"));
+        QCOMPARE(Query(QStringLiteral("SELECT `filesize` FROM `IssueFile` WHERE `id` = %1;"), file.m_nID).toInt(),
+                 content.size());
+        QCOMPARE(Query(QStringLiteral("SELECT UNIX_TIMESTAMP(`modified`) FROM `IssueFile` WHERE `id` = %1;"),
+                       file.m_nID)
+                     .toLongLong(),
+                 file.m_timeModified);
+        QCOMPARE(list.GetSize(), 1);
+        QCOMPARE(list.GetAt(0)->m_nID, file.m_nID);
+
+        CIssueFileList loaded;
+        QVERIFY(loaded.LoadIssueFiles(7, &m_users));
+        QCOMPARE(loaded.GetSize(), 1);
+        const CIssueFileItem& back = *loaded.GetAt(0);
+        QCOMPARE(back.m_nID, file.m_nID);
+        QCOMPARE(back.m_nIssueID, 7u);
+        QCOMPARE(back.GetFileName(), name);
+        QCOMPARE(back.m_nFileSize, static_cast<quint32>(content.size()));
+        QCOMPARE(back.m_timeModified, file.m_timeModified);
+        QVERIFY(back.m_pContent);
+        QCOMPARE(*back.m_pContent, content);
+        QVERIFY(back.m_pAuthor);
+        QCOMPARE(back.m_pAuthor->GetFullName(), QStringLiteral("Ada"));
+    }
+
+    void fileWithoutContentIsStoredEmpty()
+    {
+        CIssueFileList list;
+        CIssueFileItem file = NewFile(QStringLiteral("empty.txt"), QByteArray());
+        file.SetContent(nullptr);
+        QVERIFY(list.InsertIssueFile(file));
+        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) = '' FROM `IssueFile` WHERE `id` = %1;"),
+                       file.m_nID),
+                 QStringLiteral("1"));
+        CIssueFileList loaded;
+        QVERIFY(loaded.LoadIssueFiles(7, &m_users));
+        QCOMPARE(loaded.GetSize(), 1);
+        QVERIFY(!loaded.GetAt(0)->m_pContent);
+        QCOMPARE(loaded.GetAt(0)->m_nFileSize, 0u);
+    }
+
+    void zeroSizeAfterContentHasNoContent()
+    {
+        StoreRow(3, QStringLiteral("first"), 3, QStringLiteral("COMPRESS('414243')"),
+                 QStringLiteral("'2024-01-01 10:00:00'"));
+        StoreRow(3, QStringLiteral("second"), 0, QStringLiteral("COMPRESS('414243')"),
+                 QStringLiteral("'2024-01-01 10:00:01'"));
+        CIssueFileList list;
+        QVERIFY(list.LoadIssueFiles(3, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+        QCOMPARE(*list.GetAt(0)->m_pContent, QByteArray("ABC"));
+        QVERIFY(!list.GetAt(1)->m_pContent);
+        QCOMPARE(list.GetAt(1)->m_nFileSize, 0u);
+    }
+
+    void loadsOldestFirstAndOnlyTheIssuesFiles()
+    {
+        StoreRow(4, QStringLiteral("newest"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2024-03-01 00:00:00'"));
+        StoreRow(4, QStringLiteral("oldest"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2024-01-01 00:00:00'"));
+        StoreRow(5, QStringLiteral("other issue"), 1, QStringLiteral("COMPRESS('41')"));
+        StoreRow(4, QStringLiteral("middle"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2024-02-01 00:00:00'"));
+        CIssueFileList list;
+        QVERIFY(list.LoadIssueFiles(4, &m_users));
+        QCOMPARE(Names(list),
+                 QStringList({QStringLiteral("oldest"), QStringLiteral("middle"), QStringLiteral("newest")}));
+    }
+
+    void filesStoredInOneSecondKeepTheirOrder()
+    {
+        CIssueFileList list;
+        for (const char* name : {"one", "two", "three", "four"}) {
+            CIssueFileItem file = NewFile(QString::fromLatin1(name), QByteArray(name));
+            QVERIFY(list.InsertIssueFile(file));
+        }
+        CIssueFileList loaded;
+        QVERIFY(loaded.LoadIssueFiles(7, &m_users));
+        QCOMPARE(Names(loaded), Names(list));
+    }
+
+    void reloadReplacesTheContents()
+    {
+        StoreRow(6, QStringLiteral("only"), 1, QStringLiteral("COMPRESS('41')"));
+        CIssueFileList list;
+        QVERIFY(list.LoadIssueFiles(6, &m_users));
+        QVERIFY(list.LoadIssueFiles(6, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("only")}));
+    }
+
+    void authorsResolveThroughTheUsersGiven()
+    {
+        StoreRow(2, QStringLiteral("known"), 1, QStringLiteral("COMPRESS('41')"));
+        QVERIFY(TestDatabase::Execute(QStringLiteral(
+            "INSERT INTO `IssueFile` VALUES (DEFAULT, 2, 99, 'unknown', 1, NOW(), COMPRESS('41'));")));
+        CIssueFileList list;
+        QVERIFY(list.LoadIssueFiles(2, &m_users));
+        QCOMPARE(list.GetSize(), 2);
+        QCOMPARE(list.GetAt(0)->m_pAuthor->GetFullName(), QStringLiteral("Ada"));
+        QVERIFY(!list.GetAt(1)->m_pAuthor);
+        QVERIFY(list.LoadIssueFiles(2, nullptr));
+        QVERIFY(!list.GetAt(0)->m_pAuthor);
+    }
+
+    void longNameIsCutTo255Characters()
+    {
+        QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueFile` MODIFY `filename` VARCHAR(400);")));
+        const QString name = QString(300, u'n');
+        StoreRow(8, name, 1, QStringLiteral("COMPRESS('41')"));
+        CIssueFileList list;
+        const bool loaded = list.LoadIssueFiles(8, &m_users);
+        QVERIFY(TestDatabase::Reset());
+        QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueFile` MODIFY `filename` VARCHAR(255);")));
+        QVERIFY(loaded);
+        QCOMPARE(list.GetSize(), 1);
+        QCOMPARE(list.GetAt(0)->GetFileName(), name.left(255));
+    }
+
+    void sizeColumnDisagreeingWithContent_data()
+    {
+        QTest::addColumn<quint32>("size");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("hasContent");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("size claims 4294967295") << 4294967295u << "COMPRESS('414243')" << true << QByteArray("ABC");
+        QTest::newRow("size claims one byte more") << 4u << "COMPRESS('414243')" << true << QByteArray("ABC");
+        QTest::newRow("odd digit count") << 3u << "COMPRESS('41424')" << true << QByteArray("AB");
+        QTest::newRow("size smaller than content") << 2u << "COMPRESS('414243')" << true << QByteArray("AB");
+        QTest::newRow("NULL content") << 3u << "NULL" << false << QByteArray();
+        QTest::newRow("content not compressed") << 3u << "'414243'" << false << QByteArray();
+        QTest::newRow("empty content") << 4294967295u << "COMPRESS('')" << false << QByteArray();
+    }
+
+    void sizeColumnDisagreeingWithContent()
+    {
+        QFETCH(quint32, size);
+        QFETCH(QString, content);
+        QFETCH(bool, hasContent);
+        QFETCH(QByteArray, bytes);
+        StoreRow(9, QStringLiteral("odd"), size, content, QStringLiteral("'2024-01-01 00:00:00'"));
+        StoreRow(9, QStringLiteral("behind"), 1, QStringLiteral("COMPRESS('5A')"),
+                 QStringLiteral("'2024-01-02 00:00:00'"));
+        CIssueFileList list;
+        QVERIFY(list.LoadIssueFiles(9, &m_users));
+        QCOMPARE(list.GetSize(), 2);
+        const CIssueFileItem& odd = *list.GetAt(0);
+        QCOMPARE(static_cast<bool>(odd.m_pContent), hasContent);
+        if (hasContent)
+            QCOMPARE(*odd.m_pContent, bytes);
+        QCOMPARE(odd.m_nFileSize, static_cast<quint32>(bytes.size()));
+        QCOMPARE(*list.GetAt(1)->m_pContent, QByteArray("Z"));
+    }
+
+    void deleteRemovesRowAndItem()
+    {
+        CIssueFileList list;
+        CIssueFileItem first = NewFile(QStringLiteral("first"), QByteArray("1"));
+        CIssueFileItem second = NewFile(QStringLiteral("second"), QByteArray("2"));
+        QVERIFY(list.InsertIssueFile(first));
+        QVERIFY(list.InsertIssueFile(second));
+        QVERIFY(list.DeleteIssueFile(*list.GetAt(0)));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
+        QCOMPARE(Query(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `id` = %1;"), first.m_nID),
+                 QStringLiteral("0"));
+        QCOMPARE(StoredFileCount(), 1);
+    }
+
+    void deleteOfAnIdNotInTheListStillDeletesTheRow()
+    {
+        StoreRow(7, QStringLiteral("elsewhere"), 1, QStringLiteral("COMPRESS('41')"));
+        CIssueFileList list;
+        CIssueFileItem kept = NewFile(QStringLiteral("kept"), QByteArray("k"));
+        QVERIFY(list.InsertIssueFile(kept));
+        CIssueFileItem stranger;
+        stranger.m_nID = 1;
+        QVERIFY(!list.DeleteIssueFile(stranger));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("kept")}));
+        QCOMPARE(Query(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `id` = %1;"), 1),
+                 QStringLiteral("0"));
+    }
+
+    void deleteRemovesOnlyTheFirstItemWithTheId()
+    {
+        CIssueFileList list;
+        for (const char* name : {"first", "second"}) {
+            auto item = std::make_unique<CIssueFileItem>(NewFile(QString::fromLatin1(name), QByteArray(name)));
+            list.m_arrFiles.push_back(std::move(item));
+        }
+        CIssueFileItem unsaved;
+        QVERIFY(list.DeleteIssueFile(unsaved));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
+    }
+
+    void fileWithoutAuthorSendsNothing()
+    {
+        CIssueFileList list;
+        CIssueFileItem file = NewFile(QStringLiteral("a"), QByteArray("a"));
+        file.SetAuthor(nullptr);
+        UnreachableServer server;
+        QVERIFY(!list.InsertIssueFile(file));
+        QCOMPARE(server.Attempts(), 0);
+        QCOMPARE(list.GetSize(), 0);
+    }
+
+    void withoutConnectionNothingChanges()
+    {
+        CIssueFileList list;
+        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
+        QVERIFY(list.InsertIssueFile(stored));
+        UnreachableServer server;
+
+        CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
+        file.m_nID = 41;
+        file.m_timeModified = 1234;
+        QVERIFY(!list.InsertIssueFile(file));
+        QCOMPARE(file.m_nID, 41u);
+        QCOMPARE(file.m_timeModified, 1234);
+        QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QVERIFY(!list.LoadIssueFiles(7, &m_users));
+        QCOMPARE(list.GetSize(), 0);
+        QVERIFY(server.Attempts() > 0);
+    }
+
+    void rejectedInsertChangesNothing()
+    {
+        CIssueFileList list;
+        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
+        QVERIFY(list.InsertIssueFile(stored));
+        RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("INSERT"));
+        QVERIFY(rejected.IsActive());
+
+        CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
+        file.m_nID = 41;
+        file.m_timeModified = 1234;
+        QString reason;
+        QVERIFY(!list.InsertIssueFile(file, &reason));
+        QCOMPARE(file.m_nID, 41u);
+        QCOMPARE(file.m_timeModified, 1234);
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QCOMPARE(StoredFileCount(), 1);
+    }
+
+    void rejectedDeleteKeepsTheItem()
+    {
+        CIssueFileList list;
+        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
+        QVERIFY(list.InsertIssueFile(stored));
+        RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("DELETE"));
+        QVERIFY(rejected.IsActive());
+        QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QCOMPARE(StoredFileCount(), 1);
+    }
+
+    // The limit is the server's max_allowed_packet; the statement counts as the
+    // server receives it: one command byte, then the text in UTF-8. A file whose
+    // statement just fits is stored; one byte more is refused before anything is
+    // sent, with the figures.
+    void fileBeyondTheServersLimitIsRefused_data()
+    {
+        QTest::addColumn<qint64>("excess");
+        QTest::newRow("exactly at the limit") << qint64(0);
+        QTest::newRow("one byte beyond") << qint64(1);
+        QTest::newRow("far beyond") << qint64(1000001);
+    }
+
+    void fileBeyondTheServersLimitIsRefused()
+    {
+        QFETCH(qint64, excess);
+        const qint64 limit = TestDatabase::QueryValue(QStringLiteral("SELECT @@max_allowed_packet;")).toLongLong();
+        QVERIFY(limit > 0);
+        // The name's UTF-8 form is longer than its characters; one more or less
+        // character sets the statement's parity.
+        QString name = QStringLiteral("Größe – 大.bin");
+        const auto packetWithoutDigits = [&](qint64 size) {
+            return 1 + QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, 7, %1, '%2', %3, NOW(), COMPRESS(''));")
+                .arg(m_author.GetID())
+                .arg(name)
+                .arg(size)
+                .toUtf8()
+                .size();
+        };
+        const qint64 wanted = limit + excess;
+        qint64 size = (wanted - packetWithoutDigits(wanted / 2)) / 2;
+        if (packetWithoutDigits(size) + 2 * size != wanted) {
+            name += u'x';
+            size = (wanted - packetWithoutDigits(size)) / 2;
+        }
+        QCOMPARE(packetWithoutDigits(size) + 2 * size, wanted);
+
+        CIssueFileList list;
+        CIssueFileItem file = NewFile(name, QByteArray(size, '\0'));
+        QString reason;
+        const bool stored = list.InsertIssueFile(file, &reason);
+        if (excess == 0) {
+            QVERIFY(stored);
+            QVERIFY(reason.isEmpty());
+            QCOMPARE(Query(QStringLiteral("SELECT `filesize` FROM `IssueFile` WHERE `id` = %1;"), file.m_nID)
+                         .toLongLong(),
+                     size);
+            QCOMPARE(list.GetSize(), 1);
+        } else {
+            QVERIFY(!stored);
+            QCOMPARE(reason, QStringLiteral("too large for the server: %1 bytes, at most %2").arg(wanted).arg(limit));
+            QCOMPARE(file.m_nID, 0u);
+            QCOMPARE(list.GetSize(), 0);
+            QCOMPARE(StoredFileCount(), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIssueFileList)
+#include "tst_issuefilelist.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Faults of a real server, for the failure paths of the data model.
+
+// While it lives, the server rejects every statement of one kind ("INSERT",
+// "UPDATE" or "DELETE") on one table of the test database, through a trigger
+// that raises an error.
+class RejectedStatements {
+public:
+    RejectedStatements(const QString& table, const QString& kind);
+    ~RejectedStatements();
+    RejectedStatements(const RejectedStatements&) = delete;
+    RejectedStatements& operator=(const RejectedStatements&) = delete;
+
+    bool IsActive() const { return m_bActive; }
+
+private:
+    QString m_strTrigger;
+    bool m_bActive = false;
+};
+
+// While it lives, every connection attempt fails: the settings name a loopback
+// port where nothing listens. Each failed attempt is counted (the connector's
+// failure function declines to retry), so a test can tell that nothing was sent.
+class UnreachableServer {
+public:
+    UnreachableServer();
+    ~UnreachableServer();
+    UnreachableServer(const UnreachableServer&) = delete;
+    UnreachableServer& operator=(const UnreachableServer&) = delete;
+
+    int Attempts() const;
+};
