@@ -51,8 +51,9 @@ QString Path()
     return QDir::tempPath() + QStringLiteral("/quillet-") + QString::number(::geteuid());
 }
 
-bool WriteFile(const QString& name, const QByteArray& bytes, FileError& error)
+bool WriteFile(const QString& name, const QByteArray& bytes, QString& createdPath, FileError& error)
 {
+    createdPath.clear();
     const QString folderPath = Path();
     const QString path = folderPath + u'/' + name;
     if (!IsPlainName(name)) {
@@ -73,6 +74,7 @@ bool WriteFile(const QString& name, const QByteArray& bytes, FileError& error)
         error = FileError::FromErrno(path, FileError::Create, errno);
         return false;
     }
+    createdPath = path;
     if (!WriteAll(file.Get(), bytes) || !file.Close()) {
         error = FileError::FromErrno(path, FileError::Write, errno);
         return false;

@@ -16,7 +16,8 @@ QString Path();
 // (owner only) when it is missing. An existing folder must be a real folder of
 // this user that no one else may use. An existing entry called name is removed
 // first; a link standing there is removed, never followed. name must be one
-// path component other than "." and "..".
-bool WriteFile(const QString& name, const QByteArray& bytes, FileError& error);
+// path component other than "." and "..". createdPath names the file once it was
+// created, even when writing into it then failed, so that it can be deleted later.
+bool WriteFile(const QString& name, const QByteArray& bytes, QString& createdPath, FileError& error);
 
 } // namespace PrivateTemporaryFolder
