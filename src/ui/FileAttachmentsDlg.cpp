@@ -204,8 +204,9 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         return;
     }
     if (!bytes.isEmpty()) {
+        // Id 0 is the list's no-user placeholder, never an author.
         const CIssueUserItem* author = nullptr;
-        if (m_pIssueDataList) {
+        if (m_pIssueDataList && m_pIssueDataList->GetUserList().GetCurrentUserID() != 0) {
             const CIssueUserList& users = m_pIssueDataList->GetUserList();
             author = users.FindUserByID(users.GetCurrentUserID());
         }
@@ -233,8 +234,12 @@ void CFileAttachmentsDlg::ReloadStoredFiles()
 {
     CIssueFileList stored;
     const CIssueUserList* users = m_pIssueDataList ? &m_pIssueDataList->GetUserList() : nullptr;
-    if (stored.LoadIssueFiles(m_pIssueDataItem->m_nID, users))
-        m_pIssueDataItem->m_listFiles.m_arrFiles = std::move(stored.m_arrFiles);
+    try {
+        if (stored.LoadIssueFiles(m_pIssueDataItem->m_nID, users))
+            m_pIssueDataItem->m_listFiles.m_arrFiles = std::move(stored.m_arrFiles);
+    } catch (const TimeConversionError&) {
+        // A stored time beyond the calendar: the list stays as it was.
+    }
 }
 
 void CFileAttachmentsDlg::OnDelete()
