@@ -1,0 +1,106 @@
+#include "app/AboutDlg.h"
+
+#include "app/AboutTexts.h"
+#include "app/ModuleVersion.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int IconSize = 32;
+// Wide enough for the disclaimer's longest words and a comfortable measure.
+constexpr int DisclaimerColumns = 56;
+
+QFont TitleFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont TextFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QLabel* CentredText(const QString& text, const QString& name)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent),
+      m_pTitleText(CentredText(QString(), QStringLiteral("titleText"))),
+      m_pCopyrightText(CentredText(AboutTexts::Copyright, QStringLiteral("copyrightText"))),
+      m_pDisclaimerEdit(new QTextEdit)
+{
+    setWindowTitle(AboutTexts::Caption);
+
+    auto* icon = new QLabel;
+    icon->setPixmap(windowIcon().pixmap(IconSize, IconSize));
+    auto* okButton = new QPushButton(AboutTexts::Ok);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_pDisclaimerEdit->setObjectName(QStringLiteral("disclaimerEdit"));
+    m_pDisclaimerEdit->setReadOnly(true);
+    m_pDisclaimerEdit->setFrameShape(QFrame::NoFrame);
+    m_pDisclaimerEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pDisclaimerEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pDisclaimerEdit->setWordWrapMode(QTextOption::WordWrap);
+    m_pDisclaimerEdit->viewport()->setAutoFillBackground(false);
+    m_pDisclaimerEdit->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(m_pTitleText, 0, 1);
+    grid->addWidget(m_pCopyrightText, 1, 1);
+    grid->addWidget(okButton, 0, 2, Qt::AlignTop);
+    grid->addWidget(m_pDisclaimerEdit, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    OnInitDialog();
+    okButton->setFocus();
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    CModuleVersion version;
+    version.ReadVersionResource(QCoreApplication::applicationFilePath());
+    const QString product = version.QueryString(QStringLiteral("ProductName"));
+    const QString fileVersion = version.QueryString(QStringLiteral("FileVersion"));
+    m_pTitleText->setFont(TitleFont());
+    m_pTitleText->setText(product + AboutTexts::VersionSeparator + fileVersion);
+    m_pDisclaimerEdit->setFont(TextFont());
+    m_pDisclaimerEdit->setPlainText(AboutTexts::Disclaimer);
+    FitDisclaimer();
+}
+
+void CAboutDlg::FitDisclaimer()
+{
+    const QFontMetrics metrics(m_pDisclaimerEdit->font());
+    QTextDocument* document = m_pDisclaimerEdit->document();
+    const int margins = 2 * static_cast<int>(document->documentMargin()) + 2 * m_pDisclaimerEdit->frameWidth();
+    const int width = metrics.horizontalAdvance(QLatin1Char('M')) * DisclaimerColumns + margins;
+    document->setTextWidth(width - 2 * m_pDisclaimerEdit->frameWidth());
+    m_pDisclaimerEdit->setFixedSize(width, static_cast<int>(document->size().height()) + 2 * m_pDisclaimerEdit->frameWidth() + 1);
+}

@@ -1,0 +1,135 @@
+#include "db/ConnectionSettingsDlg.h"
+
+#include "controls/SecureEdit.h"
+#include "db/ConnectionSettingsTexts.h"
+#include "db/DatabaseConnector.h"
+#include "db/Password.h"
+#include "db/ProfileStore.h"
+#include "platform/QuitRequest.h"
+#include "ui/UiServices.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace Texts = ConnectionSettingsTexts;
+
+namespace {
+
+constexpr int FieldLimit = 64;
+constexpr int PasswordUnitLimit = 256;
+
+QLabel* CentredLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+template <typename Edit>
+Edit* LimitedEdit(const QString& name)
+{
+    auto* edit = new Edit;
+    edit->setObjectName(name);
+    edit->setMaxLength(FieldLimit);
+    return edit;
+}
+
+} // namespace
+
+CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
+    : QDialog(parent),
+      m_pServerEdit(LimitedEdit<QLineEdit>(QStringLiteral("serverEdit"))),
+      m_pPortEdit(LimitedEdit<QLineEdit>(QStringLiteral("portEdit"))),
+      m_pDatabaseEdit(LimitedEdit<QLineEdit>(QStringLiteral("databaseEdit"))),
+      m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
+      m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit")))
+{
+    setWindowTitle(Texts::Caption);
+    m_pPortEdit->setAlignment(Qt::AlignCenter);
+    m_pPortEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPortEdit));
+
+    auto* okButton = new QPushButton(Texts::Ok);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    auto* quitButton = new QPushButton(Texts::Quit);
+    quitButton->setObjectName(QStringLiteral("quitButton"));
+    connect(okButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::accept);
+    connect(quitButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CentredLabel(Texts::Server), 0, 0);
+    grid->addWidget(m_pServerEdit, 0, 1);
+    grid->addWidget(CentredLabel(Texts::Port), 0, 2);
+    grid->addWidget(m_pPortEdit, 0, 3);
+    grid->addWidget(CentredLabel(Texts::Database), 1, 0);
+    grid->addWidget(m_pDatabaseEdit, 1, 1, 1, 3);
+    grid->addWidget(CentredLabel(Texts::UserName), 2, 0);
+    grid->addWidget(m_pUserNameEdit, 2, 1, 1, 3);
+    grid->addWidget(CentredLabel(Texts::Password), 3, 0);
+    grid->addWidget(m_pPasswordEdit, 3, 1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(okButton);
+    buttons->addWidget(quitButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 4, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    setMinimumWidth(sizeHint().width() * 3 / 2);
+
+    OnInitDialog();
+}
+
+void CConnectionSettingsDlg::OnInitDialog()
+{
+    // The stored values, or the defaults the connector uses for missing ones.
+    const ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+    m_pServerEdit->setText(settings.hostName);
+    m_pPortEdit->setText(settings.hostPort);
+    m_pDatabaseEdit->setText(settings.database);
+    m_pUserNameEdit->setText(settings.userName);
+    m_pPasswordEdit->SetRealText(settings.password.left(PasswordUnitLimit));
+    m_pServerEdit->setFocus();
+}
+
+void CConnectionSettingsDlg::accept()
+{
+    const QString server = m_pServerEdit->text();
+    const QString port = m_pPortEdit->text();
+    const QString database = m_pDatabaseEdit->text();
+    const QString userName = m_pUserNameEdit->text();
+    const QString password = m_pPasswordEdit->GetRealText().left(PasswordUnitLimit);
+    if (server.isEmpty()) {
+        UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::ServerEmpty);
+        return;
+    }
+    if (database.isEmpty()) {
+        UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::DatabaseEmpty);
+        return;
+    }
+    const QString& section = Profile::Section;
+    WriteProfileString(section, QStringLiteral("hostname"), server);
+    WriteProfileString(section, QStringLiteral("hostport"), port);
+    WriteProfileString(section, QStringLiteral("database"), database);
+    WriteProfileString(section, QStringLiteral("username"), userName);
+    SavePassword(password);
+    done(ResultOk);
+}
+
+void CConnectionSettingsDlg::reject()
+{
+    done(ResultQuit);
+    PostQuitRequest(-1);
+}
+
+int ShowConnectionSettings()
+{
+    if (IsQuitRequested())
+        return CConnectionSettingsDlg::ResultQuit;
+    CConnectionSettingsDlg dialog(QApplication::activeWindow());
+    return dialog.exec();
+}

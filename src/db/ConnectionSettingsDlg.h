@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class CSecureEdit;
+class QLineEdit;
+
+// Asks where the database is and how to log in, after a connection attempt
+// failed. OK (result 1) stores the values so that the attempt is repeated;
+// Quit, Esc and the close box (result 2) end the client.
+class CConnectionSettingsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ResultOk = 1;
+    static constexpr int ResultQuit = 2;
+
+    explicit CConnectionSettingsDlg(QWidget* parent);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    void OnInitDialog();
+
+    QLineEdit* m_pServerEdit;
+    QLineEdit* m_pPortEdit;
+    QLineEdit* m_pDatabaseEdit;
+    QLineEdit* m_pUserNameEdit;
+    CSecureEdit* m_pPasswordEdit;
+};
+
+// The connector's failure function: runs the dialog over the active window and
+// returns its result. Once the user chose to quit it returns 2 at once.
+int ShowConnectionSettings();

@@ -1,0 +1,299 @@
+#include "ui/FileAttachmentsDlg.h"
+
+#include "model/IssueDataItem.h"
+#include "model/IssueDataList.h"
+#include "model/Timestamp.h"
+#include "platform/DateTimeFormat.h"
+#include "platform/FileError.h"
+#include "platform/PrivateTemporaryFolder.h"
+#include "platform/WholeFile.h"
+#include "ui/FileAttachmentsTexts.h"
+#include "ui/FileSizeText.h"
+#include "ui/UiServices.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Texts = FileAttachmentsTexts;
+
+namespace {
+
+enum Column { NameColumn, SizeColumn, ModifiedColumn, ColumnCount };
+
+constexpr int NameWidth = 160;
+constexpr int SizeWidth = 70;
+constexpr int ModifiedWidth = 130;
+constexpr int CellPadding = 16;
+
+// The last part of a stored name, which may come from another system or tool:
+// the text after its last slash or backslash, without a drive prefix.
+QString LastNamePart(const QString& storedName)
+{
+    QString name = storedName.mid(std::max(storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\')) + 1);
+    if (name.size() >= 2 && name[1] == u':' && name[0].isLetter())
+        name.remove(0, 2);
+    return name;
+}
+
+bool IsUsableName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u"..";
+}
+
+// The text after the last point of name; empty when it has none.
+QString Extension(const QString& name)
+{
+    const qsizetype point = name.lastIndexOf(u'.');
+    return point < 0 ? QString() : name.mid(point + 1);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+QPushButton* AddButton(QVBoxLayout* layout, const QString& text, const QString& name)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    layout->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
+    : QDialog(parent), m_pFileList(new QTableWidget(0, ColumnCount, this))
+{
+    setWindowTitle(Texts::Caption);
+    m_pFileList->setObjectName(QStringLiteral("fileList"));
+
+    auto* buttons = new QVBoxLayout;
+    m_pAddButton = AddButton(buttons, Texts::Add, QStringLiteral("addButton"));
+    m_pDeleteButton = AddButton(buttons, Texts::Delete, QStringLiteral("deleteButton"));
+    m_pOpenButton = AddButton(buttons, Texts::Open, QStringLiteral("openButton"));
+    m_pSaveButton = AddButton(buttons, Texts::Save, QStringLiteral("saveButton"));
+    QPushButton* closeButton = AddButton(buttons, Texts::Close, QStringLiteral("closeButton"));
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_pFileList, 1);
+    layout->addLayout(buttons);
+
+    connect(m_pAddButton, &QPushButton::clicked, this, &CFileAttachmentsDlg::OnAdd);
+    connect(m_pDeleteButton, &QPushButton::clicked, this, &CFileAttachmentsDlg::OnDelete);
+    connect(m_pOpenButton, &QPushButton::clicked, this, &CFileAttachmentsDlg::OnOpen);
+    connect(m_pSaveButton, &QPushButton::clicked, this, &CFileAttachmentsDlg::OnSave);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pFileList, &QTableWidget::itemSelectionChanged, this, &CFileAttachmentsDlg::UpdateButtons);
+    connect(m_pFileList, &QTableWidget::cellDoubleClicked, this, &CFileAttachmentsDlg::OnOpen);
+}
+
+void CFileAttachmentsDlg::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CFileAttachmentsDlg::OnInitDialog()
+{
+    m_pFileList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pFileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pFileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pFileList->setShowGrid(true);
+    m_pFileList->setWordWrap(false);
+    m_pFileList->verticalHeader()->hide();
+    m_pFileList->setHorizontalHeaderLabels({Texts::NameColumn, Texts::SizeColumn, Texts::ModifiedColumn});
+    QHeaderView* header = m_pFileList->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(true);
+    m_pFileList->horizontalHeaderItem(NameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pFileList->horizontalHeaderItem(SizeColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pFileList->horizontalHeaderItem(ModifiedColumn)->setTextAlignment(Qt::AlignCenter);
+
+    // The widths of the narrow columns grow with the font, so that no size or time is cut.
+    const QFontMetrics metrics = m_pFileList->fontMetrics();
+    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(Texts::WidestSize) + CellPadding);
+    const int modifiedWidth = std::max(ModifiedWidth, metrics.horizontalAdvance(Texts::WidestDate) + CellPadding);
+    m_pFileList->setColumnWidth(NameColumn, NameWidth);
+    m_pFileList->setColumnWidth(SizeColumn, sizeWidth);
+    m_pFileList->setColumnWidth(ModifiedColumn, modifiedWidth);
+    m_pFileList->setMinimumWidth(NameWidth + sizeWidth + modifiedWidth + 2 * m_pFileList->frameWidth() +
+                                 m_pFileList->verticalScrollBar()->sizeHint().width());
+
+    RefreshFileList();
+    m_pFileList->setFocus();
+}
+
+void CFileAttachmentsDlg::RefreshFileList()
+{
+    m_pFileList->clearSelection();
+    m_pFileList->setRowCount(0);
+    if (m_pIssueDataItem) {
+        const CIssueFileList& files = m_pIssueDataItem->m_listFiles;
+        m_pFileList->setRowCount(files.GetSize());
+        for (int row = 0; row < files.GetSize(); ++row) {
+            const CIssueFileItem* file = files.GetAt(row);
+            if (!file)
+                continue;
+            m_pFileList->setItem(row, NameColumn, Cell(file->m_strFileName, Qt::AlignLeft));
+            m_pFileList->setItem(row, SizeColumn, Cell(FormatFileSize(file->m_nFileSize), Qt::AlignRight));
+            try {
+                const QString modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
+                m_pFileList->setItem(row, ModifiedColumn, Cell(modified, Qt::AlignHCenter));
+            } catch (const TimeConversionError& error) {
+                m_pFileList->setRowCount(row + 1);
+                UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                        Texts::TimeNotShown.arg(file->m_strFileName, QString::fromUtf8(error.what())));
+                break;
+            }
+        }
+    }
+    UpdateButtons();
+}
+
+void CFileAttachmentsDlg::UpdateButtons()
+{
+    const bool selected = SelectedFile() != nullptr;
+    m_pDeleteButton->setEnabled(selected);
+    m_pOpenButton->setEnabled(selected);
+    m_pSaveButton->setEnabled(selected);
+}
+
+CIssueFileItem* CFileAttachmentsDlg::SelectedFile() const
+{
+    if (!m_pIssueDataItem)
+        return nullptr;
+    const QModelIndexList rows = m_pFileList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return nullptr;
+    const int row = rows.constFirst().row();
+    const CIssueFileList& files = m_pIssueDataItem->m_listFiles;
+    return row < files.GetSize() ? files.GetAt(row) : nullptr;
+}
+
+void CFileAttachmentsDlg::OnAdd()
+{
+    UiServices::FileDialogRequest request;
+    request.parent = this;
+    request.caption = Texts::OpenCaption;
+    request.filter = Texts::AllFilesFilter;
+    const QString path = UiServices::GetOpenFileName(request);
+    if (path.isEmpty() || !m_pIssueDataItem)
+        return;
+    AddFile(path);
+}
+
+void CFileAttachmentsDlg::AddFile(const QString& path)
+{
+    QByteArray bytes;
+    FileError error;
+    if (!ReadWholeFile(path, bytes, error)) {
+        ShowFileError(error);
+        return;
+    }
+    if (!bytes.isEmpty()) {
+        // Id 0 is the list's no-user placeholder, never an author.
+        const CIssueUserItem* author = nullptr;
+        if (m_pIssueDataList && m_pIssueDataList->GetUserList().GetCurrentUserID() != 0) {
+            const CIssueUserList& users = m_pIssueDataList->GetUserList();
+            author = users.FindUserByID(users.GetCurrentUserID());
+        }
+        CIssueFileItem file;
+        file.m_nIssueID = m_pIssueDataItem->m_nID;
+        file.m_strFileName = QFileInfo(path).fileName();
+        file.m_nFileSize = static_cast<quint32>(bytes.size());
+        file.SetAuthor(author);
+        file.SetContent(&bytes);
+        QString reason;
+        if (!m_pIssueDataItem->m_listFiles.InsertIssueFile(file, &reason)) {
+            if (reason.isEmpty())
+                reason = author ? Texts::NotStored : Texts::NoCurrentUser;
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                    Texts::NotAttached.arg(file.m_strFileName, reason));
+            ReloadStoredFiles();
+        }
+    }
+    RefreshFileList();
+}
+
+// After a refused insert the list is read again, so that it shows what the
+// database really holds; without a connection it stays as it was.
+void CFileAttachmentsDlg::ReloadStoredFiles()
+{
+    CIssueFileList stored;
+    const CIssueUserList* users = m_pIssueDataList ? &m_pIssueDataList->GetUserList() : nullptr;
+    try {
+        if (stored.LoadIssueFiles(m_pIssueDataItem->m_nID, users))
+            m_pIssueDataItem->m_listFiles.m_arrFiles = std::move(stored.m_arrFiles);
+    } catch (const TimeConversionError&) {
+        // A stored time beyond the calendar: the list stays as it was.
+    }
+}
+
+void CFileAttachmentsDlg::OnDelete()
+{
+    const CIssueFileItem* file = SelectedFile();
+    if (!file)
+        return;
+    m_pIssueDataItem->m_listFiles.DeleteIssueFile(*file);
+    RefreshFileList();
+}
+
+void CFileAttachmentsDlg::OnOpen()
+{
+    const CIssueFileItem* file = SelectedFile();
+    if (!file || !file->m_pContent)
+        return;
+    const QString name = LastNamePart(file->m_strFileName);
+    if (!IsUsableName(name)) {
+        ShowFileError(FileError{file->m_strFileName, FileError::Create, Texts::NoUsableName});
+        return;
+    }
+    QString path;
+    FileError error;
+    const bool written = PrivateTemporaryFolder::WriteFile(name, *file->m_pContent, path, error);
+    if (m_pTemporaryFiles && !path.isEmpty() && !m_pTemporaryFiles->contains(path, Qt::CaseInsensitive))
+        m_pTemporaryFiles->append(path);
+    if (!written) {
+        ShowFileError(error);
+        return;
+    }
+    UiServices::OpenWithDesktop(path);
+}
+
+void CFileAttachmentsDlg::OnSave()
+{
+    const CIssueFileItem* file = SelectedFile();
+    if (!file || !file->m_pContent)
+        return;
+    const QString name = LastNamePart(file->m_strFileName);
+    UiServices::FileDialogRequest request;
+    request.parent = this;
+    request.caption = Texts::SaveCaption;
+    request.initialPath = name;
+    request.filter = Texts::AllFilesFilter;
+    request.defaultSuffix = Extension(name);
+    const QString path = UiServices::GetSaveFileName(request);
+    if (path.isEmpty())
+        return;
+    FileError error;
+    if (!WriteWholeFile(path, *file->m_pContent, error))
+        ShowFileError(error);
+}
+
+void CFileAttachmentsDlg::ShowFileError(const FileError& error)
+{
+    UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption, error.Message());
+}

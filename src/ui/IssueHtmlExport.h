@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CIssueDataItem;
+class QWidget;
+
+// Asks for a file name (proposing "Issue%.6u.html") and writes the issue there
+// as an HTML page; a file error is shown to the user, cancelling writes nothing.
+void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText);
+
+// Replaces the characters that HTML gives a meaning to, and the named ones of
+// the export's table, by their entities; characters beyond U+00FF that have no
+// name there become numeric references ("&#8364;"), so the result fits in ISO-8859-1.
+QString EncodeHtml(const QString& text);
+
+// The page: ISO-8859-1 bytes, CR LF line ends. Every stored text is encoded,
+// so nothing in the database can add markup or script to the page.
+QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText);

@@ -1,0 +1,116 @@
+#include "ui/UserConfigurationDlg.h"
+
+#include "controls/BaseEdit.h"
+#include "controls/ValidationPatterns.h"
+#include "model/IssueDataList.h"
+#include "ui/UserConfigurationTexts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Texts = UserConfigurationTexts;
+
+namespace {
+
+constexpr int EmailLimit = 255;
+
+QLabel* CentredLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* Button(const QString& text, const QString& name)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
+    : QDialog(parent),
+      m_pNameEdit(new QLineEdit),
+      m_pEmailEdit(new FilterEdit::CBaseEdit),
+      m_pNotificationBox(new QCheckBox(Texts::Notification))
+{
+    setWindowTitle(Texts::Caption);
+    m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_pNameEdit->setReadOnly(true);
+    m_pEmailEdit->setObjectName(QStringLiteral("emailEdit"));
+    m_pNotificationBox->setObjectName(QStringLiteral("notificationBox"));
+
+    QPushButton* smtpButton = Button(Texts::SmtpConfig, QStringLiteral("smtpButton"));
+    smtpButton->setAutoDefault(false);
+    QPushButton* okButton = Button(Texts::Ok, QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    QPushButton* cancelButton = Button(Texts::Cancel, QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &CUserConfigurationDlg::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &CUserConfigurationDlg::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CentredLabel(Texts::MyName), 0, 0);
+    grid->addWidget(m_pNameEdit, 0, 1);
+    grid->addWidget(CentredLabel(Texts::MyEmail), 1, 0);
+    grid->addWidget(m_pEmailEdit, 1, 1);
+    grid->addWidget(m_pNotificationBox, 2, 0, 1, 2);
+    grid->addWidget(smtpButton, 2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void CUserConfigurationDlg::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CUserConfigurationDlg::OnInitDialog()
+{
+    m_pEmailEdit->AllowEmpty = true;
+    m_pEmailEdit->SetRegEx(StrictEmailAddressPattern);
+    m_pEmailEdit->setMaxLength(EmailLimit);
+    m_pEmailEdit->setFocus();
+    if (!m_pIssueDataList)
+        return;
+    const CIssueUserList& users = m_pIssueDataList->GetUserList();
+    const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID());
+    if (!user)
+        return;
+    m_pNameEdit->setText(user->GetFullName());
+    // An address the pattern does not accept as a whole is not shown.
+    m_pEmailEdit->SetWindowText(user->GetEmailAddress());
+    m_pNotificationBox->setChecked(user->GetNotification());
+}
+
+void CUserConfigurationDlg::accept()
+{
+    const QString address = m_pEmailEdit->text();
+    const bool notification = m_pNotificationBox->isChecked();
+    if (m_pIssueDataList) {
+        CIssueUserList& users = m_pIssueDataList->GetUserList();
+        if (const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID())) {
+            CIssueUserItem work;
+            work.SetID(user->GetID());
+            work.SetFullName(user->GetFullName());
+            work.SetEmailAddress(address);
+            work.SetNotification(notification);
+            users.UpdateUser(work);
+            users.SetCurrentUserEmail(address);
+        }
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the user settings dialog.
+namespace UserConfigurationTexts {
+
+inline const QString Caption = QStringLiteral("User Settings ...");
+inline const QString MyName = QStringLiteral("My name:");
+inline const QString MyEmail = QStringLiteral("My e-mail:");
+inline const QString Notification =
+    QStringLiteral("send me notification e-mails (based on the global settings of the system)");
+inline const QString SmtpConfig = QStringLiteral("SMTP config");
+inline const QString Ok = QStringLiteral("OK");
+inline const QString Cancel = QStringLiteral("Cancel");
+
+} // namespace UserConfigurationTexts

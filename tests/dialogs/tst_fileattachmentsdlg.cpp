@@ -1,0 +1,568 @@
+#include "support/ServerFaults.h"
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+
+#include "model/IssueDataList.h"
+#include "platform/PrivateTemporaryFolder.h"
+#include "ui/FileAttachmentsDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 January5th2008At090307 = 1199541787; // in the time zone set below
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+int StoredFileCount()
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")).toInt();
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+void RemovePrivateFolder()
+{
+    const QString folder = PrivateTemporaryFolder::Path();
+    if (QFileInfo(folder).isSymLink()) {
+        QFile::remove(folder);
+        return;
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder).removeRecursively();
+}
+
+} // namespace
+
+class TestFileAttachmentsDlg : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_systemTemp;
+    QTemporaryDir m_files;
+    CIssueDataList m_issues;
+    CIssueDataItem m_issue;
+    QStringList m_temporaryFiles;
+
+    struct Dialog {
+        CFileAttachmentsDlg dialog{nullptr};
+        QTableWidget* list = nullptr;
+    };
+
+    std::unique_ptr<Dialog> OpenDialog()
+    {
+        auto opened = std::make_unique<Dialog>();
+        opened->dialog.m_pIssueDataList = &m_issues;
+        opened->dialog.m_pIssueDataItem = &m_issue;
+        opened->dialog.m_pTemporaryFiles = &m_temporaryFiles;
+        opened->dialog.show();
+        if (!QTest::qWaitForWindowExposed(&opened->dialog))
+            return nullptr;
+        opened->list = opened->dialog.findChild<QTableWidget*>(QStringLiteral("fileList"));
+        return opened;
+    }
+
+    static QPushButton* Button(Dialog& opened, const char* name)
+    {
+        return opened.dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    static void Click(Dialog& opened, const char* name)
+    {
+        QPushButton* button = Button(opened, name);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static QPoint RowCentre(const Dialog& opened, int row)
+    {
+        return opened.list->visualRect(opened.list->model()->index(row, 0)).center();
+    }
+
+    static void ClickRow(Dialog& opened, int row)
+    {
+        QTest::mouseClick(opened.list->viewport(), Qt::LeftButton, {}, RowCentre(opened, row));
+    }
+
+    static QStringList ShownNames(const Dialog& opened)
+    {
+        QStringList names;
+        for (int row = 0; row < opened.list->rowCount(); ++row)
+            names.append(opened.list->item(row, 0)->text());
+        return names;
+    }
+
+    // An attachment kept only in memory, as the dialog sees rows loaded by the model.
+    void AddListedFile(const QString& name, quint32 size, qint64 modified)
+    {
+        auto file = std::make_unique<CIssueFileItem>();
+        file->m_nIssueID = m_issue.m_nID;
+        file->m_strFileName = name;
+        file->m_nFileSize = size;
+        file->m_timeModified = modified;
+        m_issue.m_listFiles.m_arrFiles.push_back(std::move(file));
+    }
+
+    void StoreFile(const QString& name, const QByteArray& content)
+    {
+        const CIssueUserList& users = m_issues.GetUserList();
+        CIssueFileItem file;
+        file.m_nIssueID = m_issue.m_nID;
+        file.m_strFileName = name;
+        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
+        file.SetContent(&content);
+        QVERIFY(m_issue.m_listFiles.InsertIssueFile(file));
+    }
+
+    QString DiskFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = m_files.filePath(name);
+        return WriteFile(path, content) ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestAttachmentsDlg"));
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        QVERIFY(m_systemTemp.isValid() && m_files.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_systemTemp.path()));
+        qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+        tzset();
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::Reset());
+        m_issues.GetUserList().RemoveAll();
+        QVERIFY(m_issues.GetUserList().IdentifyCurrentUser());
+        QVERIFY(m_issues.GetUserList().LoadAll());
+        m_issue.m_nID = 7;
+        m_issue.m_listFiles.RemoveAll();
+        m_temporaryFiles.clear();
+        RemovePrivateFolder();
+    }
+
+    void sizeColumn_data()
+    {
+        QTest::addColumn<quint32>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0u << "0";
+        QTest::newRow("1023") << 1023u << "1023";
+        QTest::newRow("1024") << 1024u << "1.00 KB";
+        QTest::newRow("1536") << 1536u << "1.50 KB";
+        QTest::newRow("1048575") << 1048575u << "1024.00 KB";
+        QTest::newRow("1048576") << 1048576u << "1.00 MB";
+        QTest::newRow("1073741824") << 1073741824u << "1.00 GB";
+        QTest::newRow("4294967295") << 4294967295u << "4.00 GB";
+    }
+
+    void sizeColumn()
+    {
+        QFETCH(quint32, size);
+        QFETCH(QString, text);
+        AddListedFile(QStringLiteral("file.bin"), size, January5th2008At090307);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        QCOMPARE(opened->list->item(0, 1)->text(), text);
+        QCOMPARE(opened->list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    }
+
+    void columnsAndModifiedTime()
+    {
+        AddListedFile(QStringLiteral("notes.txt"), 10, January5th2008At090307);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        QCOMPARE(opened->dialog.windowTitle(), QStringLiteral("Files attached to issue"));
+        QCOMPARE(opened->list->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
+        QCOMPARE(opened->list->horizontalHeaderItem(1)->text(), QStringLiteral("Size"));
+        QCOMPARE(opened->list->horizontalHeaderItem(2)->text(), QStringLiteral("Modified"));
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("notes.txt")});
+        QCOMPARE(opened->list->item(0, 2)->text(), QStringLiteral("01/05/2008 09:03:07"));
+        QVERIFY(opened->list->columnWidth(2) >=
+                opened->list->fontMetrics().horizontalAdvance(QStringLiteral("01/05/2008 09:03:07")));
+    }
+
+    void unconvertibleTimeStopsTheRefill()
+    {
+        UiHooks hooks;
+        AddListedFile(QStringLiteral("first"), 1, January5th2008At090307);
+        AddListedFile(QStringLiteral("broken"), 1, std::numeric_limits<qint64>::max());
+        AddListedFile(QStringLiteral("third"), 1, January5th2008At090307);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("first"), QStringLiteral("broken")}));
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages[0].text.contains(QStringLiteral("broken")));
+    }
+
+    void buttonsFollowTheSelection()
+    {
+        AddListedFile(QStringLiteral("a"), 1, January5th2008At090307);
+        AddListedFile(QStringLiteral("b"), 1, January5th2008At090307);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        QVERIFY(Button(*opened, "addButton")->isEnabled());
+        for (const char* name : {"deleteButton", "openButton", "saveButton"})
+            QVERIFY2(!Button(*opened, name)->isEnabled(), name);
+        ClickRow(*opened, 1);
+        for (const char* name : {"deleteButton", "openButton", "saveButton"})
+            QVERIFY2(Button(*opened, name)->isEnabled(), name);
+        opened->dialog.RefreshFileList();
+        QVERIFY(!Button(*opened, "openButton")->isEnabled());
+    }
+
+    void addStoresTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("bytes") << QByteArray("first line\n\0\xff end", 17);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void addStoresTheFile()
+    {
+        QFETCH(QByteArray, content);
+        UiHooks hooks;
+        hooks.openFileAnswers << DiskFile(QStringLiteral("report.txt"), content);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        Click(*opened, "addButton");
+
+        QCOMPARE(hooks.openFileRequests.size(), 1);
+        QCOMPARE(hooks.openFileRequests[0].parent, &opened->dialog);
+        QVERIFY(hooks.messages.isEmpty());
+        const bool stored = !content.isEmpty();
+        QCOMPARE(StoredFileCount(), stored ? 1 : 0);
+        QCOMPARE(ShownNames(*opened), stored ? QStringList{QStringLiteral("report.txt")} : QStringList());
+        QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
+        if (!stored)
+            return;
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `filename` FROM `IssueFile`;")),
+                 QStringLiteral("report.txt"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `filesize` FROM `IssueFile`;")).toInt(),
+                 content.size());
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `issue_id` FROM `IssueFile`;")).toUInt(), 7u);
+        // The bytes are stored as hexadecimal digits.
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT UPPER(UNCOMPRESS(`content`)) FROM `IssueFile`;")),
+                 QString::fromLatin1(content.toHex().toUpper()));
+        QCOMPARE(*m_issue.m_listFiles.GetAt(0)->m_pContent, content);
+    }
+
+    void addCancelledStoresNothing()
+    {
+        UiHooks hooks;
+        auto opened = OpenDialog();
+        QVERIFY(opened);
+        Click(*opened, "addButton");
+        QCOMPARE(hooks.openFileRequests.size(), 1);
+        QCOMPARE(StoredFileCount(), 0);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void addUnreadableFileNamesFileAndCause()
+    {
+        UiHooks hooks;
+        const QString missing = m_files.filePath(QStringLiteral("missing.txt"));
+        hooks.openFileAnswers << missing;
+        auto opened = OpenDialog();
+        QVERIFY(opened);
+        Click(*opened, "addButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages[0].text.contains(missing));
+        QVERIFY(hooks.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QCOMPARE(StoredFileCount(), 0);
+        QVERIFY(opened->dialog.isVisible());
+    }
+
+    // A refused attachment is explained, and the list then shows what the database holds,
+    // including a row another client stored meanwhile.
+    void addRefusedTellsWhy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown user") << "user" << "the current user is not registered";
+        QTest::newRow("failed insert") << "insert" << "the database did not store it";
+        QTest::newRow("too large for the server") << "size" << "too large for the server";
+    }
+
+    void addRefusedTellsWhy()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        StoreFile(QStringLiteral("kept.txt"), QByteArray("kept"));
+        QVERIFY(TestDatabase::Execute(QStringLiteral(
+            "INSERT INTO `IssueFile` VALUES (DEFAULT, 7, 1, 'other.txt', 1, NOW(), COMPRESS('x'));")));
+        QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
+        if (refusal == u"user")
+            m_issues.GetUserList().m_nCurrentUserID = 0;
+        if (refusal == u"size") {
+            const qint64 packetLimit =
+                TestDatabase::QueryValue(QStringLiteral("SELECT @@max_allowed_packet;")).toLongLong();
+            QVERIFY(packetLimit > 0);
+            QFile large(m_files.filePath(QStringLiteral("large.bin")));
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(packetLimit / 2 + 1));
+            path = large.fileName();
+        }
+        std::unique_ptr<RejectedStatements> rejected;
+        if (refusal == u"insert")
+            rejected = std::make_unique<RejectedStatements>(QStringLiteral("IssueFile"), QStringLiteral("INSERT"));
+
+        UiHooks hooks;
+        hooks.openFileAnswers << path;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("kept.txt")});
+        Click(*opened, "addButton");
+
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY2(hooks.messages[0].text.contains(QFileInfo(path).fileName()), qPrintable(hooks.messages[0].text));
+        QVERIFY2(hooks.messages[0].text.contains(reason), qPrintable(hooks.messages[0].text));
+        QCOMPARE(StoredFileCount(), 2);
+        QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
+    }
+
+    void deleteHappensAtOnce()
+    {
+        UiHooks hooks;
+        StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
+        StoreFile(QStringLiteral("second.txt"), QByteArray("2"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "deleteButton");
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `filename` FROM `IssueFile`;")),
+                 QStringLiteral("second.txt"));
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("second.txt")});
+        QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
+    }
+
+    void openTwiceRecordsOnePath()
+    {
+        UiHooks hooks;
+        const QByteArray content("\x01\x02 payload \xfe", 13);
+        StoreFile(QStringLiteral("Picture.PNG"), content);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "openButton");
+        QTest::mouseDClick(opened->list->viewport(), Qt::LeftButton, {}, RowCentre(*opened, 0));
+
+        const QString expected = PrivateTemporaryFolder::Path() + QStringLiteral("/Picture.PNG");
+        QCOMPARE(hooks.openedPaths, QStringList({expected, expected}));
+        QCOMPARE(m_temporaryFiles, QStringList{expected});
+        QCOMPARE(ReadFile(expected), content);
+        QVERIFY(expected.startsWith(m_systemTemp.path()) ||
+                expected.startsWith(QDir(m_systemTemp.path()).canonicalPath()));
+        QCOMPARE(ModeOf(PrivateTemporaryFolder::Path()) & 07777, mode_t(0700));
+        QCOMPARE(ModeOf(expected) & 077, mode_t(0));
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void openUsesTheLastNamePart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("dots and backslashes") << "..\\..\\evil.txt" << "evil.txt";
+        QTest::newRow("slashes") << "../../../evil.txt" << "evil.txt";
+        QTest::newRow("mixed") << "dir\\sub/inner.bin" << "inner.bin";
+        QTest::newRow("drive") << "C:evil.txt" << "evil.txt";
+        QTest::newRow("drive and folder") << "D:\\Users\\x\\evil.txt" << "evil.txt";
+    }
+
+    void openUsesTheLastNamePart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        UiHooks hooks;
+        StoreFile(stored, QByteArray("content"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "openButton");
+        const QString expected = PrivateTemporaryFolder::Path() + u'/' + written;
+        QCOMPARE(hooks.openedPaths, QStringList{expected});
+        QCOMPARE(ReadFile(expected), QByteArray("content"));
+        QCOMPARE(QDir(PrivateTemporaryFolder::Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{written});
+        QVERIFY(!QFile::exists(m_systemTemp.filePath(written)));
+    }
+
+    void openRefusesUnusableNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("folder, then dot dot") << "dir\\..";
+        QTest::newRow("empty last part") << "dir/";
+        QTest::newRow("drive only") << "C:";
+    }
+
+    void openRefusesUnusableNames()
+    {
+        QFETCH(QString, stored);
+        UiHooks hooks;
+        StoreFile(stored, QByteArray("content"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "openButton");
+        QVERIFY(hooks.openedPaths.isEmpty());
+        QVERIFY(m_temporaryFiles.isEmpty());
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages[0].text.contains(stored));
+    }
+
+    void openReplacesALinkWithoutFollowingIt()
+    {
+        const QString outside = DiskFile(QStringLiteral("precious.txt"), QByteArray("keep me"));
+        const QString folder = PrivateTemporaryFolder::Path();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString target = folder + QStringLiteral("/target.txt");
+        QVERIFY(QFile::link(outside, target));
+
+        UiHooks hooks;
+        StoreFile(QStringLiteral("target.txt"), QByteArray("attachment"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "openButton");
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(ReadFile(outside), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(ReadFile(target), QByteArray("attachment"));
+        QCOMPARE(hooks.openedPaths, QStringList{target});
+    }
+
+    void openRefusesAFolderThatIsNotPrivate_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("open to others") << false;
+        QTest::newRow("link to another folder") << true;
+    }
+
+    void openRefusesAFolderThatIsNotPrivate()
+    {
+        QFETCH(bool, link);
+        const QString folder = PrivateTemporaryFolder::Path();
+        const QString elsewhere = m_files.filePath(QStringLiteral("elsewhere"));
+        if (link) {
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        }
+
+        UiHooks hooks;
+        StoreFile(QStringLiteral("secret.txt"), QByteArray("secret"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "openButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QVERIFY(hooks.messages[0].text.contains(folder));
+        QVERIFY(hooks.openedPaths.isEmpty());
+        QVERIFY(m_temporaryFiles.isEmpty());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/secret.txt")));
+        QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/secret.txt")));
+    }
+
+    void saveProposesTheExtension_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("proposedName");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("two points") << "archive.tar.gz" << "archive.tar.gz" << "gz";
+        QTest::newRow("no point") << "README" << "README" << "";
+        QTest::newRow("folder parts") << "old.dir\\notes" << "notes" << "";
+    }
+
+    void saveProposesTheExtension()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, proposedName);
+        QFETCH(QString, extension);
+        const QByteArray content("saved \0 bytes", 13);
+        UiHooks hooks;
+        const QString target = m_files.filePath(QStringLiteral("saved.out"));
+        hooks.saveFileAnswers << target;
+        StoreFile(stored, content);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "saveButton");
+        QCOMPARE(hooks.saveFileRequests.size(), 1);
+        QCOMPARE(hooks.saveFileRequests[0].parent, &opened->dialog);
+        QCOMPARE(hooks.saveFileRequests[0].initialPath, proposedName);
+        QCOMPARE(hooks.saveFileRequests[0].defaultSuffix, extension);
+        QCOMPARE(ReadFile(target), content);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void saveIntoMissingFolderNamesFileAndCause()
+    {
+        UiHooks hooks;
+        const QString target = m_files.filePath(QStringLiteral("no/such/folder/file.txt"));
+        hooks.saveFileAnswers << target;
+        StoreFile(QStringLiteral("file.txt"), QByteArray("x"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        Click(*opened, "saveButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages[0].text.contains(target));
+        QVERIFY(opened->dialog.isVisible());
+    }
+
+    void escapeCloses()
+    {
+        auto opened = OpenDialog();
+        QVERIFY(opened);
+        QTest::keyClick(&opened->dialog, Qt::Key_Escape);
+        QVERIFY(!opened->dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestFileAttachmentsDlg)
+#include "tst_fileattachmentsdlg.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/UiServices.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+// While it lives, no real dialog appears: message boxes are recorded and
+// answered with their first button, the open and save file dialogs record
+// their request and answer with the next queued path (none queued: cancelled),
+// and the shell's open records the path it was given.
+class UiHooks {
+public:
+    struct Message {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+    };
+
+    UiHooks();
+    ~UiHooks();
+    UiHooks(const UiHooks&) = delete;
+    UiHooks& operator=(const UiHooks&) = delete;
+
+    QList<Message> messages;
+    QList<UiServices::FileDialogRequest> openFileRequests;
+    QList<UiServices::FileDialogRequest> saveFileRequests;
+    QStringList openFileAnswers;
+    QStringList saveFileAnswers;
+    QStringList openedPaths;
+};
