@@ -1,5 +1,7 @@
 #include "app/QuilletApp.h"
 
+#include "db/ConnectionSettingsDlg.h"
+#include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
 #include "ui/QuilletDlg.h"
@@ -14,6 +16,7 @@ int CQuilletApp::InitInstance()
 {
     SetRegistryKey(QStringLiteral("Orvane"));
     UiServices::InstallNoticeHandler();
+    SetDefaultConnectionFailedFunction(ShowConnectionSettings);
 
     CQuilletDlg dialog;
     dialog.OnInitDialog();

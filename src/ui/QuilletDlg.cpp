@@ -1,5 +1,6 @@
 #include "ui/QuilletDlg.h"
 
+#include "app/AboutDlg.h"
 #include "model/Timestamp.h"
 #include "ui/DialogUnits.h"
 #include "ui/IssueForm.h"
@@ -7,6 +8,7 @@
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UiServices.h"
+#include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
@@ -116,10 +118,17 @@ void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
 void CQuilletDlg::OnSysCommand(quint32 nID)
 {
     switch (nID & ~0x000Fu) {
-    case SysCommandAbout:
+    case SysCommandAbout: {
+        CAboutDlg about(this);
+        about.exec();
         break;
-    case SysCommandSettings:
+    }
+    case SysCommandSettings: {
+        CUserConfigurationDlg settings(this);
+        settings.m_pIssueDataList = &m_IssueDataList;
+        settings.exec();
         break;
+    }
     default:
         break;
     }

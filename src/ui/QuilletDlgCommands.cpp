@@ -1,7 +1,9 @@
 // The command modes of the main window and the editing of issues.
 #include "ui/QuilletDlg.h"
 
+#include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
+#include "ui/IssueHtmlExport.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UiServices.h"
@@ -247,11 +249,17 @@ void CQuilletDlg::OpenAttachments()
 {
     if (!m_pIssueDataItem)
         return;
+    CFileAttachmentsDlg attachments(this);
+    attachments.m_pIssueDataList = &m_IssueDataList;
+    attachments.m_pIssueDataItem = m_pIssueDataItem;
+    attachments.m_pTemporaryFiles = &m_TemporaryFiles;
+    attachments.exec();
+    // The dialog changes the issue's attachments directly.
     ShowAttachmentNames();
 }
 
 void CQuilletDlg::SaveAsHtml()
 {
-    if (!m_pIssueDataItem)
-        return;
+    if (m_pIssueDataItem)
+        SaveIssueAsHtml(this, *m_pIssueDataItem, m_pForm->GetNotesText());
 }

@@ -13,29 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 
-MessageRecorder::MessageRecorder()
-{
-    UiServices::InstallNoticeHandler();
-    UiServices::SetMessageHook([messages = m_pMessages](QWidget*, QMessageBox::Icon icon, const QString& caption,
-                                                        const QString& text, QMessageBox::StandardButtons) {
-        messages->append({icon, caption, text});
-        return QMessageBox::Ok;
-    });
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    UiServices::SetMessageHook(nullptr);
-}
-
-QStringList MessageRecorder::Texts() const
-{
-    QStringList texts;
-    for (const Message& message : *m_pMessages)
-        texts.append(message.text);
-    return texts;
-}
-
 MainWindowDriver::MainWindowDriver()
     : m_pWindow(std::make_unique<CQuilletDlg>())
 {

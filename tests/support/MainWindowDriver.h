@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ui/UiServices.h"
-
-#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,29 +12,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
-
-// The message boxes shown while it lives, answered with OK instead of being shown.
-// Notices of the non-window code reach it too.
-class MessageRecorder {
-public:
-    struct Message {
-        QMessageBox::Icon icon;
-        QString caption;
-        QString text;
-    };
-
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    const QList<Message>& Messages() const { return *m_pMessages; }
-    QStringList Texts() const;
-    void Clear() { m_pMessages->clear(); }
-
-private:
-    std::shared_ptr<QList<Message>> m_pMessages = std::make_shared<QList<Message>>();
-};
 
 // Opens the main window as start-up does and works it as a user would: mouse
 // clicks on rows and buttons, typed text and key presses. Controls are found by

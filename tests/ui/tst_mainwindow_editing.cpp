@@ -2,6 +2,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
+#include "support/UiHooks.h"
 
 #include "ui/QuilletDlg.h"
 
@@ -119,6 +120,7 @@ private slots:
     {
         qputenv("TZ", "UTC");
         tzset();
+        UiServices::InstallNoticeHandler();
         const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowEditing"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
@@ -128,7 +130,7 @@ private slots:
 
     void newShowsTheDefaultsAndInsertAtOnceReportsTheTitle()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press("New");
@@ -144,10 +146,10 @@ private slots:
             QCOMPARE(window.Box(name)->currentText(), AccountName());
 
         window.Press("New");
-        QCOMPARE(messages.Messages().size(), 1);
-        QCOMPARE(messages.Messages().first().icon, QMessageBox::Warning);
-        QCOMPARE(messages.Messages().first().caption, QStringLiteral("Quillet"));
-        QCOMPARE(messages.Messages().first().text,
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
+        QCOMPARE(hooks.messages.first().text,
                  QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again."));
         QCOMPARE(ButtonStates(window), NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
@@ -192,7 +194,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QStringList, choices);
         QFETCH(QString, message);
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.Press("New");
         const char* const edits[] = {"Title", "Product", "Component", "Version", "Platform"};
@@ -205,7 +207,8 @@ private slots:
         const QStringList before = FormTexts(window);
 
         window.Press("New");
-        QCOMPARE(messages.Texts(), QStringList{message});
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().text, message);
         QCOMPARE(FormTexts(window), before);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("A note"));
         QCOMPARE(ButtonStates(window), NewButtons);
@@ -215,7 +218,7 @@ private slots:
 
     void insertStoresTrimmedTextsTheSelectionsAndTheNote()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.Press("New");
         window.Type("Title", QStringLiteral("  Crash on start \t"));
@@ -231,7 +234,7 @@ private slots:
         window.Choose("AssignedTo", QStringLiteral("Bruno Keller"));
         window.TypeNote(QStringLiteral("\n  It crashes.\nEvery time.  \n"));
         window.Press("New");
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
 
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 3);
         QCOMPARE(StoredIssueField(QStringLiteral("title"), 3), QStringLiteral("Crash on start"));
@@ -289,7 +292,7 @@ private slots:
 
     void updateWithANoteShowsTheThreadEndingWithIt()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press("Change");
@@ -297,7 +300,7 @@ private slots:
         window.Choose("Importance", QStringLiteral("Urgent"));
         window.TypeNote(QStringLiteral("Second look:\nstill there."));
         window.Press("Change");
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
 
         QCOMPARE(StoredIssueField(QStringLiteral("title"), 1), QStringLiteral("Installer leaves an empty folder"));
         QCOMPARE(StoredIssueField(QStringLiteral("importance"), 1), QStringLiteral("5"));
@@ -439,7 +442,7 @@ private slots:
 
     void printDoesNothing()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         const QStringList texts = FormTexts(window);
@@ -447,12 +450,12 @@ private slots:
         QCOMPARE(ButtonStates(window), ViewButtons);
         QCOMPARE(FormTexts(window), texts);
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread);
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void failedInsertKeepsTheModeAndTheForm()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         FillValidNewIssue(window);
         window.TypeNote(QStringLiteral("First note"));
@@ -462,9 +465,9 @@ private slots:
             QVERIFY(rejected.IsActive());
             window.Press("New");
         }
-        QCOMPARE(messages.Messages().size(), 1);
-        QCOMPARE(messages.Messages().first().icon, QMessageBox::Critical);
-        QVERIFY(messages.Messages().first().text.contains(QStringLiteral("could not be stored")));
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
         QCOMPARE(ButtonStates(window), NewButtons);
         QCOMPARE(FormTexts(window), texts);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("First note"));
@@ -474,7 +477,7 @@ private slots:
 
         // Nothing was lost: the same form stores once the server takes it.
         window.Press("New");
-        QCOMPARE(messages.Messages().size(), 1);
+        QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(ButtonStates(window), ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 2);
@@ -482,7 +485,7 @@ private slots:
 
     void failedUpdateKeepsTheModeAndTheForm()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press("Change");
@@ -494,8 +497,8 @@ private slots:
             QVERIFY(rejected.IsActive());
             window.Press("Change");
         }
-        QCOMPARE(messages.Messages().size(), 1);
-        QVERIFY(messages.Messages().first().text.contains(QStringLiteral("could not be stored")));
+        QCOMPARE(hooks.messages.size(), 1);
+        QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
         QCOMPARE(ButtonStates(window), ChangeButtons);
         QCOMPARE(FormTexts(window), texts);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("Why it was renamed"));

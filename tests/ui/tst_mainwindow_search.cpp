@@ -2,6 +2,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
+#include "support/UiHooks.h"
 
 #include "ui/QuilletDlg.h"
 
@@ -55,6 +56,7 @@ class TestMainWindowSearch : public QObject {
 private slots:
     void initTestCase()
     {
+        UiServices::InstallNoticeHandler();
         const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowSearch"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
@@ -98,7 +100,7 @@ private slots:
 
     void searchWithAnEmptyFormDoesNothing()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.Type("Title", QStringLiteral("   "));
         IssueRows::Issue later;
@@ -107,7 +109,7 @@ private slots:
         window.Press("Search");
         QCOMPARE(window.ListedIds(), (QStringList{"5", "4", "3", "2", "1"}));
         QCOMPARE(window.Edit("Title")->text(), QStringLiteral("   "));
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void searchFindsByTheCriteriaGiven_data()
@@ -155,7 +157,7 @@ private slots:
 
     void failedSearchLeavesNoRowOfAMissingIssue()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         const QPoint formerRow = window.List()->visualItemRect(window.List()->item(1, 1)).center();
         window.Type("Title", QStringLiteral("Crash"));

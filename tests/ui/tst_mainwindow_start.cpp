@@ -1,7 +1,9 @@
 #include "support/IssueRows.h"
+#include "support/ModalDialogCloser.h"
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
+#include "support/UiHooks.h"
 
 #include "ui/QuilletDlg.h"
 
@@ -102,6 +104,7 @@ private slots:
     {
         qputenv("TZ", "UTC");
         tzset();
+        UiServices::InstallNoticeHandler();
         const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowStart"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
@@ -111,7 +114,7 @@ private slots:
 
     void startShowsNewestIssuesInBrowseMode()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         QVERIFY(window.Started());
         QVERIFY(window.Window().isVisible());
@@ -126,7 +129,7 @@ private slots:
         QVERIFY(window.Box("Status")->isEnabled());
         QVERIFY(!window.Notes()->isReadOnly());
         QVERIFY(window.Edit("Blocks")->isReadOnly());
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void boxesListTheCodesAndTheUsers()
@@ -205,7 +208,7 @@ private slots:
 
     void clickOnRowShowsTheIssue()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
@@ -229,7 +232,7 @@ private slots:
         QVERIFY(window.Edit("Title")->isReadOnly());
         QVERIFY(window.Notes()->isReadOnly());
         QVERIFY(!window.Box("Status")->isEnabled());
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void issueWithoutNotesShowsEmptyBox()
@@ -354,16 +357,16 @@ private slots:
         QVERIFY(TestDatabase::Execute(
             {QStringLiteral("SET SESSION sql_mode = '';"),
              QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, 3, 1, 4, '0000-00-00 00:00:00', COMPRESS('41000000'));")}));
-        MessageRecorder messages;
+        UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
-        QVERIFY(messages.Messages().isEmpty());
+        QVERIFY(hooks.messages.isEmpty());
         window.ClickRow(0);
-        QCOMPARE(messages.Messages().size(), 1);
-        QCOMPARE(messages.Messages().first().icon, QMessageBox::Critical);
-        QCOMPARE(messages.Messages().first().caption, QStringLiteral("Quillet"));
-        QVERIFY(messages.Messages().first().text.startsWith(QStringLiteral("Error: A date stored in the database cannot be read")));
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages.first().text.startsWith(QStringLiteral("Error: A date stored in the database cannot be read")));
         // Nothing of the stopped load is shown, and nothing is left selected.
         VerifyFormCleared(window);
         QCOMPARE(ButtonStates(window), BrowseButtons);
@@ -374,7 +377,7 @@ private slots:
 
     void failedStartLeavesTheWindowOpenWithoutSettings()
     {
-        MessageRecorder messages;
+        UiHooks hooks;
         std::unique_ptr<MainWindowDriver> window;
         {
             UnreachableServer unreachable;
@@ -387,18 +390,14 @@ private slots:
         QVERIFY(window->MenuEntries().contains(QStringLiteral("&About ...")));
         QCOMPARE(window->List()->columnCount(), 0);
 
-        int saveDialogs = 0;
-        UiServices::SetSaveFileHook([&saveDialogs](const UiServices::FileDialogRequest&) {
-            ++saveDialogs;
-            return QString();
-        });
         // Without a selected issue these commands do nothing.
+        ModalDialogCloser dialogs;
         for (const char* name : {"Change", "SaveAs", "Attachments", "Print"}) {
             window->Press(name);
             QVERIFY2(window->Button("Change")->text() == u"&Change", name);
         }
-        UiServices::SetSaveFileHook(nullptr);
-        QCOMPARE(saveDialogs, 0);
+        QVERIFY(hooks.saveFileRequests.isEmpty());
+        QVERIFY(dialogs.Closed().isEmpty());
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 3);
         QVERIFY(window->Window().isVisible());
         window->Press("Exit");
