@@ -13,6 +13,19 @@
 #include <QTest>
 #include <QToolButton>
 
+const QStringList MainWindowDriver::BrowseButtons{
+    "off &Attachments:", "on &Refresh", "on &Search", "on &New", "off &Change", "off &Save as ...", "off &Print ...",
+    "on Exit (Esc)"};
+const QStringList MainWindowDriver::NewButtons{
+    "off &Attachments:", "on &Refresh", "off &Search", "on &Insert", "off Ch&ange", "off &Save as ...",
+    "off &Print ...", "on &Cancel"};
+const QStringList MainWindowDriver::ChangeButtons{
+    "on &Attachments:", "on &Refresh", "off &Search", "off &New", "on &Update", "off &Save as ...", "off &Print ...",
+    "on &Cancel"};
+const QStringList MainWindowDriver::ViewButtons{
+    "on &Attachments:", "on &Refresh", "off &Search", "on &New", "on &Change", "on &Save as ...", "on &Print ...",
+    "on Exit (Esc)"};
+
 MainWindowDriver::MainWindowDriver()
     : m_pWindow(std::make_unique<CQuilletDlg>())
 {
@@ -49,6 +62,27 @@ QPushButton* MainWindowDriver::Button(const char* name) const
 QString MainWindowDriver::IssueIdText() const
 {
     return m_pWindow->findChild<QLabel*>(QStringLiteral("IssueId"))->text();
+}
+
+QStringList MainWindowDriver::ButtonStates() const
+{
+    QStringList states;
+    for (const char* name : {"Attachments", "Refresh", "Search", "New", "Change", "SaveAs", "Print", "Exit"}) {
+        const QPushButton* button = Button(name);
+        states.append((button->isEnabled() ? QStringLiteral("on ") : QStringLiteral("off ")) + button->text());
+    }
+    return states;
+}
+
+QStringList MainWindowDriver::FormTexts() const
+{
+    QStringList texts{IssueIdText()};
+    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
+                             "Blocks", "CcList", "AttachmentNames"})
+        texts.append(Edit(name)->text());
+    for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
+        texts.append(Box(name)->currentText());
+    return texts;
 }
 
 QStringList MainWindowDriver::RowTexts(int row) const

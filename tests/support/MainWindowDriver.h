@@ -31,6 +31,17 @@ public:
     QPushButton* Button(const char* name) const;
     QString IssueIdText() const;
 
+    // Enabled state and caption of every command button, in bar order ("on &New").
+    QStringList ButtonStates() const;
+    // Every field of the form but the notes box, for before-and-after comparisons.
+    QStringList FormTexts() const;
+
+    // ButtonStates of each mode's set-up.
+    static const QStringList BrowseButtons;
+    static const QStringList NewButtons;
+    static const QStringList ChangeButtons;
+    static const QStringList ViewButtons;
+
     // The text of every cell of a row.
     QStringList RowTexts(int row) const;
     // The first column of every row, top to bottom.

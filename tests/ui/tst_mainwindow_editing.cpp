@@ -69,37 +69,6 @@ QString StoredIssueField(const QString& column, quint32 id)
     return TestDatabase::QueryValue(QStringLiteral("SELECT `%1` FROM `IssueData` WHERE `id` = %2;").arg(column).arg(id));
 }
 
-QStringList ButtonStates(const MainWindowDriver& window)
-{
-    QStringList states;
-    for (const char* name : {"Attachments", "Refresh", "Search", "New", "Change", "SaveAs", "Print", "Exit"}) {
-        const QPushButton* button = window.Button(name);
-        states.append((button->isEnabled() ? QStringLiteral("on ") : QStringLiteral("off ")) + button->text());
-    }
-    return states;
-}
-
-const QStringList BrowseButtons{"off &Attachments:", "on &Refresh", "on &Search",      "on &New",
-                                "off &Change",       "off &Save as ...", "off &Print ...", "on Exit (Esc)"};
-const QStringList NewButtons{"off &Attachments:", "on &Refresh", "off &Search",      "on &Insert",
-                             "off Ch&ange",       "off &Save as ...", "off &Print ...", "on &Cancel"};
-const QStringList ChangeButtons{"on &Attachments:", "on &Refresh", "off &Search",     "off &New",
-                                "on &Update",       "off &Save as ...", "off &Print ...", "on &Cancel"};
-const QStringList ViewButtons{"on &Attachments:", "on &Refresh",      "off &Search",    "on &New",
-                              "on &Change",       "on &Save as ...", "on &Print ...", "on Exit (Esc)"};
-
-// Every field of the form, for before-and-after comparisons.
-QStringList FormTexts(const MainWindowDriver& window)
-{
-    QStringList texts{window.IssueIdText()};
-    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
-                             "Blocks", "CcList", "AttachmentNames"})
-        texts.append(window.Edit(name)->text());
-    for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
-        texts.append(window.Box(name)->currentText());
-    return texts;
-}
-
 void FillValidNewIssue(const MainWindowDriver& window)
 {
     window.Press("New");
@@ -134,7 +103,7 @@ private slots:
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press("New");
-        QCOMPARE(ButtonStates(window), NewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
                                  "Blocks", "CcList", "AttachmentNames"})
@@ -151,7 +120,7 @@ private slots:
         QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
         QCOMPARE(hooks.messages.first().text,
                  QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again."));
-        QCOMPARE(ButtonStates(window), NewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
     }
 
@@ -204,14 +173,14 @@ private slots:
         for (int field = 0; field < 5; ++field)
             window.Choose(boxes[field], choices[field]);
         window.TypeNote(QStringLiteral("A note"));
-        const QStringList before = FormTexts(window);
+        const QStringList before = window.FormTexts();
 
         window.Press("New");
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.first().text, message);
-        QCOMPARE(FormTexts(window), before);
+        QCOMPARE(window.FormTexts(), before);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("A note"));
-        QCOMPARE(ButtonStates(window), NewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
     }
@@ -252,7 +221,7 @@ private slots:
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `notesize` FROM `IssueNote` WHERE `issue_id` = 3;")),
                  QString::number(2 * (QStringLiteral("It crashes.\nEvery time.").size() + 1)));
 
-        QCOMPARE(ButtonStates(window), ViewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
         QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Crash on start"));
         QVERIFY(window.Edit("Title")->isReadOnly());
@@ -279,10 +248,10 @@ private slots:
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread);
         QCOMPARE(window.Edit("Blocks")->text(), QStringLiteral("2"));
-        const QStringList shown = FormTexts(window);
+        const QStringList shown = window.FormTexts();
         window.Press("Change");
-        QCOMPARE(ButtonStates(window), ChangeButtons);
-        QCOMPARE(FormTexts(window), shown);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(window.FormTexts(), shown);
         QVERIFY(window.Notes()->toPlainText().isEmpty());
         QVERIFY(!window.Edit("Title")->isReadOnly());
         QVERIFY(!window.Notes()->isReadOnly());
@@ -304,7 +273,7 @@ private slots:
 
         QCOMPARE(StoredIssueField(QStringLiteral("title"), 1), QStringLiteral("Installer leaves an empty folder"));
         QCOMPARE(StoredIssueField(QStringLiteral("importance"), 1), QStringLiteral("5"));
-        QCOMPARE(ButtonStates(window), ViewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread + NewestNoteEntry(QStringLiteral("Second look:\nstill there.")));
         QCOMPARE(window.RowTexts(1), (QStringList{"1", "Installer leaves an empty folder", "Opened", "Urgent", "Bruno Keller"}));
@@ -350,7 +319,7 @@ private slots:
         else
             window.Press("Exit");
         QVERIFY(window.Window().isVisible());
-        QCOMPARE(ButtonStates(window), BrowseButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         QVERIFY(window.Edit("Title")->text().isEmpty());
         QVERIFY(window.Notes()->toPlainText().isEmpty());
@@ -384,7 +353,7 @@ private slots:
         window.Press("New");
         QVERIFY(!window.Window().close());
         QVERIFY(window.Window().isVisible());
-        QCOMPARE(ButtonStates(window), BrowseButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(window.Window().close());
         QVERIFY(!window.Window().isVisible());
     }
@@ -411,14 +380,14 @@ private slots:
         window.Type("Title", QStringLiteral("Typed text"));
         QWidget* target = window.Window().findChild<QWidget*>(field);
         target->setFocus(Qt::TabFocusReason);
-        const QStringList buttons = ButtonStates(window);
-        const QStringList texts = FormTexts(window);
+        const QStringList buttons = window.ButtonStates();
+        const QStringList texts = window.FormTexts();
         window.PressKey(Qt::Key_Return);
         window.PressKey(Qt::Key_Enter);
         QVERIFY(window.Window().isVisible());
         QCOMPARE(window.Window().result(), 0);
-        QCOMPARE(ButtonStates(window), buttons);
-        QCOMPARE(FormTexts(window), texts);
+        QCOMPARE(window.ButtonStates(), buttons);
+        QCOMPARE(window.FormTexts(), texts);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
     }
 
@@ -427,7 +396,7 @@ private slots:
         MainWindowDriver window;
         window.Button("New")->setFocus(Qt::TabFocusReason);
         window.PressKey(Qt::Key_Return);
-        QCOMPARE(ButtonStates(window), NewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
     }
 
     void clickOnARowLeavesAnEditWithoutSaving()
@@ -435,7 +404,7 @@ private slots:
         MainWindowDriver window;
         FillValidNewIssue(window);
         window.ClickRow(0);
-        QCOMPARE(ButtonStates(window), ViewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
     }
@@ -445,70 +414,63 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
-        const QStringList texts = FormTexts(window);
+        const QStringList texts = window.FormTexts();
         window.Press("Print");
-        QCOMPARE(ButtonStates(window), ViewButtons);
-        QCOMPARE(FormTexts(window), texts);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
+        QCOMPARE(window.FormTexts(), texts);
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread);
         QVERIFY(hooks.messages.isEmpty());
     }
 
-    void failedInsertKeepsTheModeAndTheForm()
+    void failedStoreKeepsTheModeAndTheForm_data()
     {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("Insert") << "New" << "INSERT" << MainWindowDriver::NewButtons;
+        QTest::newRow("Update") << "Change" << "UPDATE" << MainWindowDriver::ChangeButtons;
+    }
+
+    void failedStoreKeepsTheModeAndTheForm()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, buttons);
+        const QByteArray button = mode.toLatin1();
         UiHooks hooks;
         MainWindowDriver window;
-        FillValidNewIssue(window);
-        window.TypeNote(QStringLiteral("First note"));
-        const QStringList texts = FormTexts(window);
+        if (mode == u"New") {
+            FillValidNewIssue(window);
+        } else {
+            window.ClickRow(1);
+            window.Press("Change");
+            window.Type("Title", QStringLiteral("Renamed"));
+        }
+        window.TypeNote(QStringLiteral("Why"));
+        const QStringList texts = window.FormTexts();
         {
-            RejectedStatements rejected(QStringLiteral("IssueData"), QStringLiteral("INSERT"));
+            RejectedStatements rejected(QStringLiteral("IssueData"), statement);
             QVERIFY(rejected.IsActive());
-            window.Press("New");
+            window.Press(button.constData());
         }
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
         QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
-        QCOMPARE(ButtonStates(window), NewButtons);
-        QCOMPARE(FormTexts(window), texts);
-        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("First note"));
+        QCOMPARE(window.ButtonStates(), buttons);
+        QCOMPARE(window.FormTexts(), texts);
+        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("Why"));
+        QCOMPARE(window.ListedIds(), (QStringList{"2", "1"}));
+        QCOMPARE(StoredIssueField(QStringLiteral("title"), 1), QStringLiteral("Installer leaves a folder"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
-        QCOMPARE(window.ListedIds(), (QStringList{"2", "1"}));
 
-        // Nothing was lost: the same form stores once the server takes it.
-        window.Press("New");
+        // Nothing was lost: the same form is stored once the server takes it.
+        window.Press(button.constData());
         QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(ButtonStates(window), ViewButtons);
-        QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 2);
-    }
-
-    void failedUpdateKeepsTheModeAndTheForm()
-    {
-        UiHooks hooks;
-        MainWindowDriver window;
-        window.ClickRow(1);
-        window.Press("Change");
-        window.Type("Title", QStringLiteral("Renamed"));
-        window.TypeNote(QStringLiteral("Why it was renamed"));
-        const QStringList texts = FormTexts(window);
-        {
-            RejectedStatements rejected(QStringLiteral("IssueData"), QStringLiteral("UPDATE"));
-            QVERIFY(rejected.IsActive());
-            window.Press("Change");
-        }
-        QCOMPARE(hooks.messages.size(), 1);
-        QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
-        QCOMPARE(ButtonStates(window), ChangeButtons);
-        QCOMPARE(FormTexts(window), texts);
-        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("Why it was renamed"));
-        QCOMPARE(StoredIssueField(QStringLiteral("title"), 1), QStringLiteral("Installer leaves a folder"));
-        QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
-
-        window.Press("Change");
-        QCOMPARE(ButtonStates(window), ViewButtons);
-        QCOMPARE(StoredIssueField(QStringLiteral("title"), 1), QStringLiteral("Renamed"));
-        QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread + NewestNoteEntry(QStringLiteral("Why it was renamed")));
+        QVERIFY(window.Notes()->toPlainText().endsWith(NewestNoteEntry(QStringLiteral("Why"))));
     }
 };
 

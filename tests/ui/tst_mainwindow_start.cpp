@@ -78,21 +78,6 @@ void VerifyFormCleared(const MainWindowDriver& window)
     QVERIFY(window.Notes()->toPlainText().isEmpty());
 }
 
-// Enabled state and caption of every command button, in bar order.
-QStringList ButtonStates(const MainWindowDriver& window)
-{
-    QStringList states;
-    for (const char* name : {"Attachments", "Refresh", "Search", "New", "Change", "SaveAs", "Print", "Exit"}) {
-        const QPushButton* button = window.Button(name);
-        states.append((button->isEnabled() ? QStringLiteral("on ") : QStringLiteral("off ")) + button->text());
-    }
-    return states;
-}
-
-const QStringList BrowseButtons{"off &Attachments:", "on &Refresh", "on &Search",      "on &New",
-                                "off &Change",       "off &Save as ...", "off &Print ...", "on Exit (Esc)"};
-const QStringList ViewButtons{"on &Attachments:", "on &Refresh",      "off &Search",    "on &New",
-                              "on &Change",       "on &Save as ...", "on &Print ...", "on Exit (Esc)"};
 
 } // namespace
 
@@ -124,7 +109,7 @@ private slots:
         QCOMPARE(window.RowTexts(2), (QStringList{"1", "Installer leaves a folder", "Closed", "Medium", " "}));
         QCOMPARE(window.List()->selectedItems().size(), 0);
         VerifyFormCleared(window);
-        QCOMPARE(ButtonStates(window), BrowseButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(!window.Edit("Title")->isReadOnly());
         QVERIFY(window.Box("Status")->isEnabled());
         QVERIFY(!window.Notes()->isReadOnly());
@@ -228,7 +213,7 @@ private slots:
         QCOMPARE(window.Edit("CcList")->text(), QStringLiteral("alice@example.com bruno@example.com"));
         QCOMPARE(window.Edit("AttachmentNames")->text(), QStringLiteral("log.txt screen.png"));
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
-        QCOMPARE(ButtonStates(window), ViewButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QVERIFY(window.Edit("Title")->isReadOnly());
         QVERIFY(window.Notes()->isReadOnly());
         QVERIFY(!window.Box("Status")->isEnabled());
@@ -254,7 +239,7 @@ private slots:
         window.ClickBelowRows();
         QCOMPARE(window.List()->selectedItems().size(), 0);
         VerifyFormCleared(window);
-        QCOMPARE(ButtonStates(window), BrowseButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(!window.Edit("Title")->isReadOnly());
     }
 
@@ -369,7 +354,7 @@ private slots:
         QVERIFY(hooks.messages.first().text.startsWith(QStringLiteral("Error: A date stored in the database cannot be read")));
         // Nothing of the stopped load is shown, and nothing is left selected.
         VerifyFormCleared(window);
-        QCOMPARE(ButtonStates(window), BrowseButtons);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QCOMPARE(window.List()->selectedItems().size(), 0);
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
