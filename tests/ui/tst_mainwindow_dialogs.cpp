@@ -23,14 +23,8 @@ void StoreSampleRows()
 {
     QVERIFY(TestDatabase::Reset());
     QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller")}));
-    for (const char* title : {"Plain issue", "Issue with files"}) {
-        IssueRows::Issue issue;
-        issue.title = QString::fromLatin1(title);
-        issue.reporter = 1;
-        issue.resolver = 2;
-        issue.confirmer = 1;
-        QVERIFY(IssueRows::AddIssue(issue));
-    }
+    for (const char* title : {"Plain issue", "Issue with files"})
+        QVERIFY(IssueRows::AddIssue({.title = title, .reporter = 1, .resolver = 2, .confirmer = 1}));
     QVERIFY(IssueRows::AddFile(2, 1, QStringLiteral("trace.log"), "stack trace"));
     QVERIFY(IssueRows::AddFile(2, 2, QStringLiteral("notes.txt"), "more"));
     QVERIFY(IssueRows::AddNote(2, 2, QStringLiteral("2026-05-05 10:00:00"), QStringLiteral("See the trace.")));

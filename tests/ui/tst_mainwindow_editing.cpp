@@ -24,27 +24,18 @@ void StoreSampleRows()
     QVERIFY(TestDatabase::Reset());
     QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
                                  QStringLiteral("Chen Wei")}));
-    IssueRows::Issue first;
-    first.title = QStringLiteral("Installer leaves a folder");
-    first.product = QStringLiteral("Client");
-    first.component = QStringLiteral("Setup");
-    first.version = QStringLiteral("1.0");
-    first.platform = QStringLiteral("All");
-    first.status = 2;
-    first.importance = 3;
-    first.milestone = QStringLiteral("1.1");
-    first.reporter = 1;
-    first.resolver = 2;
-    first.confirmer = 3;
-    first.distribution = QStringLiteral("alice@example.com");
-    QVERIFY(IssueRows::AddIssue(first));
-    IssueRows::Issue second;
-    second.title = QStringLiteral("Depends on the installer");
-    second.reporter = 2;
-    second.resolver = 3;
-    second.confirmer = 1;
-    second.dependencies = QStringLiteral("1");
-    QVERIFY(IssueRows::AddIssue(second));
+    QVERIFY(IssueRows::AddIssue({.title = "Installer leaves a folder",
+                                 .product = "Client",
+                                 .component = "Setup",
+                                 .status = 2,
+                                 .importance = 3,
+                                 .milestone = "1.1",
+                                 .reporter = 1,
+                                 .resolver = 2,
+                                 .confirmer = 3,
+                                 .distribution = "alice@example.com"}));
+    QVERIFY(IssueRows::AddIssue(
+        {.title = "Depends on the installer", .reporter = 2, .resolver = 3, .confirmer = 1, .dependencies = "1"}));
     QVERIFY(IssueRows::AddNote(1, 1, QStringLiteral("2026-02-01 09:30:00"), QStringLiteral("It stays in the menu.")));
 }
 

@@ -21,31 +21,16 @@ void StoreSampleRows()
     QVERIFY(TestDatabase::Reset());
     QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
                                  QStringLiteral("Chen Wei")}));
-    struct Row {
-        const char* title;
-        const char* product;
-        quint32 status;
-        quint32 importance;
-        quint32 resolver;
-    };
-    const Row rows[] = {
-        {"Crash on start", "Client", 1, 4, 2},
-        {"Slow search", "Server", 2, 2, 3},
-        {"Crash on exit", "Client", 2, 4, 2},
-        {"Typo in the About box", "Client", 6, 1, 1},
-        {"Wrong port", "Server", 1, 3, 2},
-    };
-    for (const Row& row : rows) {
-        IssueRows::Issue issue;
-        issue.title = QString::fromLatin1(row.title);
-        issue.product = QString::fromLatin1(row.product);
-        issue.status = row.status;
-        issue.importance = row.importance;
-        issue.reporter = 1;
-        issue.resolver = row.resolver;
-        issue.confirmer = 3;
-        QVERIFY(IssueRows::AddIssue(issue));
-    }
+    QVERIFY(IssueRows::AddIssue({.title = "Crash on start", .product = "Client", .status = 1, .importance = 4,
+                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Slow search", .product = "Server", .status = 2, .importance = 2,
+                                 .reporter = 1, .resolver = 3, .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Crash on exit", .product = "Client", .status = 2, .importance = 4,
+                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Typo in the About box", .product = "Client", .status = 6, .importance = 1,
+                                 .reporter = 1, .resolver = 1, .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Wrong port", .product = "Server", .status = 1, .importance = 3,
+                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
 }
 
 } // namespace
@@ -71,9 +56,7 @@ private slots:
         window.Type("Product", QStringLiteral("Client"));
         window.Choose("Status", QStringLiteral("Opened"));
         window.Choose("ReportedBy", QStringLiteral("Bruno Keller"));
-        IssueRows::Issue later;
-        later.title = QStringLiteral("Stored by someone else");
-        QVERIFY(IssueRows::AddIssue(later));
+        QVERIFY(IssueRows::AddIssue({.title = "Stored by someone else"}));
 
         window.Press("Refresh");
         QCOMPARE(window.ListedIds().first(), QStringLiteral("6"));
@@ -103,9 +86,7 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         window.Type("Title", QStringLiteral("   "));
-        IssueRows::Issue later;
-        later.title = QStringLiteral("Not listed until a reload");
-        QVERIFY(IssueRows::AddIssue(later));
+        QVERIFY(IssueRows::AddIssue({.title = "Not listed until a reload"}));
         window.Press("Search");
         QCOMPARE(window.ListedIds(), (QStringList{"5", "4", "3", "2", "1"}));
         QCOMPARE(window.Edit("Title")->text(), QStringLiteral("   "));

@@ -19,42 +19,34 @@
 
 namespace {
 
-// Users 1 to 3 (user 0 is the no-user placeholder " "); issues 1 to 3 (3 depends on 2); issue 2 has two notes and two attachments.
+// Users 1 to 3 (user 0 is the no-user placeholder " "); issues 1 to 3 (3 depends
+// on 2); issue 2 has two notes and two attachments.
 void StoreSampleRows()
 {
     QVERIFY(TestDatabase::Reset());
     QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
                                  QStringLiteral("Chen Wei")}));
-    IssueRows::Issue first;
-    first.title = QStringLiteral("Installer leaves a folder");
-    first.status = 6;
-    first.importance = 2;
-    first.reporter = 2;
-    QVERIFY(IssueRows::AddIssue(first));
-    IssueRows::Issue second;
-    second.title = QStringLiteral("Port is forgotten");
-    second.product = QStringLiteral("Client");
-    second.component = QStringLiteral("Connection");
-    second.version = QStringLiteral("1.1");
-    second.platform = QStringLiteral("Linux");
-    second.status = 5;
-    second.importance = 3;
-    second.milestone = QStringLiteral("1.2");
-    second.reporter = 3;
-    second.resolver = 2;
-    second.confirmer = 1;
-    second.dependencies = QStringLiteral("1");
-    second.distribution = QStringLiteral("alice@example.com bruno@example.com");
-    QVERIFY(IssueRows::AddIssue(second));
-    IssueRows::Issue third;
-    third.title = QStringLiteral("Blocks stay empty");
-    third.status = 2;
-    third.importance = 4;
-    third.reporter = 1;
-    third.resolver = 3;
-    third.confirmer = 1;
-    third.dependencies = QStringLiteral("2");
-    QVERIFY(IssueRows::AddIssue(third));
+    QVERIFY(IssueRows::AddIssue({.title = "Installer leaves a folder", .status = 6, .importance = 2, .reporter = 2}));
+    QVERIFY(IssueRows::AddIssue({.title = "Port is forgotten",
+                                 .product = "Client",
+                                 .component = "Connection",
+                                 .version = "1.1",
+                                 .platform = "Linux",
+                                 .status = 5,
+                                 .importance = 3,
+                                 .milestone = "1.2",
+                                 .reporter = 3,
+                                 .resolver = 2,
+                                 .confirmer = 1,
+                                 .dependencies = "1",
+                                 .distribution = "alice@example.com bruno@example.com"}));
+    QVERIFY(IssueRows::AddIssue({.title = "Blocks stay empty",
+                                 .status = 2,
+                                 .importance = 4,
+                                 .reporter = 1,
+                                 .resolver = 3,
+                                 .confirmer = 1,
+                                 .dependencies = "2"}));
     QVERIFY(IssueRows::AddNote(2, 3, QStringLiteral("2026-03-08 14:20:05"), QStringLiteral("Steps:\n1. Wrong password")));
     QVERIFY(IssueRows::AddNote(2, 2, QStringLiteral("2026-03-09 16:40:12"), QStringLiteral("Fixed.")));
     QVERIFY(IssueRows::AddFile(2, 3, QStringLiteral("log.txt"), "connect failed"));
@@ -276,11 +268,7 @@ private slots:
 
     void codesOutsideTheirRangeShowASpace()
     {
-        IssueRows::Issue odd;
-        odd.title = QStringLiteral("Odd codes");
-        odd.status = 9;
-        odd.importance = 0;
-        QVERIFY(IssueRows::AddIssue(odd));
+        QVERIFY(IssueRows::AddIssue({.title = "Odd codes", .status = 9, .importance = 0}));
         MainWindowDriver window;
         QCOMPARE(window.RowTexts(0), (QStringList{"4", "Odd codes", " ", " ", " "}));
     }
@@ -300,11 +288,7 @@ private slots:
     {
         QFETCH(QString, dependencies);
         QFETCH(QString, distribution);
-        IssueRows::Issue issue;
-        issue.title = QStringLiteral("Lists");
-        issue.dependencies = dependencies;
-        issue.distribution = distribution;
-        QVERIFY(IssueRows::AddIssue(issue));
+        QVERIFY(IssueRows::AddIssue({.title = "Lists", .dependencies = dependencies, .distribution = distribution}));
         MainWindowDriver window;
         window.ClickRow(0);
         QCOMPARE(window.IssueIdText(), QStringLiteral("4"));
@@ -314,12 +298,7 @@ private slots:
 
     void issueWithMissingUsersStillShows()
     {
-        IssueRows::Issue orphan;
-        orphan.title = QStringLiteral("Orphan");
-        orphan.reporter = 77;
-        orphan.resolver = 78;
-        orphan.confirmer = 79;
-        QVERIFY(IssueRows::AddIssue(orphan));
+        QVERIFY(IssueRows::AddIssue({.title = "Orphan", .reporter = 77, .resolver = 78, .confirmer = 79}));
         MainWindowDriver window;
         QCOMPARE(window.RowTexts(0).last(), QString());
         window.ClickRow(1);
