@@ -12,19 +12,19 @@ bool AddUsers(const QStringList& fullNames);
 
 struct Issue {
     quint32 id = 0;
-    QString title;
+    QString title{};
     QString product = QStringLiteral("Quillet");
     QString component = QStringLiteral("Main window");
     QString version = QStringLiteral("1.0");
     QString platform = QStringLiteral("All");
     quint32 status = 1;
     quint32 importance = 1;
-    QString milestone;
+    QString milestone{};
     quint32 reporter = 0;
     quint32 resolver = 0;
     quint32 confirmer = 0;
-    QString dependencies;
-    QString distribution;
+    QString dependencies{};
+    QString distribution{};
     QString modified = QStringLiteral("2026-01-01 12:00:00");
 };
 bool AddIssue(const Issue& issue);
