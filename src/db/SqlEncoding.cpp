@@ -27,6 +27,13 @@ inline uchar DigitValue(char16_t unit)
     return unit < 128 ? DigitValues[unit] : 255;
 }
 
+template <class Unit>
+void ReadDigitPairs(const Unit* digits, qsizetype count, uchar* bytes)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = static_cast<uchar>(DigitValue(digits[2 * i]) * 16 + DigitValue(digits[2 * i + 1]));
+}
+
 // Pairs of digits for every byte value, so encoding writes one 32-bit word per byte.
 struct DigitPairs {
     std::array<char16_t, 512> units;
@@ -77,8 +84,12 @@ void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits)
 
 void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes)
 {
-    for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = static_cast<uchar>(DigitValue(digits[2 * i]) * 16 + DigitValue(digits[2 * i + 1]));
+    ReadDigitPairs(digits, count, bytes);
+}
+
+void ReadHexDigits(const uchar* digits, qsizetype count, uchar* bytes)
+{
+    ReadDigitPairs(digits, count, bytes);
 }
 
 bool BinaryToHex(const QByteArray* input, QByteArray* output)

@@ -25,3 +25,5 @@ bool HexToBinary(const QByteArray* input, QByteArray* output);
 // content readers so that large contents are not copied once more.
 void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits);
 void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes);
+// The same for digits read as 8-bit text.
+void ReadHexDigits(const uchar* digits, qsizetype count, uchar* bytes);
