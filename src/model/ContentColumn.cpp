@@ -2,18 +2,17 @@
 
 #include "db/SqlEncoding.h"
 
-std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
+std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size)
 {
-    if (size == 0)
-        return nullptr;
+    const qsizetype claimed = size;
+    size = 0;
     // The digits are ASCII, so they are taken as stored: no conversion to wide text.
     QByteArray digits;
-    if (!reader.GetLongBinary(column, 2 * static_cast<qsizetype>(size), digits))
+    if (claimed == 0 || !reader.GetLongBinary(column, 2 * claimed, digits) || digits.size() < 2)
         return nullptr;
     const qsizetype count = digits.size() / 2;
-    if (count == 0)
-        return nullptr;
     auto bytes = std::make_unique<QByteArray>(count, Qt::Uninitialized);
     ReadHexDigits(reinterpret_cast<const uchar*>(digits.constData()), count, reinterpret_cast<uchar*>(bytes->data()));
+    size = static_cast<quint32>(count);
     return bytes;
 }
