@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
@@ -85,11 +86,6 @@ int RunChild(const QString& tag)
     return 0;
 }
 
-QString Stored(const QString& expression, const QString& table, quint32 id)
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT %1 FROM `%2` WHERE `id` = %3;").arg(expression, table).arg(id));
-}
-
 } // namespace
 
 class TestConcurrentInserts : public QObject {
@@ -152,19 +148,21 @@ private slots:
 
         for (const auto& [table, rows] : ids) {
             QCOMPARE(int(rows.size()), ChildCount * Rounds);
-            QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `%1`;").arg(table)).toInt(),
-                     ChildCount * Rounds);
+            QCOMPARE(ModelFixtures::RowCount(table), ChildCount * Rounds);
         }
+        const auto stored = [](const char* table, const char* expression, quint32 id) {
+            return ModelFixtures::RowValue(QString::fromLatin1(table), QString::fromLatin1(expression), id);
+        };
         for (const auto& [id, name] : ids[QStringLiteral("IssueUser")])
-            QCOMPARE(Stored(QStringLiteral("`fullname`"), QStringLiteral("IssueUser"), id), name);
+            QCOMPARE(stored("IssueUser", "`fullname`", id), name);
         for (const auto& [id, name] : ids[QStringLiteral("IssueData")])
-            QCOMPARE(Stored(QStringLiteral("CONCAT(`title`, ' ', `reporter_id`)"), QStringLiteral("IssueData"), id),
+            QCOMPARE(stored("IssueData", "CONCAT(`title`, ' ', `reporter_id`)", id),
                      name + u' ' + QString::number(userOf[name]));
         for (const auto& [id, name] : ids[QStringLiteral("IssueNote")])
-            QCOMPARE(Stored(QStringLiteral("CONCAT(`issue_id`, ' ', `author_id`)"), QStringLiteral("IssueNote"), id),
+            QCOMPARE(stored("IssueNote", "CONCAT(`issue_id`, ' ', `author_id`)", id),
                      QStringLiteral("%1 %2").arg(issueOf[name]).arg(userOf[name]));
         for (const auto& [id, name] : ids[QStringLiteral("IssueFile")])
-            QCOMPARE(Stored(QStringLiteral("CONCAT(`filename`, ' ', `issue_id`)"), QStringLiteral("IssueFile"), id),
+            QCOMPARE(stored("IssueFile", "CONCAT(`filename`, ' ', `issue_id`)", id),
                      name + u' ' + QString::number(issueOf[name]));
     }
 };

@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 
@@ -36,7 +37,7 @@ QList<quint32> Descending(quint32 from, quint32 to)
 
 QString StoredColumn(const QString& column, quint32 id)
 {
-    return TestDatabase::QueryValue(QStringLiteral("SELECT `%1` FROM `IssueData` WHERE `id` = %2;").arg(column).arg(id));
+    return ModelFixtures::RowValue(QStringLiteral("IssueData"), u'`' + column + u'`', id);
 }
 
 } // namespace
@@ -178,8 +179,7 @@ private slots:
         QCOMPARE(first.m_nID, 101u);
         QCOMPARE(first.GetTitle(), QStringLiteral("new one"));
         QCOMPARE(first.m_timeModified, issue.m_timeModified);
-        QCOMPARE(TestDatabase::QueryValue(
-                     QStringLiteral("SELECT UNIX_TIMESTAMP(`modified`) FROM `IssueData` WHERE `id` = 101;"))
+        QCOMPARE(ModelFixtures::RowValue(QStringLiteral("IssueData"), QStringLiteral("UNIX_TIMESTAMP(`modified`)"), 101)
                      .toLongLong(),
                  issue.m_timeModified);
         QCOMPARE(issues.GetAt(1)->m_nID, 100u);
@@ -241,14 +241,7 @@ private slots:
             QCOMPARE(value, text);
     }
 
-    void update_data()
-    {
-        QTest::addColumn<bool>("inTheList");
-        QTest::addColumn<bool>("theElementItself");
-        QTest::newRow("element with that id") << true << false;
-        QTest::newRow("the element itself") << true << true;
-        QTest::newRow("id not in the list") << false << false;
-    }
+    void update_data() { ModelFixtures::AddUpdateTargetRows(); }
 
     void update()
     {
@@ -272,9 +265,9 @@ private slots:
         QCOMPARE(issues.UpdateItem(*target), inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
-        const qint64 stored = TestDatabase::QueryValue(
-                                  QStringLiteral("SELECT UNIX_TIMESTAMP(`modified`) FROM `IssueData` WHERE `id` = 2;"))
-                                  .toLongLong();
+        const qint64 stored =
+            ModelFixtures::RowValue(QStringLiteral("IssueData"), QStringLiteral("UNIX_TIMESTAMP(`modified`)"), 2)
+                .toLongLong();
         QVERIFY(stored > 1577836800);
         QCOMPARE(target->m_timeModified, stored);
         if (inTheList) {
@@ -294,58 +287,40 @@ private slots:
         QVERIFY(!issues.FindItem(0));
     }
 
-    void rejectedInsertChangesNothing()
-    {
-        SeedIssues(2);
-        CIssueDataList issues;
-        QVERIFY(issues.LoadAll());
-        RejectedStatements rejected(QStringLiteral("IssueData"), QStringLiteral("INSERT"));
-        QVERIFY(rejected.IsActive());
-        CIssueDataItem issue;
-        Fill(issue, QStringLiteral("new"));
-        issue.m_timeModified = 1234;
-        QVERIFY(!issues.InsertItem(issue));
-        QCOMPARE(issue.m_nID, 0u);
-        QCOMPARE(issue.m_timeModified, 1234);
-        QCOMPARE(Ids(issues), QList<quint32>({2, 1}));
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")), QStringLiteral("2"));
-    }
+    void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "UPDATE"}); }
 
-    void rejectedUpdateChangesNothing()
+    void failedStatementChangesNothing()
     {
+        QFETCH(QString, operation);
+        QFETCH(QString, fault);
         SeedIssues(2);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
         const qint64 loadedTime = issues.FindItem(2)->m_timeModified;
-        RejectedStatements rejected(QStringLiteral("IssueData"), QStringLiteral("UPDATE"));
-        QVERIFY(rejected.IsActive());
-        CIssueDataItem changed;
-        Fill(changed, QStringLiteral("changed"));
-        changed.m_nID = 2;
-        changed.m_timeModified = 1234;
-        QVERIFY(!issues.UpdateItem(changed));
-        QCOMPARE(changed.m_timeModified, 1234);
+        CIssueDataItem issue;
+        Fill(issue, QStringLiteral("changed"));
+        issue.m_nID = operation == u"UPDATE" ? 2 : 0;
+        issue.m_timeModified = 1234;
+        {
+            ServerFault failure(fault, QStringLiteral("IssueData"), operation);
+            QVERIFY(failure.IsActive());
+            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue) : issues.UpdateItem(issue)));
+        }
+        QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
+        QCOMPARE(issue.m_timeModified, 1234);
+        QCOMPARE(Ids(issues), QList<quint32>({2, 1}));
         QCOMPARE(issues.FindItem(2)->GetTitle(), QStringLiteral("Issue 2"));
         QCOMPARE(issues.FindItem(2)->m_timeModified, loadedTime);
+        QCOMPARE(ModelFixtures::RowCount(QStringLiteral("IssueData")), 2);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
 
-    void withoutConnectionNothingChanges()
+    void withoutConnectionLoadAllLeavesNoIssues()
     {
         SeedIssues(2);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
         UnreachableServer server;
-        CIssueDataItem issue;
-        Fill(issue, QStringLiteral("new"));
-        QVERIFY(!issues.InsertItem(issue));
-        QCOMPARE(issue.m_nID, 0u);
-        CIssueDataItem changed;
-        Fill(changed, QStringLiteral("changed"));
-        changed.m_nID = 2;
-        QVERIFY(!issues.UpdateItem(changed));
-        QCOMPARE(issues.FindItem(2)->GetTitle(), QStringLiteral("Issue 2"));
-        QCOMPARE(Ids(issues), QList<quint32>({2, 1}));
         QVERIFY(!issues.LoadAll());
         QCOMPARE(issues.GetSize(), 0);
         QVERIFY(server.Attempts() > 0);

@@ -131,7 +131,8 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("criteria");
         QTest::addColumn<QList<quint32>>("ids");
-        QTest::newRow("title, letter case of the collation") << QVariantMap{{"title", "crash"}} << QList<quint32>{10, 1};
+        QTest::newRow("title, letter case of the collation")
+            << QVariantMap{{"title", "crash"}} << QList<quint32>{10, 1};
         QTest::newRow("percent sign literally") << QVariantMap{{"title", "100%"}} << QList<quint32>{2};
         QTest::newRow("underscore literally") << QVariantMap{{"title", "a_b"}} << QList<quint32>{4};
         QTest::newRow("apostrophe") << QVariantMap{{"title", "it's"}} << QList<quint32>{6};
