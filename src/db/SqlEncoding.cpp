@@ -27,13 +27,6 @@ inline uchar DigitValue(char16_t unit)
     return unit < 128 ? DigitValues[unit] : 255;
 }
 
-template <class Unit>
-void ReadDigitPairs(const Unit* digits, qsizetype count, uchar* bytes)
-{
-    for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = static_cast<uchar>(DigitValue(digits[2 * i]) * 16 + DigitValue(digits[2 * i + 1]));
-}
-
 // Pairs of digits for every byte value, so encoding writes one 32-bit word per byte.
 struct DigitPairs {
     std::array<char16_t, 512> units;
@@ -60,12 +53,13 @@ QString EscapeSQLString(QStringView text)
     return escaped;
 }
 
+// A pattern is unescaped twice, first as a string literal, then by LIKE, so a
+// backslash becomes four. The server keeps \% and \_ as they are in a literal.
 QString EscapeSQLLike(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (const QChar c : text) {
-        // The literal turns "\\\\" into "\\", which LIKE then reads as one literal backslash.
         if (c == u'\\')
             escaped.append(u"\\\\\\");
         else if (c == u'\'' || c == u'"' || c == u'%' || c == u'_')
@@ -84,12 +78,8 @@ void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits)
 
 void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes)
 {
-    ReadDigitPairs(digits, count, bytes);
-}
-
-void ReadHexDigits(const uchar* digits, qsizetype count, uchar* bytes)
-{
-    ReadDigitPairs(digits, count, bytes);
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = static_cast<uchar>(DigitValue(digits[2 * i]) * 16 + DigitValue(digits[2 * i + 1]));
 }
 
 bool BinaryToHex(const QByteArray* input, QByteArray* output)

@@ -6,13 +6,15 @@ std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSM
 {
     const qsizetype claimed = size;
     size = 0;
-    // The digits are ASCII, so they are taken as stored: no conversion to wide text.
+    // The digits are ASCII: taken as stored, they need no character conversion in the driver.
     QByteArray digits;
     if (claimed == 0 || !reader.GetLongBinary(column, 2 * claimed, digits) || digits.size() < 2)
         return nullptr;
     const qsizetype count = digits.size() / 2;
+    const QString units = QString::fromLatin1(digits);
+    digits.clear();
     auto bytes = std::make_unique<QByteArray>(count, Qt::Uninitialized);
-    ReadHexDigits(reinterpret_cast<const uchar*>(digits.constData()), count, reinterpret_cast<uchar*>(bytes->data()));
+    ReadHexDigits(reinterpret_cast<const char16_t*>(units.utf16()), count, reinterpret_cast<uchar*>(bytes->data()));
     size = static_cast<quint32>(count);
     return bytes;
 }
