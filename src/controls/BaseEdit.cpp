@@ -277,22 +277,24 @@ void CBaseEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // The standard menu's editing actions call QLineEdit's unchecked slots; they are sent to the
-// checked ones instead.
+// checked ones instead. The actions are known by their texts (before the shortcut after the tab).
 void CBaseEdit::RouteMenuActions(QMenu& menu)
 {
     static const std::pair<const char*, void (CBaseEdit::*)()> routes[] = {
-        {"edit-undo", &CBaseEdit::undo},
-        {"edit-redo", &CBaseEdit::redo},
-        {"edit-cut", &CBaseEdit::cut},
-        {"edit-paste", &CBaseEdit::paste},
-        {"edit-delete", &CBaseEdit::DeleteSelection},
+        {"&Undo", &CBaseEdit::undo},
+        {"&Redo", &CBaseEdit::redo},
+        {"Cu&t", &CBaseEdit::cut},
+        {"&Paste", &CBaseEdit::paste},
+        {"Delete", &CBaseEdit::DeleteSelection},
     };
-    for (const auto& [name, handler] : routes) {
-        QAction* action = menu.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        if (!action)
-            continue;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, handler);
+    for (QAction* action : menu.actions()) {
+        const QString label = action->text().section(u'\t', 0, 0);
+        for (const auto& [text, handler] : routes) {
+            if (label != QLineEdit::tr(text))
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, handler);
+        }
     }
 }
 
