@@ -35,9 +35,11 @@ constexpr int kMarkRoom = 3;
 constexpr int kMarkDepth = 2;
 constexpr int kMarkStep = 2;
 constexpr int kEmptyTextMarkWidth = 6;
-// QLineEdit's own inset of the text line inside its contents rectangle.
+// QLineEdit's own inset of the text line inside its contents rectangle, and the pixels it keeps
+// for the cursor behind the text.
 constexpr int kTextHorizontalInset = 2;
 constexpr int kTextVerticalInset = 1;
+constexpr int kCursorRoom = 2;
 
 } // namespace
 
@@ -346,7 +348,7 @@ QRect CBaseEdit::ClientRect() const
     return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
 }
 
-// The line the text is drawn in, placed as QLineEdit::paintEvent places it.
+// The room the text is drawn in, placed as QLineEdit::paintEvent places it.
 QRect CBaseEdit::FormattingRect() const
 {
     const QRect contents = ClientRect().marginsRemoved(textMargins());
@@ -365,7 +367,7 @@ QRect CBaseEdit::FormattingRect() const
         break;
     }
     return QRect(contents.x() + kTextHorizontalInset, top,
-                 contents.width() - 2 * kTextHorizontalInset, height);
+                 contents.width() - 2 * kTextHorizontalInset - kCursorRoom, height);
 }
 
 void CBaseEdit::DrawInvalidMark()

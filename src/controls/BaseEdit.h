@@ -68,7 +68,10 @@ protected:
     bool m_bValid = true;
     bool m_bShowInvalidMark = true;
     QColor m_crInvalidMark = QColor(255, 0, 0);
-    std::array<ColorPair, 3> m_Colors;
+    // Indexed by ColorPairIndex.
+    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white},
+                                       {Qt::black, Qt::white},
+                                       {Qt::black, Qt::white}}};
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
