@@ -41,6 +41,18 @@ constexpr int kTextHorizontalInset = 2;
 constexpr int kTextVerticalInset = 1;
 constexpr int kCursorRoom = 2;
 
+// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
+bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
+{
+    const std::wstring subject = text.toStdWString();
+    boost::wsmatch what;
+    try {
+        return boost::regex_match(subject, what, expression, flags);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 struct CBaseEdit::CompiledRegEx {
@@ -86,22 +98,6 @@ bool CBaseEdit::SetRegEx(const QString& pattern)
         return false;
     }
 }
-
-namespace {
-
-// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
-bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
-{
-    const std::wstring subject = text.toStdWString();
-    boost::wsmatch what;
-    try {
-        return boost::regex_match(subject, what, expression, flags);
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-} // namespace
 
 bool CBaseEdit::MatchText(const QString& text)
 {

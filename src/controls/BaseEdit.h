@@ -42,7 +42,8 @@ public:
     bool SetRegEx(const QString& pattern);
     // True when the whole text matches the expression (never true without an expression).
     virtual bool MatchText(const QString& text);
-    // A further check for derived classes, applied to inserted and pasted texts and to assignments.
+    // A further check for derived classes, applied to texts put in at once (paste, drop, insert(),
+    // undo, redo) and to assignments; typed characters and removals need the partial match only.
     virtual bool CheckText(const QString& text);
 
     // Assigns the text (cut to maxLength()) when it matches as a whole and passes CheckText, or

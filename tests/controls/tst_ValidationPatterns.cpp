@@ -20,9 +20,14 @@ void TestValidationPatterns::fullMatch_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("matches");
 
-    const auto strict = [](const char* name, const char* text, bool matches) {
-        QTest::addRow("strict: %s", name) << StrictEmailAddressPattern << text << matches;
+    // Rows of one pattern, named after it.
+    const auto rowsOf = [](const char* kind, const QString& pattern) {
+        return [kind, &pattern](const char* name, const char* text, bool matches) {
+            QTest::addRow("%s: %s", kind, name) << pattern << QString::fromUtf8(text) << matches;
+        };
     };
+
+    const auto strict = rowsOf("strict", StrictEmailAddressPattern);
     strict("plain", "john.doe@example.com", true);
     strict("single-letter name", "j@mail.example.org", true);
     strict("digits and dashes", "j_d-1@mail-2.example.info", true);
@@ -38,9 +43,7 @@ void TestValidationPatterns::fullMatch_data()
     strict("space inside", "ann lee@example.com", false);
     strict("trailing space", "ann@example.com ", false);
 
-    const auto list = [](const char* name, const char* text, bool matches) {
-        QTest::addRow("list: %s", name) << EmailListPattern << text << matches;
-    };
+    const auto list = rowsOf("list", EmailListPattern);
     list("one address", "ann@example.com", true);
     list("two addresses", "ann@example.com bob.x@test-1.org", true);
     list("three addresses", "a1@bb.cc d.e@ff.gg.hh i-j@kk.ll", true);
@@ -52,16 +55,12 @@ void TestValidationPatterns::fullMatch_data()
     list("one-character domain label", "ann@e.com", false);
     list("name starting with a digit", "1ann@example.com", false);
 
-    const auto address = [](const char* name, const char* text, bool matches) {
-        QTest::addRow("address: %s", name) << EmailAddressPattern << text << matches;
-    };
+    const auto address = rowsOf("address", EmailAddressPattern);
     address("one address", "ann@example.co.uk", true);
     address("top level ending in a dot", "ann@example.co.", false);
     address("two addresses", "ann@example.com bob@test.org", false);
 
-    const auto ids = [](const char* name, const char* text, bool matches) {
-        QTest::addRow("ids: %s", name) << IdListPattern << text << matches;
-    };
+    const auto ids = rowsOf("ids", IdListPattern);
     ids("one number", "42", true);
     ids("several numbers", "1 23 456 7890", true);
     ids("leading zero", "042", false);
