@@ -240,8 +240,8 @@ void Register(RatioReporter& reporter)
     for (const auto& [database, label] :
          {std::pair{BenchDatabase::Large, "1000000 notes"}, std::pair{BenchDatabase::Small, "1000 notes"}}) {
         const std::string name = std::string("Click/") + label;
-        timed(benchmark::RegisterBenchmark(("Client/" + name).c_str(), ClientClick, database));
-        timed(benchmark::RegisterBenchmark(("Floor/" + name).c_str(), FloorClick, database));
+        timed(benchmark::RegisterBenchmark(("Client/" + name).c_str(), ClientClick, database))->MinTime(2);
+        timed(benchmark::RegisterBenchmark(("Floor/" + name).c_str(), FloorClick, database))->MinTime(2);
     }
     reporter.Compare("Click, 1000000 against 1000 notes", "Client/Click/1000000 notes", "Client/Click/1000 notes");
     timed(benchmark::RegisterBenchmark("Client/InsertIssueFile 16 MiB", ClientInsertIssueFile))->Iterations(8);
