@@ -6,9 +6,9 @@
 #include "db/SqlFormat.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
-#include "model/ReadRows.h"
 #include "model/ModelTexts.h"
 #include "model/ReadBack.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-// The longest statement the server of db accepts, in bytes; 0 when it does not say.
+// The largest packet the server of db accepts, in bytes; 0 when it does not say.
 quint64 MaxAllowedPacket(CDatabaseConnector& db)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
