@@ -53,12 +53,16 @@ QString EscapeSQLString(QStringView text)
     return escaped;
 }
 
+// A pattern is unescaped twice, first as a string literal, then by LIKE, so a
+// backslash becomes four. The server keeps \% and \_ as they are in a literal.
 QString EscapeSQLLike(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (const QChar c : text) {
-        if (c == u'\\' || c == u'\'' || c == u'"' || c == u'%' || c == u'_')
+        if (c == u'\\')
+            escaped.append(u"\\\\\\");
+        else if (c == u'\'' || c == u'"' || c == u'%' || c == u'_')
             escaped.append(u'\\');
         escaped.append(c);
     }
