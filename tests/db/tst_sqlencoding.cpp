@@ -199,6 +199,75 @@ private slots:
         QCOMPARE(decoded, QByteArray("\xC0\xFF\xEE", 3));
     }
 
+    // Long inputs go through the wide path: every unit value, as high and as low digit.
+    void everyUnitDecodesByTheRule()
+    {
+        const QString table = QStringLiteral("0123456789ABCDEF");
+        const auto valueOf = [&](char16_t unit) { return unit == 0 ? 16 : table.indexOf(QChar(unit)) < 0 ? 255 : table.indexOf(QChar(unit)); };
+        QString digits;
+        QByteArray expected;
+        for (int i = 0; i < 0x10000; ++i) {
+            const char16_t high = static_cast<char16_t>(i);
+            const char16_t low = static_cast<char16_t>(0xFFFF - i * 7);
+            digits.append(QChar(high));
+            digits.append(QChar(low));
+            expected.append(static_cast<char>((valueOf(high) * 16 + valueOf(low)) % 256));
+        }
+        for (const int offset : {0, 1, 3}) {
+            QByteArray storage(offset, 'x');
+            storage += Utf16Block(digits);
+            const QByteArray text = QByteArray::fromRawData(storage.constData() + offset, storage.size() - offset);
+            QByteArray decoded;
+            QVERIFY(HexToBinary(&text, &decoded));
+            QVERIFY2(decoded == expected, qPrintable(QString::number(offset)));
+        }
+    }
+
+    void longBlocksOfEveryLengthRoundTrip()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 100; ++i) {
+            const QString expected = QString::fromLatin1(bytes.toHex().toUpper());
+            QByteArray text;
+            QVERIFY(BinaryToHex(&bytes, &text));
+            QCOMPARE(TextOf(text), expected);
+            QByteArray back;
+            QVERIFY(HexToBinary(&text, &back));
+            QCOMPARE(back, bytes);
+            bytes.append(static_cast<char>(i * 37 + 11));
+        }
+    }
+
+    // The output block's memory may be reused; the result is the same.
+    void outputBlockIsReplaced()
+    {
+        const QByteArray bytes("\x01\x23\x45", 3);
+        QByteArray text(1000, 'z');
+        const QByteArray shared = text;
+        QVERIFY(BinaryToHex(&bytes, &text));
+        QCOMPARE(TextOf(text), QStringLiteral("012345"));
+        QCOMPARE(text.constData()[12], '\0');
+        QCOMPARE(text.constData()[13], '\0');
+        QCOMPARE(shared, QByteArray(1000, 'z'));
+
+        QByteArray big(4000, 'q');
+        QVERIFY(BinaryToHex(&bytes, &big));
+        QCOMPARE(big.size(), 12);
+        QCOMPARE(TextOf(big), QStringLiteral("012345"));
+        QVERIFY(HexToBinary(&text, &big));
+        QCOMPARE(big, bytes);
+    }
+
+    void oneBlockAsInputAndOutput()
+    {
+        QByteArray block("\xAB\xCD", 2);
+        block.reserve(100);
+        QVERIFY(BinaryToHex(&block, &block));
+        QCOMPARE(TextOf(block), QStringLiteral("ABCD"));
+        QVERIFY(HexToBinary(&block, &block));
+        QCOMPARE(block, QByteArray("\xAB\xCD", 2));
+    }
+
     void emptyBlocksHoldNoMemory()
     {
         const QByteArray empty;

@@ -1,0 +1,115 @@
+// Every attachment passes through the hex conversions or the statement builder
+// on its way to and from the server, so they should run at memory speed.
+// Throughput is counted in content (binary) bytes everywhere, so the figures
+// compare; the hex text is four times as long.
+//
+// "fresh" gives every call a new output block, as a one-off conversion has;
+// its figure includes the kernel's cost of mapping 64 MiB of new pages.
+// "reused" converts into the same block again, which measures the conversion.
+#include "db/SqlEncoding.h"
+#include "db/SqlFormat.h"
+#include "model/Statements.h"
+#include "model/TableNames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr qsizetype ContentSize = 16 * 1024 * 1024;
+
+const QByteArray& Content()
+{
+    static const QByteArray bytes = [] {
+        QByteArray random(ContentSize, Qt::Uninitialized);
+        std::mt19937 generator(42);
+        for (char& byte : random)
+            byte = static_cast<char>(generator());
+        return random;
+    }();
+    return bytes;
+}
+
+const QByteArray& ContentDigits()
+{
+    static const QByteArray text = [] {
+        QByteArray digits;
+        BinaryToHex(&Content(), &digits);
+        return digits;
+    }();
+    return text;
+}
+
+void CountContent(benchmark::State& state)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * ContentSize);
+}
+
+enum Output { Fresh, Reused };
+
+void BM_BinaryToHex(benchmark::State& state)
+{
+    const QByteArray& content = Content();
+    QByteArray text;
+    for (auto _ : state) {
+        if (state.range(0) == Fresh)
+            text = QByteArray();
+        BinaryToHex(&content, &text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    if (text != ContentDigits())
+        state.SkipWithError("digits differ");
+    CountContent(state);
+}
+
+void BM_HexToBinary(benchmark::State& state)
+{
+    const QByteArray& text = ContentDigits();
+    QByteArray decoded;
+    for (auto _ : state) {
+        if (state.range(0) == Fresh)
+            decoded = QByteArray();
+        HexToBinary(&text, &decoded);
+        benchmark::DoNotOptimize(decoded.data());
+    }
+    if (decoded != Content())
+        state.SkipWithError("decoded content differs");
+    CountContent(state);
+}
+
+// The statement that stores a file: its digits are written straight into it.
+void BM_FormatInsertFile(benchmark::State& state)
+{
+    const QByteArray& content = Content();
+    for (auto _ : state) {
+        QString statement = FormatSQL(Sql::InsertFile, {TableName::File, 1u, 1u, u"attachment.bin",
+                                                        static_cast<quint32>(content.size()), HexDigits{content}});
+        benchmark::DoNotOptimize(statement.data());
+    }
+    CountContent(state);
+}
+
+// Reference: filling a new block of the hex text's size, the floor for every
+// "fresh" figure above on this machine.
+void BM_FillFreshBlock(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QByteArray block(4 * ContentSize, '\x5A');
+        benchmark::DoNotOptimize(block.data());
+    }
+    CountContent(state);
+}
+
+void OutputKinds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("output_reused")->Arg(Fresh)->Arg(Reused)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_BinaryToHex)->Apply(OutputKinds);
+BENCHMARK(BM_HexToBinary)->Apply(OutputKinds);
+BENCHMARK(BM_FormatInsertFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFreshBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
