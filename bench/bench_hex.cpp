@@ -48,33 +48,21 @@ void CountContent(benchmark::State& state)
 
 enum Output { Fresh, Reused };
 
-void BM_BinaryToHex(benchmark::State& state)
-{
-    const QByteArray& content = Content();
-    QByteArray text;
-    for (auto _ : state) {
-        if (state.range(0) == Fresh)
-            text = QByteArray();
-        BinaryToHex(&content, &text);
-        benchmark::DoNotOptimize(text.data());
-    }
-    if (text != ContentDigits())
-        state.SkipWithError("digits differ");
-    CountContent(state);
-}
+using Conversion = bool (*)(const QByteArray*, QByteArray*);
+using Block = const QByteArray& (*)();
 
-void BM_HexToBinary(benchmark::State& state)
+void BM_Convert(benchmark::State& state, Conversion convert, Block input, Block expected)
 {
-    const QByteArray& text = ContentDigits();
-    QByteArray decoded;
+    const QByteArray& from = input();
+    QByteArray to;
     for (auto _ : state) {
         if (state.range(0) == Fresh)
-            decoded = QByteArray();
-        HexToBinary(&text, &decoded);
-        benchmark::DoNotOptimize(decoded.data());
+            to = QByteArray();
+        convert(&from, &to);
+        benchmark::DoNotOptimize(to.data());
     }
-    if (decoded != Content())
-        state.SkipWithError("decoded content differs");
+    if (to != expected())
+        state.SkipWithError("wrong result");
     CountContent(state);
 }
 
@@ -108,8 +96,8 @@ void OutputKinds(benchmark::internal::Benchmark* benchmark)
 
 } // namespace
 
-BENCHMARK(BM_BinaryToHex)->Apply(OutputKinds);
-BENCHMARK(BM_HexToBinary)->Apply(OutputKinds);
+BENCHMARK_CAPTURE(BM_Convert, BinaryToHex, &BinaryToHex, &Content, &ContentDigits)->Apply(OutputKinds);
+BENCHMARK_CAPTURE(BM_Convert, HexToBinary, &HexToBinary, &ContentDigits, &Content)->Apply(OutputKinds);
 BENCHMARK(BM_FormatInsertFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFreshBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -312,13 +312,7 @@ private slots:
         QFETCH(QString, password);
         QVERIFY(CreateAccount(userName, password));
         UseAccount(userName, password);
-        CDatabaseConnector connector;
-        QVERIFY(connector.Connect());
-        CDatabaseRecordset reader(connector.GetConnectionHandle());
-        QVERIFY(reader.Open(QStringLiteral("SELECT SUBSTRING_INDEX(CURRENT_USER(), '@', 1);")));
-        QString current;
-        QVERIFY(reader.GetFieldValue(1, current));
-        QCOMPARE(current, userName);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT SUBSTRING_INDEX(CURRENT_USER(), '@', 1);")), userName);
     }
 
     // Three fields near the settings dialog's 64-character limit make the MySQL
@@ -336,13 +330,7 @@ private slots:
         WriteSetting("database", database);
         const QString built = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
         QVERIFY2(built.size() > 255, qPrintable(QString::number(built.size())));
-        CDatabaseConnector connector;
-        QVERIFY(connector.Connect());
-        CDatabaseRecordset reader(connector.GetConnectionHandle());
-        QVERIFY(reader.Open(QStringLiteral("SELECT DATABASE();")));
-        QString current;
-        QVERIFY(reader.GetFieldValue(1, current));
-        QCOMPARE(current, database);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT DATABASE();")), database);
     }
 
     void executeReusesItsStatementAndKeepsTheLastCount()

@@ -42,6 +42,18 @@ QList<quint32> ReadIds(CDatabaseRecordset& reader)
     return ids;
 }
 
+// A content column: size bytes as hex digits, decoded.
+QByteArray ReadContent(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
+{
+    QString digits;
+    QByteArray bytes;
+    if (!reader.GetLongText(column, 2 * qsizetype(size), digits))
+        return bytes;
+    const QByteArray text(reinterpret_cast<const char*>(digits.utf16()), digits.size() * 2);
+    HexToBinary(&text, &bytes);
+    return bytes;
+}
+
 } // namespace
 
 class StatementsTest : public QObject {
@@ -215,23 +227,14 @@ private slots:
         QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, {TableName::Note, 9u})));
         QCOMPARE(ReadRow(notes, {Form::Number, Form::Number, Form::Number}),
                  QStringList({"1", "1", QString::number(noteSize)}));
-        QString digits;
-        QVERIFY(notes.GetLongText(5, 2 * noteSize, digits));
-        const QByteArray noteDigits(reinterpret_cast<const char*>(digits.utf16()), digits.size() * 2);
-        QByteArray noteBack;
-        QVERIFY(HexToBinary(&noteDigits, &noteBack));
-        QCOMPARE(noteBack, note);
+        QCOMPARE(ReadContent(notes, 5, noteSize), note);
         notes.Close();
 
         CDatabaseRecordset files(m_connector.GetConnectionHandle());
         QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, {TableName::File, 9u})));
         QCOMPARE(ReadRow(files, {Form::Number, Form::Number, Form::Text, Form::Number}),
                  QStringList({"1", "1", "it's.bin", QString::number(fileSize)}));
-        QVERIFY(files.GetLongText(6, 2 * fileSize, digits));
-        const QByteArray fileDigits(reinterpret_cast<const char*>(digits.utf16()), digits.size() * 2);
-        QByteArray fileBack;
-        QVERIFY(HexToBinary(&fileDigits, &fileBack));
-        QCOMPARE(fileBack, file);
+        QCOMPARE(ReadContent(files, 6, fileSize), file);
         files.Close();
 
         QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, 1u})));
