@@ -3,9 +3,10 @@
 // Throughput is counted in content (binary) bytes everywhere, so the figures
 // compare; the hex text is four times as long.
 //
-// "fresh" gives every call a new output block, as a one-off conversion has;
-// its figure includes the kernel's cost of mapping 64 MiB of new pages.
-// "reused" converts into the same block again, which measures the conversion.
+// output_reused:0 gives every call a new output block, as a one-off conversion
+// has; its figure includes the kernel's cost of mapping the new pages, which
+// BM_FillFreshBlock shows alone. output_reused:1 converts into the same block
+// again, which measures the conversion itself.
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/Statements.h"

@@ -74,33 +74,48 @@ inline void Encode16(const uchar* bytes, char* digits)
     _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(second, zero));
 }
 
-// Eight units -> their digit values by the table rule (255 outside it, 16 for zero).
-inline __m128i DigitValues8(__m128i units)
+// 16 units -> one byte each: the unit itself when below 256, else 255, which
+// is outside the table as the unit was.
+inline __m128i NarrowUnits(const char* digits)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i decimal = _mm_sub_epi16(units, _mm_set1_epi16(u'0'));
-    const __m128i letter = _mm_sub_epi16(units, _mm_set1_epi16(u'A' - 10));
-    // Unsigned "at most": the saturating difference is zero.
-    const __m128i isDecimal = _mm_cmpeq_epi16(_mm_subs_epu16(decimal, _mm_set1_epi16(9)), zero);
-    const __m128i isLetter =
-        _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(letter, _mm_set1_epi16(10)), _mm_set1_epi16(5)), zero);
-    const __m128i isZero = _mm_cmpeq_epi16(units, zero);
-    __m128i value = _mm_set1_epi16(255);
-    value = _mm_or_si128(_mm_and_si128(isDecimal, decimal), _mm_andnot_si128(isDecimal, value));
-    value = _mm_or_si128(_mm_and_si128(isLetter, letter), _mm_andnot_si128(isLetter, value));
-    return _mm_or_si128(_mm_and_si128(isZero, _mm_set1_epi16(16)), _mm_andnot_si128(isZero, value));
+    const auto low = [](const char* at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_and_si128(_mm_adds_epu16(units, _mm_set1_epi16(short(0xFF00))), _mm_set1_epi16(0xFF));
+    };
+    return _mm_packus_epi16(low(digits), low(digits + 16));
 }
 
-// 16 digit units -> 8 bytes, each (high * 16 + low) modulo 256.
-inline void Decode8(const char* digits, uchar* bytes)
+// Digit values of 16 narrowed units by the table rule (255 outside it, 16 for zero).
+inline __m128i DigitValues16(__m128i units)
 {
-    const __m128i weights = _mm_set1_epi32(0x00010010);
-    const __m128i first = _mm_madd_epi16(
-        DigitValues8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(digits))), weights);
-    const __m128i second = _mm_madd_epi16(
-        DigitValues8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(digits + 16))), weights);
-    const __m128i words = _mm_and_si128(_mm_packs_epi32(first, second), _mm_set1_epi16(0xFF));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(words, words));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i decimal = _mm_sub_epi8(units, _mm_set1_epi8('0'));
+    const __m128i letter = _mm_sub_epi8(units, _mm_set1_epi8('A'));
+    // Unsigned "at most": the saturating difference is zero.
+    const __m128i isDecimal = _mm_cmpeq_epi8(_mm_subs_epu8(decimal, _mm_set1_epi8(9)), zero);
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_subs_epu8(letter, _mm_set1_epi8(5)), zero);
+    const __m128i isZero = _mm_cmpeq_epi8(units, zero);
+    __m128i value = _mm_set1_epi8(char(255));
+    value = _mm_or_si128(_mm_and_si128(isDecimal, decimal), _mm_andnot_si128(isDecimal, value));
+    value = _mm_or_si128(_mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))),
+                         _mm_andnot_si128(isLetter, value));
+    return _mm_or_si128(_mm_and_si128(isZero, _mm_set1_epi8(16)), _mm_andnot_si128(isZero, value));
+}
+
+// Pairs of digit values (high first) -> (high * 16 + low) modulo 256, one per 16-bit lane.
+inline __m128i CombinePairs(__m128i values)
+{
+    const __m128i high = _mm_and_si128(values, _mm_set1_epi16(0xFF));
+    const __m128i low = _mm_srli_epi16(values, 8);
+    return _mm_and_si128(_mm_add_epi16(_mm_slli_epi16(high, 4), low), _mm_set1_epi16(0xFF));
+}
+
+// 32 digit units -> 16 bytes.
+inline void Decode16(const char* digits, uchar* bytes)
+{
+    const __m128i first = CombinePairs(DigitValues16(NarrowUnits(digits)));
+    const __m128i second = CombinePairs(DigitValues16(NarrowUnits(digits + 32)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(first, second));
 }
 
 #endif
@@ -119,8 +134,8 @@ void Decode(const char* digits, qsizetype count, uchar* bytes)
 {
     qsizetype done = 0;
 #if defined(__SSE2__)
-    for (; done + 8 <= count; done += 8)
-        Decode8(digits + 4 * done, bytes + done);
+    for (; done + 16 <= count; done += 16)
+        Decode16(digits + 4 * done, bytes + done);
 #endif
     DecodeScalar(digits + 4 * done, count - done, bytes + done);
 }
