@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+#include <array>
+#include <memory>
+
+class QMenu;
+
+namespace FilterEdit {
+
+// A single-line edit whose text is kept to a regular expression (Perl syntax, wide characters).
+//
+// Every change the user makes (typing, Backspace, Delete, cut, paste, drop, input-method commits,
+// undo and redo) is judged on the text it would produce and let through only while that text can
+// still grow into a matching one (a partial match; the empty text always is one). A refused change
+// does nothing and says nothing. When the control loses the focus with a text that does not match
+// as a whole, a red wavy line is drawn under the text until the next key press or accepted change.
+// The control keeps a few pixels free under the text (a bottom text margin) for that line.
+//
+// Assigning text from code: call SetWindowText(). It requires a full match while FilterEnabled is
+// on; turn FilterEnabled off around assignments that must not be checked. QLineEdit::setText() and
+// setValidator() are hidden in this class because they would bypass the checks; calls made through
+// a QLineEdit pointer or the "text" property still reach QLineEdit and are not checked.
+// cut(), paste(), undo() and redo() below are the checked versions of QLineEdit's slots; insert()
+// and clear() are judged as changes like the user's.
+class CBaseEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CBaseEdit(QWidget* parent = nullptr);
+    ~CBaseEdit() override;
+
+    // When false, every change passes unchecked and the text counts as valid.
+    bool FilterEnabled = true;
+    // When true, an empty text counts as valid at focus loss.
+    bool AllowEmpty = false;
+
+    // Compiles the pattern. On failure tells the user, keeps no expression and returns false.
+    bool SetRegEx(const QString& pattern);
+    // True when the whole text matches the expression (never true without an expression).
+    virtual bool MatchText(const QString& text);
+    // A further check for derived classes, applied to texts put in at once (paste, drop, insert(),
+    // undo, redo) and to assignments; typed characters and removals need the partial match only.
+    virtual bool CheckText(const QString& text);
+
+    // Assigns the text (cut to maxLength()) when it matches as a whole and passes CheckText, or
+    // when FilterEnabled is off; otherwise leaves the text as it was and returns false.
+    bool SetWindowText(const QString& text);
+    // False from a focus loss with a text that was not whole-valid until the next key press or
+    // accepted change; always true while FilterEnabled is off.
+    bool IsValid() const;
+
+public Q_SLOTS:
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+
+protected:
+    struct ColorPair {
+        QColor text;
+        QColor background;
+    };
+    enum ColorPairIndex { ValidFocused = 0, ValidUnfocused = 1, Invalid = 2 };
+
+    bool m_bValid = true;
+    bool m_bShowInvalidMark = true;
+    QColor m_crInvalidMark = QColor(255, 0, 0);
+    // Indexed by ColorPairIndex.
+    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white},
+                                       {Qt::black, Qt::white},
+                                       {Qt::black, Qt::white}}};
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class CChangeValidator;
+    struct CompiledRegEx;
+    // Typed characters and removals need a partial match; inserted texts also pass CheckText.
+    enum class ChangeRule { PartialMatch, PartialMatchAndCheck };
+
+    using QLineEdit::setText;
+    using QLineEdit::setValidator;
+
+    bool IsPartialMatch(const QString& text) const;
+    bool IsWholeValid(const QString& text);
+    bool AcceptsChange(const QString& proposed, ChangeRule rule);
+    void MarkValid();
+    void DeleteSelection();
+    void StepHistory(void (QLineEdit::*step)(), void (QLineEdit::*back)());
+    QString ProbeHistoryStep(void (QLineEdit::*step)(), void (QLineEdit::*back)());
+    void RouteMenuActions(QMenu& menu);
+    void ApplyColors();
+    void DrawInvalidMark();
+    QRect ClientRect() const;
+    QRect FormattingRect() const;
+
+    std::unique_ptr<CompiledRegEx> m_pRegEx;
+    ChangeRule m_eRule = ChangeRule::PartialMatchAndCheck;
+    bool m_bProbing = false;
+};
+
+} // namespace FilterEdit
