@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// A text cut at a unit count may end in the first half of a surrogate pair,
+// which the driver passes on; the half character is not kept.
+void DropSplitPair(QString& text)
+{
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+}
+
+} // namespace
+
 CDatabaseRecordset::CDatabaseRecordset(SQLHDBC connection) : m_hDbc(connection) {}
 
 CDatabaseRecordset::~CDatabaseRecordset()
@@ -79,6 +91,7 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
     const qsizetype wanted = std::min(available, maxLength);
     if (wanted <= firstPart || result == SQL_SUCCESS) {
         value = QString(reinterpret_cast<const QChar*>(head), firstPart);
+        DropSplitPair(value);
         return true;
     }
 
@@ -100,6 +113,7 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
             break;
     }
     text.truncate(filled);
+    DropSplitPair(text);
     value = std::move(text);
     return true;
 }
