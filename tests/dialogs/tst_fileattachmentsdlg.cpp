@@ -218,10 +218,8 @@ private slots:
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("first"), QStringLiteral("broken")}));
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(QStringLiteral("broken")));
+        const QString problem = hooks.CheckSingleError({QStringLiteral("broken")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void buttonsFollowTheSelection()
@@ -295,11 +293,8 @@ private slots:
         auto opened = OpenDialog();
         QVERIFY(opened);
         Click(*opened, "addButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(missing));
-        QVERIFY(hooks.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        const QString problem = hooks.CheckSingleError({missing, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 0);
         QVERIFY(opened->dialog.isVisible());
     }
@@ -344,11 +339,8 @@ private slots:
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("kept.txt")});
         Click(*opened, "addButton");
 
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY2(hooks.messages[0].text.contains(QFileInfo(path).fileName()), qPrintable(hooks.messages[0].text));
-        QVERIFY2(hooks.messages[0].text.contains(reason), qPrintable(hooks.messages[0].text));
+        const QString problem = hooks.CheckSingleError({QFileInfo(path).fileName(), reason});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 2);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
     }
@@ -442,10 +434,8 @@ private slots:
         Click(*opened, "openButton");
         QVERIFY(hooks.openedPaths.isEmpty());
         QVERIFY(m_temporaryFiles.isEmpty());
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(stored));
+        const QString problem = hooks.CheckSingleError({stored});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void openReplacesALinkWithoutFollowingIt()
@@ -497,9 +487,8 @@ private slots:
         QVERIFY(opened && opened->list);
         ClickRow(*opened, 0);
         Click(*opened, "openButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QVERIFY(hooks.messages[0].text.contains(folder));
+        const QString problem = hooks.CheckSingleError({folder});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.openedPaths.isEmpty());
         QVERIFY(m_temporaryFiles.isEmpty());
         QVERIFY(!QFile::exists(folder + QStringLiteral("/secret.txt")));
@@ -548,10 +537,8 @@ private slots:
         QVERIFY(opened && opened->list);
         ClickRow(*opened, 0);
         Click(*opened, "saveButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(target));
+        const QString problem = hooks.CheckSingleError({target});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(opened->dialog.isVisible());
     }
 
