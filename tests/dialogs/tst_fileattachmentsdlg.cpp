@@ -86,6 +86,15 @@ class TestFileAttachmentsDlg : public QObject {
         return opened;
     }
 
+    std::unique_ptr<Dialog> OpenWithFirstRowClicked()
+    {
+        auto opened = OpenDialog();
+        if (!opened || !opened->list || opened->list->rowCount() == 0)
+            return nullptr;
+        ClickRow(*opened, 0);
+        return opened;
+    }
+
     static QPushButton* Button(Dialog& opened, const char* name)
     {
         return opened.dialog.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -350,9 +359,8 @@ private slots:
         UiHooks hooks;
         StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
         StoreFile(QStringLiteral("second.txt"), QByteArray("2"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "deleteButton");
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(StoredFileCount(), 1);
@@ -367,9 +375,8 @@ private slots:
         UiHooks hooks;
         const QByteArray content("\x01\x02 payload \xfe", 13);
         StoreFile(QStringLiteral("Picture.PNG"), content);
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QTest::mouseDClick(opened->list->viewport(), Qt::LeftButton, {}, RowCentre(*opened, 0));
 
@@ -401,9 +408,8 @@ private slots:
         QFETCH(QString, written);
         UiHooks hooks;
         StoreFile(stored, QByteArray("content"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         const QString expected = PrivateTemporaryFolder::Path() + u'/' + written;
         QCOMPARE(hooks.openedPaths, QStringList{expected});
@@ -428,9 +434,8 @@ private slots:
         QFETCH(QString, stored);
         UiHooks hooks;
         StoreFile(stored, QByteArray("content"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QVERIFY(hooks.openedPaths.isEmpty());
         QVERIFY(m_temporaryFiles.isEmpty());
@@ -449,9 +454,8 @@ private slots:
 
         UiHooks hooks;
         StoreFile(QStringLiteral("target.txt"), QByteArray("attachment"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(ReadFile(outside), QByteArray("keep me"));
@@ -483,9 +487,8 @@ private slots:
 
         UiHooks hooks;
         StoreFile(QStringLiteral("secret.txt"), QByteArray("secret"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         const QString problem = hooks.CheckSingleError({folder});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -515,9 +518,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("saved.out"));
         hooks.saveFileAnswers << target;
         StoreFile(stored, content);
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "saveButton");
         QCOMPARE(hooks.saveFileRequests.size(), 1);
         QCOMPARE(hooks.saveFileRequests[0].parent, &opened->dialog);
@@ -533,9 +535,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("no/such/folder/file.txt"));
         hooks.saveFileAnswers << target;
         StoreFile(QStringLiteral("file.txt"), QByteArray("x"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "saveButton");
         const QString problem = hooks.CheckSingleError({target});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
