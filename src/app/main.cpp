@@ -1,7 +1,7 @@
-#include <QApplication>
+#include "app/QuilletApp.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    return 0;
+    CQuilletApp application(argc, argv);
+    return application.InitInstance();
 }

@@ -1,0 +1,275 @@
+#include "ui/IssueForm.h"
+
+#include "controls/BaseEdit.h"
+#include "controls/ReadOnlyComboBox.h"
+#include "controls/ValidationPatterns.h"
+#include "model/IssueCodes.h"
+#include "model/IssueDataItem.h"
+#include "model/IssueUserList.h"
+#include "ui/DialogUnits.h"
+#include "ui/QuilletDlgTexts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int TextLimit = 255;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    return widget;
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QString Text(const QLineEdit* edit)
+{
+    return edit->text().trimmed();
+}
+
+QString Text(const QComboBox* box)
+{
+    return box->currentText().trimmed();
+}
+
+quint32 Code(const QComboBox* box)
+{
+    return static_cast<quint32>(std::max(box->currentIndex(), 0));
+}
+
+// The first item beginning with text, ignoring case; item 0 (no user) when none does.
+void SelectByPrefix(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(std::max(box->findText(text, Qt::MatchStartsWith), 0));
+}
+
+void SelectUser(QComboBox* box, const CIssueUserItem* user)
+{
+    SelectByPrefix(box, user ? user->GetFullName() : QString());
+}
+
+} // namespace
+
+CIssueForm::CIssueForm(QWidget* parent)
+    : QWidget(parent)
+    , m_pIssueId(Named(new QLabel(QuilletDlgTexts::NoIssueId, this), "IssueId"))
+    , m_pTitle(Named(new QLineEdit(this), "Title"))
+    , m_pProduct(Named(new QLineEdit(this), "Product"))
+    , m_pComponent(Named(new QLineEdit(this), "Component"))
+    , m_pVersion(Named(new QLineEdit(this), "Version"))
+    , m_pPlatform(Named(new QLineEdit(this), "Platform"))
+    , m_pStatus(Named(new CReadOnlyComboBox(this), "Status"))
+    , m_pImportance(Named(new CReadOnlyComboBox(this), "Importance"))
+    , m_pMilestone(Named(new QLineEdit(this), "Milestone"))
+    , m_pReporter(Named(new CReadOnlyComboBox(this), "ReportedBy"))
+    , m_pResolver(Named(new CReadOnlyComboBox(this), "AssignedTo"))
+    , m_pConfirmer(Named(new CReadOnlyComboBox(this), "QaContact"))
+    , m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn"))
+    , m_pBlocks(ReadOnlyEdit(this, "Blocks"))
+    , m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList"))
+    , m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments"))
+    , m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames"))
+    , m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
+{
+    m_pIssueId->setAlignment(Qt::AlignCenter);
+    m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pNotes->setTabChangesFocus(true);
+    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BuildLayout();
+}
+
+void CIssueForm::BuildLayout()
+{
+    namespace Texts = QuilletDlgTexts;
+    const DialogUnits units(*this);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(units.X(6));
+    grid->setVerticalSpacing(units.Y(4));
+    // Labels, then the fields (the Title label over their first part), then the notes box.
+    grid->setColumnMinimumWidth(0, units.X(83));
+    grid->setColumnMinimumWidth(1, units.X(83));
+    grid->setColumnMinimumWidth(2, units.X(85));
+    grid->setColumnMinimumWidth(3, units.X(361));
+
+    const auto label = [this](const QString& text) {
+        auto* caption = new QLabel(text, this);
+        caption->setAlignment(Qt::AlignCenter);
+        return caption;
+    };
+
+    grid->addWidget(m_pIssueId, 0, 0);
+    grid->addWidget(label(Texts::Title), 0, 1);
+    grid->addWidget(m_pTitle, 0, 2, 1, 2);
+
+    const std::pair<const QString&, QWidget*> fields[] = {
+        {Texts::Product, m_pProduct},       {Texts::Component, m_pComponent}, {Texts::Version, m_pVersion},
+        {Texts::Platform, m_pPlatform},     {Texts::Status, m_pStatus},       {Texts::Importance, m_pImportance},
+        {Texts::Milestone, m_pMilestone},   {Texts::ReportedBy, m_pReporter}, {Texts::AssignedTo, m_pResolver},
+        {Texts::QaContact, m_pConfirmer},   {Texts::DependsOn, m_pDependencies}, {Texts::Blocks, m_pBlocks},
+    };
+    int row = 1;
+    for (const auto& [caption, field] : fields) {
+        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(field, row, 1, 1, 2);
+        ++row;
+    }
+    grid->addWidget(m_pNotes, 1, 3, row - 1, 1);
+    grid->addWidget(label(Texts::CcList), row, 0);
+    grid->addWidget(m_pDistribution, row, 1, 1, 3);
+    ++row;
+    grid->addWidget(m_pAttachmentsButton, row, 0);
+    grid->addWidget(m_pAttachmentNames, row, 1, 1, 3);
+}
+
+QList<QWidget*> CIssueForm::GetTabOrder() const
+{
+    return {m_pTitle,       m_pProduct,  m_pComponent,    m_pVersion,       m_pPlatform,
+            m_pStatus,      m_pImportance, m_pMilestone,  m_pReporter,      m_pResolver,
+            m_pConfirmer,   m_pDependencies, m_pBlocks,   m_pDistribution,  m_pAttachmentsButton,
+            m_pAttachmentNames, m_pNotes};
+}
+
+void CIssueForm::SetFilterPatterns()
+{
+    m_pDependencies->AllowEmpty = true;
+    m_pDependencies->SetRegEx(IdListPattern);
+    m_pDistribution->AllowEmpty = true;
+    m_pDistribution->SetRegEx(EmailListPattern);
+}
+
+void CIssueForm::InitBoxesAndLimits()
+{
+    m_pStatus->clear();
+    for (quint32 code = 0; code < StatusCodeCount; ++code)
+        m_pStatus->addItem(GetStatusText(code));
+    m_pStatus->setCurrentIndex(0);
+    m_pImportance->clear();
+    for (quint32 code = 0; code < ImportanceCodeCount; ++code)
+        m_pImportance->addItem(GetImportanceText(code));
+    m_pImportance->setCurrentIndex(0);
+    for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
+        box->setEnabled(false);
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
+                            static_cast<QLineEdit*>(m_pDependencies), m_pBlocks,
+                            static_cast<QLineEdit*>(m_pDistribution)})
+        edit->setMaxLength(TextLimit);
+}
+
+void CIssueForm::FillUserBoxes(const CIssueUserList& users)
+{
+    for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
+        box->clear();
+        for (const auto& user : users.m_arrUsers) {
+            if (user)
+                box->addItem(user->GetFullName());
+        }
+        box->setCurrentIndex(0);
+    }
+}
+
+void CIssueForm::SetEditable(bool editable)
+{
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
+                            static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
+        edit->setReadOnly(!editable);
+    m_pNotes->setReadOnly(!editable);
+    for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
+        box->setEnabled(editable);
+}
+
+void CIssueForm::Clear()
+{
+    m_pIssueId->setText(QuilletDlgTexts::NoIssueId);
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
+        edit->clear();
+    for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
+        box->setCurrentIndex(0);
+    SetFilteredText(m_pDependencies, QString(), false);
+    SetFilteredText(m_pDistribution, QString(), false);
+    m_pBlocks->clear();
+    m_pAttachmentNames->clear();
+}
+
+void CIssueForm::ShowIssue(const CIssueDataItem& issue)
+{
+    SetFilteredText(m_pDependencies, QString(), false);
+    SetFilteredText(m_pDistribution, QString(), false);
+    m_pIssueId->setText(QString::number(issue.m_nID));
+    m_pTitle->setText(issue.GetTitle());
+    m_pProduct->setText(issue.GetProduct());
+    m_pComponent->setText(issue.GetComponent());
+    m_pVersion->setText(issue.GetVersion());
+    m_pPlatform->setText(issue.GetPlatform());
+    m_pStatus->setCurrentIndex(static_cast<int>(issue.m_nStatus));
+    m_pImportance->setCurrentIndex(static_cast<int>(issue.m_nImportance));
+    m_pMilestone->setText(issue.GetMilestone());
+    SelectUser(m_pReporter, issue.m_pReporter.get());
+    SelectUser(m_pResolver, issue.m_pResolver.get());
+    SelectUser(m_pConfirmer, issue.m_pConfirmer.get());
+    // A stored list that does not match its pattern is not shown.
+    SetFilteredText(m_pDependencies, issue.GetDependencies(), true);
+    SetFilteredText(m_pDistribution, issue.GetDistribution(), true);
+    m_pBlocks->setText(issue.GetBlocks());
+}
+
+void CIssueForm::SelectNewIssueDefaults(const QString& currentUserName)
+{
+    m_pStatus->setCurrentIndex(StatusAssigned);
+    m_pImportance->setCurrentIndex(ImportanceLow);
+    for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer})
+        SelectByPrefix(box, currentUserName);
+}
+
+IssueFormValues CIssueForm::ReadValues() const
+{
+    IssueFormValues values;
+    values.title = Text(m_pTitle);
+    values.product = Text(m_pProduct);
+    values.component = Text(m_pComponent);
+    values.version = Text(m_pVersion);
+    values.platform = Text(m_pPlatform);
+    values.status = Code(m_pStatus);
+    values.importance = Code(m_pImportance);
+    values.milestone = Text(m_pMilestone);
+    values.reporter = Text(m_pReporter);
+    values.resolver = Text(m_pResolver);
+    values.confirmer = Text(m_pConfirmer);
+    values.dependencies = Text(m_pDependencies);
+    values.distribution = Text(m_pDistribution);
+    return values;
+}
+
+QString CIssueForm::GetNotesText() const
+{
+    return m_pNotes->toPlainText();
+}
+
+void CIssueForm::SetNotesText(const QString& text)
+{
+    m_pNotes->setPlainText(text);
+}
+
+void CIssueForm::SetAttachmentNames(const QString& names)
+{
+    m_pAttachmentNames->setText(names);
+}
+
+void CIssueForm::SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked)
+{
+    const bool filterEnabled = edit->FilterEnabled;
+    edit->FilterEnabled = checked;
+    edit->SetWindowText(text);
+    edit->FilterEnabled = filterEnabled;
+}

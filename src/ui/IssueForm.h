@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/IssueFormValues.h"
+
+#include <QWidget>
+
+class CIssueDataItem;
+class CIssueUserList;
+class CReadOnlyComboBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace FilterEdit {
+class CBaseEdit;
+}
+
+// The issue form below the list: the fields of one issue, the Attachments button
+// with the attachment names, and the notes box where the thread is shown and a
+// new note is typed. It knows nothing of modes; the window decides.
+class CIssueForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CIssueForm(QWidget* parent = nullptr);
+
+    // Empty texts may stay; anything else must be an id list or an e-mail list.
+    void SetFilterPatterns();
+    // Status and importance items (index = code), item 0 selected; the boxes are
+    // disabled until a mode enables them. Text limits of the edits.
+    void InitBoxesAndLimits();
+    // The users' full names, in collection order, in the three user boxes; item 0 selected.
+    void FillUserBoxes(const CIssueUserList& users);
+
+    void SetEditable(bool editable);
+    // Back to "ID#", empty texts and item 0 in every box; the notes box is left as it is.
+    void Clear();
+    // Every field but the notes box and the attachment names shows issue.
+    void ShowIssue(const CIssueDataItem& issue);
+    // Status "Assigned", importance "Low" and the current user in the three user boxes.
+    void SelectNewIssueDefaults(const QString& currentUserName);
+    IssueFormValues ReadValues() const;
+
+    QString GetNotesText() const;
+    void SetNotesText(const QString& text);
+    void SetAttachmentNames(const QString& names);
+    QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
+
+    // The form's controls in reading order, for the window's tab order.
+    QList<QWidget*> GetTabOrder() const;
+
+private:
+    void BuildLayout();
+    void SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked);
+
+    QLabel* m_pIssueId;
+    QLineEdit* m_pTitle;
+    QLineEdit* m_pProduct;
+    QLineEdit* m_pComponent;
+    QLineEdit* m_pVersion;
+    QLineEdit* m_pPlatform;
+    CReadOnlyComboBox* m_pStatus;
+    CReadOnlyComboBox* m_pImportance;
+    QLineEdit* m_pMilestone;
+    CReadOnlyComboBox* m_pReporter;
+    CReadOnlyComboBox* m_pResolver;
+    CReadOnlyComboBox* m_pConfirmer;
+    FilterEdit::CBaseEdit* m_pDependencies;
+    QLineEdit* m_pBlocks;
+    FilterEdit::CBaseEdit* m_pDistribution;
+    QPushButton* m_pAttachmentsButton;
+    QLineEdit* m_pAttachmentNames;
+    QPlainTextEdit* m_pNotes;
+};

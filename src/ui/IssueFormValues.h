@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What the issue form holds, every text trimmed of white space at both ends.
+// The status and importance are the boxes' selection indexes, which are the codes
+// (0 when nothing is chosen).
+struct IssueFormValues {
+    QString title;
+    QString product;
+    QString component;
+    QString version;
+    QString platform;
+    quint32 status = 0;
+    quint32 importance = 0;
+    QString milestone;
+    QString reporter;
+    QString resolver;
+    QString confirmer;
+    QString dependencies;
+    QString distribution;
+};
+
+// The message of the first check that values fail before they are stored, in
+// the fixed order of the checks; empty when all pass.
+QString FirstFailedCheck(const IssueFormValues& values);

@@ -1,0 +1,133 @@
+#include "ui/IssueListCtrl.h"
+
+#include "model/IssueCodes.h"
+#include "model/IssueDataItem.h"
+#include "ui/QuilletDlgTexts.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <array>
+
+namespace {
+
+struct ColumnSpec {
+    const QString& header;
+    Qt::Alignment alignment;
+    int width; // pixels
+};
+
+const std::array<ColumnSpec, 5>& Columns()
+{
+    static const std::array<ColumnSpec, 5> columns{{
+        {QuilletDlgTexts::ColumnIssueId, Qt::AlignLeft, 60},
+        {QuilletDlgTexts::ColumnTitle, Qt::AlignLeft, 460},
+        {QuilletDlgTexts::ColumnStatus, Qt::AlignHCenter, 100},
+        {QuilletDlgTexts::ColumnImportance, Qt::AlignHCenter, 100},
+        {QuilletDlgTexts::ColumnAssignedTo, Qt::AlignLeft, 200},
+    }};
+    return columns;
+}
+
+constexpr int IssueIdRole = Qt::UserRole;
+
+} // namespace
+
+CIssueListCtrl::CIssueListCtrl(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+
+    // The selection stays as visible when another control has the focus.
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
+}
+
+void CIssueListCtrl::InsertColumns()
+{
+    setColumnCount(static_cast<int>(Columns().size()));
+    for (int column = 0; column < columnCount(); ++column) {
+        const ColumnSpec& spec = Columns()[static_cast<size_t>(column)];
+        auto* header = new QTableWidgetItem(spec.header);
+        header->setTextAlignment(spec.alignment | Qt::AlignVCenter);
+        setHorizontalHeaderItem(column, header);
+        // Never narrower than its header text, whatever the font.
+        setColumnWidth(column, std::max(spec.width, horizontalHeader()->sectionSizeHint(column)));
+    }
+}
+
+void CIssueListCtrl::InsertIssueRow(int row, const CIssueDataItem& issue)
+{
+    insertRow(row);
+    const QString assignee = issue.m_pResolver ? issue.m_pResolver->GetFullName() : QString();
+    const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(),
+                                       GetStatusText(issue.m_nStatus), GetImportanceText(issue.m_nImportance),
+                                       assignee};
+    for (int column = 0; column < columnCount(); ++column) {
+        auto* cell = new QTableWidgetItem(texts[static_cast<size_t>(column)]);
+        cell->setTextAlignment(Columns()[static_cast<size_t>(column)].alignment | Qt::AlignVCenter);
+        cell->setData(IssueIdRole, issue.m_nID);
+        setItem(row, column, cell);
+    }
+}
+
+int CIssueListCtrl::GetSelectedRow() const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const QTableWidgetItem* cell = item(row, column);
+            if (cell && cell->isSelected())
+                return row;
+        }
+    }
+    return -1;
+}
+
+quint32 CIssueListCtrl::GetRowIssueId(int row) const
+{
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? cell->data(IssueIdRole).toUInt() : 0;
+}
+
+void CIssueListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    // Only the left button chooses; other buttons leave the selection alone.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_bLeftPressed = true;
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        clearSelection();
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void CIssueListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && m_bLeftPressed) {
+        m_bLeftPressed = false;
+        emit Clicked();
+    }
+}
+
+void CIssueListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click of the pair has been reported; the second press counts as a new click.
+    mousePressEvent(event);
+}

@@ -1,0 +1,295 @@
+#include "ui/QuilletDlg.h"
+
+#include "app/AboutDlg.h"
+#include "model/Timestamp.h"
+#include "ui/DialogUnits.h"
+#include "ui/IssueForm.h"
+#include "ui/IssueListCtrl.h"
+#include "ui/NotesText.h"
+#include "ui/QuilletDlgTexts.h"
+#include "ui/UiServices.h"
+#include "ui/UserConfigurationDlg.h"
+#include "ui/WaitCursor.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Texts = QuilletDlgTexts;
+
+namespace {
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+}
+
+CQuilletDlg::CQuilletDlg(QWidget* parent)
+    : QDialog(parent, WindowFlags)
+    , m_pIssueList(new CIssueListCtrl(this))
+    , m_pForm(new CIssueForm(this))
+    , m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh))
+    , m_pSearch(AddCommandButton(Texts::Search, "Search", Command::Search))
+    , m_pNew(AddCommandButton(Texts::New, "New", Command::New))
+    , m_pChange(AddCommandButton(Texts::Change, "Change", Command::Change))
+    , m_pSaveAs(AddCommandButton(Texts::SaveAs, "SaveAs", Command::SaveAs))
+    , m_pPrint(AddCommandButton(Texts::Print, "Print", Command::Print))
+    , m_pExit(AddCommandButton(Texts::Exit, "Exit", Command::Exit))
+    , m_pMenuButton(new QToolButton(this))
+    , m_pSystemMenu(new QMenu(this))
+{
+    setWindowTitle(Texts::Caption);
+    setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
+    m_pIssueList->setObjectName(QStringLiteral("IssueList"));
+    connect(m_pIssueList, &CIssueListCtrl::Clicked, this, [this] { RunCommand([this] { OnClickIssueList(); }); });
+    QPushButton* attachments = m_pForm->GetAttachmentsButton();
+    attachments->setAutoDefault(false);
+    connect(attachments, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { DispatchCommand(Command::Attachments); }); });
+    BuildWindow();
+}
+
+CQuilletDlg::~CQuilletDlg()
+{
+    for (const QString& path : std::as_const(m_TemporaryFiles))
+        QFile::remove(path);
+}
+
+QPushButton* CQuilletDlg::AddCommandButton(const QString& caption, const char* name, int nCommand)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1StringView(name));
+    // Enter never presses a button that lacks the focus.
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, nCommand] { RunCommand([this, nCommand] { DispatchCommand(nCommand); }); });
+    return button;
+}
+
+void CQuilletDlg::BuildWindow()
+{
+    const DialogUnits units(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
+    layout->setSpacing(units.Y(6));
+
+    m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
+    layout->addWidget(m_pIssueList);
+    layout->addWidget(m_pForm);
+
+    m_pMenuButton->setObjectName(QStringLiteral("WindowMenu"));
+    m_pMenuButton->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_TitleBarMenuButton) : windowIcon());
+    m_pMenuButton->setToolTip(Texts::WindowMenu);
+    m_pMenuButton->setAccessibleName(Texts::WindowMenu);
+    m_pMenuButton->setPopupMode(QToolButton::InstantPopup);
+    m_pMenuButton->setMenu(m_pSystemMenu);
+    m_pSystemMenu->addAction(Texts::MenuMinimize, this, &QWidget::showMinimized);
+    m_pSystemMenu->addAction(Texts::MenuClose, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(units.X(6));
+    buttons->addWidget(m_pMenuButton);
+    for (QPushButton* button : {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit}) {
+        button->setMinimumWidth(units.X(83));
+        buttons->addWidget(button, 1);
+    }
+    layout->addLayout(buttons);
+
+    QList<QWidget*> order{m_pIssueList};
+    order += m_pForm->GetTabOrder();
+    order += {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit, m_pMenuButton};
+    for (qsizetype index = 1; index < order.size(); ++index)
+        setTabOrder(order[index - 1], order[index]);
+}
+
+void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
+{
+    m_pSystemMenu->addSeparator();
+    m_pSystemMenu->addAction(text, this, [this, nID] { RunCommand([this, nID] { OnSysCommand(nID); }); });
+}
+
+void CQuilletDlg::OnSysCommand(quint32 nID)
+{
+    switch (nID & ~0x000Fu) {
+    case SysCommandAbout: {
+        CAboutDlg about(this);
+        about.exec();
+        break;
+    }
+    case SysCommandSettings: {
+        CUserConfigurationDlg settings(this);
+        settings.m_pIssueDataList = &m_IssueDataList;
+        settings.exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CQuilletDlg::OnInitDialog()
+{
+    AddSysCommand(Texts::MenuAbout, SysCommandAbout);
+    m_pForm->SetFilterPatterns();
+
+    // Visible while the data loads.
+    adjustSize();
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    m_nNewMode = ModeBrowse;
+    m_pIssueDataItem = nullptr;
+    m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
+    RunCommand([this] {
+        WaitCursor wait;
+        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser() || !m_IssueDataList.LoadAll())
+            return;
+        AddSysCommand(Texts::MenuSettings, SysCommandSettings);
+        InitControls();
+        RefreshIssueList(false);
+        m_bStarted = true;
+        DispatchCommand(Command::NoSelection);
+    });
+    return m_bStarted;
+}
+
+void CQuilletDlg::InitControls()
+{
+    m_pForm->InitBoxesAndLimits();
+    m_pIssueList->InsertColumns();
+}
+
+void CQuilletDlg::RefreshIssueList(bool bReload)
+{
+    WaitCursor wait;
+    if (bReload) {
+        // The old elements are gone with the reload.
+        m_pIssueDataItem = nullptr;
+        m_IssueDataList.LoadAll();
+    }
+    m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
+    FillIssueRows();
+}
+
+void CQuilletDlg::FillIssueRows()
+{
+    m_pIssueList->setRowCount(0);
+    for (const auto& issue : m_IssueDataList.m_arrIssues) {
+        if (issue)
+            m_pIssueList->InsertIssueRow(m_pIssueList->rowCount(), *issue);
+    }
+}
+
+CIssueDataItem* CQuilletDlg::IssueAtRow(int row) const
+{
+    if (row < 0 || row >= m_IssueDataList.GetSize())
+        return nullptr;
+    CIssueDataItem* issue = m_IssueDataList.GetAt(row);
+    return issue && issue->m_nID == m_pIssueList->GetRowIssueId(row) ? issue : nullptr;
+}
+
+void CQuilletDlg::SelectIssue(CIssueDataItem* issue)
+{
+    // Only the selected issue holds its notes and attachments.
+    if (m_pIssueDataItem) {
+        m_pIssueDataItem->m_listFiles.RemoveAll();
+        m_pIssueDataItem->m_listNotes.RemoveAll();
+    }
+    m_pIssueDataItem = issue;
+}
+
+void CQuilletDlg::OnClickIssueList()
+{
+    SelectIssue(IssueAtRow(m_pIssueList->GetSelectedRow()));
+    if (!m_pIssueDataItem) {
+        m_pIssueList->clearSelection();
+        m_nCurrentMode = ModeView;
+        m_nNewMode = ModeBrowse;
+        DispatchCommand(Command::NoSelection);
+        return;
+    }
+    WaitCursor wait;
+    const CIssueUserList& users = m_IssueDataList.GetUserList();
+    m_pIssueDataItem->m_listFiles.LoadIssueFiles(m_pIssueDataItem->m_nID, &users);
+    m_pIssueDataItem->m_listNotes.LoadIssueNotes(m_pIssueDataItem->m_nID, &users);
+    QString blocks;
+    if (!m_IssueDataList.LoadBlocks(m_pIssueDataItem->m_nID, blocks))
+        blocks.clear();
+    m_pIssueDataItem->m_strBlocks = blocks;
+    DispatchCommand(Command::Selected);
+}
+
+void CQuilletDlg::ShowSelectedIssue()
+{
+    if (!m_pIssueDataItem)
+        return;
+    m_pForm->ShowIssue(*m_pIssueDataItem);
+    BuildNotesText();
+    ShowAttachmentNames();
+}
+
+void CQuilletDlg::BuildNotesText()
+{
+    m_pForm->SetNotesText(BuildNotesThread(m_pIssueDataItem->m_listNotes));
+}
+
+void CQuilletDlg::ShowAttachmentNames()
+{
+    if (!m_pIssueDataItem)
+        return;
+    QStringList names;
+    for (const auto& file : m_pIssueDataItem->m_listFiles.m_arrFiles) {
+        if (file)
+            names.append(file->GetFileName());
+    }
+    m_pForm->SetAttachmentNames(names.join(u' '));
+}
+
+void CQuilletDlg::reject()
+{
+    RunCommand([this] { DispatchCommand(Command::Exit); });
+}
+
+void CQuilletDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus and nothing else: in a field it
+    // neither closes the window nor throws away what the user typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CQuilletDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_pSystemMenu->popup(event->globalPos());
+}
+
+void CQuilletDlg::RunCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const TimeConversionError& error) {
+        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption,
+                                Texts::StoredTimeUnreadable.arg(QString::fromUtf8(error.what())));
+        // What the stopped command loaded may be incomplete: show nothing of it.
+        SelectIssue(nullptr);
+        if (m_bStarted) {
+            FillIssueRows();
+            m_nCurrentMode = ModeView;
+            DispatchCommand(Command::NoSelection);
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "model/IssueDataList.h"
+#include "ui/CommandMode.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class CIssueForm;
+class CIssueListCtrl;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+// The client's only window: the newest issues in a list, the selected one in the
+// form below, the command buttons along the bottom. It runs modally; when it
+// ends, the client ends.
+class CQuilletDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CQuilletDlg(QWidget* parent = nullptr);
+    ~CQuilletDlg() override;
+
+    // Shows the window, identifies the user and loads the issues; the window
+    // stays open (with its controls as built) when that fails.
+    bool OnInitDialog();
+
+    // The mode machine: every button, Esc and the close box end up here.
+    void DispatchCommand(int nCommand);
+
+    // Esc and the close box.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Window menu commands.
+    static constexpr quint32 SysCommandAbout = 0x0010;
+    static constexpr quint32 SysCommandSettings = 0x0020;
+
+    void BuildWindow();
+    QPushButton* AddCommandButton(const QString& caption, const char* name, int nCommand);
+    void AddSysCommand(const QString& text, quint32 nID);
+    void OnSysCommand(quint32 nID);
+
+    void InitControls();
+    void RefreshIssueList(bool bReload);
+    void FillIssueRows();
+    void OnClickIssueList();
+    // The collection element a row shows, or none when the row is stale.
+    CIssueDataItem* IssueAtRow(int row) const;
+    void SelectIssue(CIssueDataItem* issue);
+    void ShowSelectedIssue();
+    void ShowAttachmentNames();
+    void BuildNotesText();
+
+    void SetUpMode(CommandMode mode);
+    void SetFormEditable(bool bEditable);
+    bool SearchIssues();
+    bool InsertIssue();
+    bool UpdateIssue();
+    // Stores the form over a work issue (id 0: a new one); the shared part of Insert and Update.
+    bool StoreIssue(quint32 nID);
+    void SaveTypedNote();
+    void OpenAttachments();
+    void SaveAsHtml();
+
+    // Runs one user action; a stored time that cannot be read ends it with a message.
+    void RunCommand(const std::function<void()>& command);
+
+    CIssueDataList m_IssueDataList;
+    CIssueDataItem* m_pIssueDataItem = nullptr;
+    QStringList m_TemporaryFiles;
+    quint32 m_nCurrentMode = ModeView;
+    quint32 m_nNewMode = ModeBrowse;
+    bool m_bStarted = false; // the user is known and the issues were loaded
+
+    CIssueListCtrl* m_pIssueList;
+    CIssueForm* m_pForm;
+    QPushButton* m_pRefresh;
+    QPushButton* m_pSearch;
+    QPushButton* m_pNew;
+    QPushButton* m_pChange;
+    QPushButton* m_pSaveAs;
+    QPushButton* m_pPrint;
+    QPushButton* m_pExit;
+    QToolButton* m_pMenuButton;
+    QMenu* m_pSystemMenu;
+};

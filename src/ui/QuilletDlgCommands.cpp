@@ -1,0 +1,265 @@
+// The command modes of the main window and the editing of issues.
+#include "ui/QuilletDlg.h"
+
+#include "ui/FileAttachmentsDlg.h"
+#include "ui/IssueForm.h"
+#include "ui/IssueHtmlExport.h"
+#include "ui/NotesText.h"
+#include "ui/QuilletDlgTexts.h"
+#include "ui/UiServices.h"
+
+#include <QPushButton>
+
+#include <array>
+
+namespace Texts = QuilletDlgTexts;
+
+namespace {
+
+// What each mode's set-up does to the buttons.
+struct ModeSetup {
+    bool attachments;
+    bool refresh;
+    bool search;
+    bool newButton;
+    const QString& newCaption;
+    bool changeButton;
+    const QString& changeCaption;
+    bool saveAs;
+    bool print;
+    const QString& exitCaption;
+};
+
+const ModeSetup& SetupOf(CommandMode mode)
+{
+    static const std::array<ModeSetup, 4> setups{{
+        /* Browse */ {false, true, true, true, Texts::New, false, Texts::Change, false, false, Texts::Exit},
+        /* New    */ {false, true, false, true, Texts::Insert, false, Texts::ChangeInNewMode, false, false, Texts::Cancel},
+        /* Change */ {true, true, false, false, Texts::New, true, Texts::Update, false, false, Texts::Cancel},
+        /* View   */ {true, true, false, true, Texts::New, true, Texts::Change, true, true, Texts::Exit},
+    }};
+    return setups[mode];
+}
+
+} // namespace
+
+void CQuilletDlg::DispatchCommand(int nCommand)
+{
+    switch (nCommand) {
+    case Command::Refresh:
+        RefreshIssueList(true);
+        if (m_nCurrentMode != ModeBrowse)
+            SetUpMode(ModeBrowse);
+        break;
+    case Command::Search:
+        if (SearchIssues())
+            RefreshIssueList(false);
+        break;
+    case Command::New:
+        if (m_nCurrentMode != ModeNew)
+            SetUpMode(ModeNew);
+        else if (InsertIssue())
+            SetUpMode(ModeView);
+        break;
+    case Command::Change:
+        if (m_nCurrentMode == ModeChange) {
+            if (UpdateIssue())
+                SetUpMode(ModeView);
+        } else if (m_pIssueDataItem) {
+            SetUpMode(ModeChange);
+        }
+        break;
+    case Command::SaveAs:
+        SaveAsHtml();
+        break;
+    case Command::Print:
+        break;
+    case Command::Attachments:
+        OpenAttachments();
+        break;
+    case Command::Exit:
+        if (m_nCurrentMode == ModeNew || m_nCurrentMode == ModeChange)
+            SetUpMode(ModeBrowse);
+        else
+            QDialog::reject();
+        break;
+    case Command::Selected:
+        ShowSelectedIssue();
+        if (m_nCurrentMode != ModeView)
+            SetUpMode(ModeView);
+        break;
+    default:
+        if (m_nCurrentMode != ModeBrowse)
+            SetUpMode(ModeBrowse);
+        break;
+    }
+    m_nCurrentMode = m_nNewMode;
+}
+
+void CQuilletDlg::SetUpMode(CommandMode mode)
+{
+    const ModeSetup& setup = SetupOf(mode);
+    m_pForm->GetAttachmentsButton()->setEnabled(setup.attachments);
+    m_pRefresh->setEnabled(setup.refresh);
+    m_pSearch->setEnabled(setup.search);
+    m_pNew->setEnabled(setup.newButton);
+    m_pNew->setText(setup.newCaption);
+    m_pChange->setEnabled(setup.changeButton);
+    m_pChange->setText(setup.changeCaption);
+    m_pSaveAs->setEnabled(setup.saveAs);
+    m_pPrint->setEnabled(setup.print);
+    m_pExit->setEnabled(true);
+    m_pExit->setText(setup.exitCaption);
+    m_nNewMode = mode;
+    SetFormEditable(mode != ModeView);
+    if (mode == ModeNew)
+        m_pForm->SelectNewIssueDefaults(m_IssueDataList.GetUserList().GetCurrentUserName());
+}
+
+void CQuilletDlg::SetFormEditable(bool bEditable)
+{
+    m_pForm->SetEditable(bEditable);
+    if (!bEditable)
+        return;
+    if (m_nNewMode != ModeChange)
+        m_pForm->Clear();
+    m_pForm->SetNotesText(QString());
+}
+
+bool CQuilletDlg::SearchIssues()
+{
+    const IssueFormValues values = m_pForm->ReadValues();
+    CIssueDataItem criteria;
+    bool hasCriterion = false;
+    const auto setText = [&](const QString& text, void (CIssueDataItem::*setter)(QString)) {
+        if (!text.isEmpty()) {
+            (criteria.*setter)(text);
+            hasCriterion = true;
+        }
+    };
+    setText(values.title, &CIssueDataItem::SetTitle);
+    setText(values.product, &CIssueDataItem::SetProduct);
+    setText(values.component, &CIssueDataItem::SetComponent);
+    setText(values.version, &CIssueDataItem::SetVersion);
+    setText(values.platform, &CIssueDataItem::SetPlatform);
+    if (values.status != 0) {
+        criteria.m_nStatus = values.status;
+        hasCriterion = true;
+    }
+    if (values.importance != 0) {
+        criteria.m_nImportance = values.importance;
+        hasCriterion = true;
+    }
+    setText(values.milestone, &CIssueDataItem::SetMilestone);
+
+    const CIssueUserList& users = m_IssueDataList.GetUserList();
+    const auto setUser = [&](const QString& name, void (CIssueDataItem::*setter)(const CIssueUserItem*)) {
+        if (const CIssueUserItem* user = name.isEmpty() ? nullptr : users.FindUserByName(name)) {
+            (criteria.*setter)(user);
+            hasCriterion = true;
+        }
+    };
+    setUser(values.reporter, &CIssueDataItem::SetReporter);
+    setUser(values.resolver, &CIssueDataItem::SetResolver);
+    setUser(values.confirmer, &CIssueDataItem::SetConfirmer);
+    setText(values.dependencies, &CIssueDataItem::SetDependencies);
+    setText(values.distribution, &CIssueDataItem::SetDistribution);
+    if (!hasCriterion)
+        return false;
+
+    // The search replaces every element.
+    m_pIssueDataItem = nullptr;
+    if (m_IssueDataList.Search(&criteria))
+        return true;
+    // The rows must not outlive the issues they showed.
+    FillIssueRows();
+    return false;
+}
+
+bool CQuilletDlg::InsertIssue()
+{
+    return StoreIssue(0);
+}
+
+bool CQuilletDlg::UpdateIssue()
+{
+    return m_pIssueDataItem && StoreIssue(m_pIssueDataItem->m_nID);
+}
+
+bool CQuilletDlg::StoreIssue(quint32 nID)
+{
+    const IssueFormValues values = m_pForm->ReadValues();
+    if (const QString failed = FirstFailedCheck(values); !failed.isEmpty()) {
+        UiServices::ShowMessage(this, QMessageBox::Warning, Texts::Caption, failed);
+        return false;
+    }
+    const CIssueUserList& users = m_IssueDataList.GetUserList();
+    const CIssueUserItem* reporter = users.FindUserByName(values.reporter);
+    const CIssueUserItem* resolver = users.FindUserByName(values.resolver);
+    const CIssueUserItem* confirmer = users.FindUserByName(values.confirmer);
+
+    CIssueDataItem item;
+    item.m_nID = nID;
+    item.SetTitle(values.title);
+    item.SetProduct(values.product);
+    item.SetComponent(values.component);
+    item.SetVersion(values.version);
+    item.SetPlatform(values.platform);
+    item.m_nStatus = values.status;
+    item.m_nImportance = values.importance;
+    item.SetMilestone(values.milestone);
+    item.SetReporter(reporter);
+    item.SetResolver(resolver);
+    item.SetConfirmer(confirmer);
+    item.SetDependencies(values.dependencies);
+    item.SetDistribution(values.distribution);
+
+    const bool stored = nID == 0 ? m_IssueDataList.InsertItem(item) : m_IssueDataList.UpdateItem(item);
+    if (!stored) {
+        // The mode and the form stay as the user left them; no note is saved.
+        if (nID != 0)
+            m_pIssueDataItem = m_IssueDataList.FindItem(nID);
+        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption, Texts::IssueNotStored);
+        return false;
+    }
+    // Update copies fields only, so the element keeps its notes and attachments.
+    m_pIssueDataItem = m_IssueDataList.FindItem(item.m_nID);
+    SaveTypedNote();
+    RefreshIssueList(false);
+    ShowSelectedIssue();
+    return true;
+}
+
+void CQuilletDlg::SaveTypedNote()
+{
+    const QString text = TrimNoteText(m_pForm->GetNotesText());
+    if (text.isEmpty() || !m_pIssueDataItem)
+        return;
+    const CIssueUserList& users = m_IssueDataList.GetUserList();
+    const QByteArray content = NoteContentFromText(text);
+    CIssueNoteItem note;
+    note.m_nIssueID = m_pIssueDataItem->m_nID;
+    note.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
+    note.m_nNoteSize = static_cast<quint32>(content.size());
+    note.SetContent(&content);
+    m_pIssueDataItem->m_listNotes.InsertIssueNote(note);
+}
+
+void CQuilletDlg::OpenAttachments()
+{
+    if (!m_pIssueDataItem)
+        return;
+    CFileAttachmentsDlg attachments(this);
+    attachments.m_pIssueDataList = &m_IssueDataList;
+    attachments.m_pIssueDataItem = m_pIssueDataItem;
+    attachments.m_pTemporaryFiles = &m_TemporaryFiles;
+    attachments.exec();
+    // The dialog changes the issue's attachments directly.
+    ShowAttachmentNames();
+}
+
+void CQuilletDlg::SaveAsHtml()
+{
+    if (m_pIssueDataItem)
+        SaveIssueAsHtml(this, *m_pIssueDataItem, m_pForm->GetNotesText());
+}

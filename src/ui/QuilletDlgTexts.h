@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+// Every text the main window shows.
+namespace QuilletDlgTexts {
+
+inline const QString Caption = QStringLiteral("Quillet");
+
+// Buttons; the captions that change with the mode are listed once each.
+inline const QString Refresh = QStringLiteral("&Refresh");
+inline const QString Search = QStringLiteral("&Search");
+inline const QString New = QStringLiteral("&New");
+inline const QString Insert = QStringLiteral("&Insert");
+inline const QString Change = QStringLiteral("&Change");
+inline const QString ChangeInNewMode = QStringLiteral("Ch&ange");
+inline const QString Update = QStringLiteral("&Update");
+inline const QString SaveAs = QStringLiteral("&Save as ...");
+inline const QString Print = QStringLiteral("&Print ...");
+inline const QString Exit = QStringLiteral("Exit (Esc)");
+inline const QString Cancel = QStringLiteral("&Cancel");
+inline const QString Attachments = QStringLiteral("&Attachments:");
+
+// Form labels.
+inline const QString NoIssueId = QStringLiteral("ID#");
+inline const QString Title = QStringLiteral("Title:");
+inline const QString Product = QStringLiteral("Product:");
+inline const QString Component = QStringLiteral("Component:");
+inline const QString Version = QStringLiteral("Version:");
+inline const QString Platform = QStringLiteral("Platform:");
+inline const QString Status = QStringLiteral("Status:");
+inline const QString Importance = QStringLiteral("Importance:");
+inline const QString Milestone = QStringLiteral("Milestone:");
+inline const QString ReportedBy = QStringLiteral("Reported By:");
+inline const QString AssignedTo = QStringLiteral("Assigned To:");
+inline const QString QaContact = QStringLiteral("QA Contact:");
+inline const QString DependsOn = QStringLiteral("Depends on:");
+inline const QString Blocks = QStringLiteral("Blocks:");
+inline const QString CcList = QStringLiteral("CC List:");
+
+// Issue list column headers.
+inline const QString ColumnIssueId = QStringLiteral("Issue ID");
+inline const QString ColumnTitle = QStringLiteral("Title");
+inline const QString ColumnStatus = QStringLiteral("Status");
+inline const QString ColumnImportance = QStringLiteral("Importance");
+inline const QString ColumnAssignedTo = QStringLiteral("Assigned To");
+
+// The window menu.
+inline const QString WindowMenu = QStringLiteral("Window menu");
+inline const QString MenuMinimize = QStringLiteral("Mi&nimize");
+inline const QString MenuClose = QStringLiteral("&Close");
+inline const QString MenuAbout = QStringLiteral("&About ...");
+inline const QString MenuSettings = QStringLiteral("&Settings ...");
+
+// The notes thread: one entry per note.
+inline const QString NoteDateFormat = QStringLiteral("On %B %d, %Y at %H:%M:%S");
+inline const QString NoteEntryFormat = QStringLiteral("%1 %2 wrote:\n\n%3\n\n");
+
+// Checks of the form before Insert and Update, in the order they are made.
+inline const QString TitleEmpty =
+    QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again.");
+inline const QString ProductEmpty =
+    QStringLiteral("Error: Product field cannot be empty! Please fill it in and try again.");
+inline const QString ComponentEmpty =
+    QStringLiteral("Error: Component field cannot be empty! Please fill it in and try again.");
+inline const QString VersionEmpty =
+    QStringLiteral("Error: Version field cannot be empty! Please fill it in and try again.");
+inline const QString PlatformEmpty =
+    QStringLiteral("Error: Platform field cannot be empty! Please fill it in and try again.");
+inline const QString StatusNull =
+    QStringLiteral("Error: Status field cannot be null! Please select one and try again.");
+inline const QString ImportanceNull =
+    QStringLiteral("Error: Importance field cannot be null! Please select one and try again.");
+inline const QString ReportedByEmpty =
+    QStringLiteral("Error: Reported By field cannot be empty! Please select one and try again.");
+inline const QString AssignedToEmpty =
+    QStringLiteral("Error: Assigned To field cannot be empty! Please select one and try again.");
+inline const QString QaContactEmpty =
+    QStringLiteral("Error: QA Contact field cannot be empty! Please select one and try again.");
+
+// Failures of the database or of stored data.
+inline const QString IssueNotStored =
+    QStringLiteral("Error: The issue could not be stored in the database, so nothing was saved. "
+                   "Your entries are still in the form: please check them and try again.");
+inline const QString StoredTimeUnreadable =
+    QStringLiteral("Error: A date stored in the database cannot be read (%1). The operation was stopped.");
+
+} // namespace QuilletDlgTexts

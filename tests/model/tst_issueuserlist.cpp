@@ -1,0 +1,359 @@
+#include "support/ServerFaults.h"
+#include "support/TestDatabase.h"
+
+#include "model/IssueUserList.h"
+
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString AccountOfThisProcess()
+{
+    const passwd* entry = getpwuid(getuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+int StoredUserCount()
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueUser`;")).toInt();
+}
+
+quint32 StoreUser(const QString& name, const QString& address = QString(), int notification = 0)
+{
+    TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, '%1', '%2', %3);")
+                              .arg(QString(name).replace(u'\'', QStringLiteral("''")), address)
+                              .arg(notification));
+    return TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `IssueUser`;")).toUInt();
+}
+
+QStringList Names(const CIssueUserList& users)
+{
+    QStringList names;
+    for (int i = 0; i < users.GetSize(); ++i)
+        names.append(users.GetAt(i)->GetFullName());
+    return names;
+}
+
+CIssueUserItem NewUser(const QString& name, const QString& address = QString(), bool notification = false)
+{
+    CIssueUserItem user;
+    user.SetFullName(name);
+    user.SetEmailAddress(address);
+    user.SetNotification(notification);
+    return user;
+}
+
+} // namespace
+
+class TestIssueUserList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUsers"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+        QVERIFY(!AccountOfThisProcess().isEmpty());
+    }
+
+    void init() { QVERIFY(TestDatabase::Reset()); }
+
+    // The account comes from the password database, whatever the environment says.
+    void firstStartRegistersTheAccount()
+    {
+        qputenv("USER", "someone-else");
+        qputenv("LOGNAME", "someone-else");
+        CIssueUserList users;
+        QVERIFY(users.IdentifyCurrentUser());
+        const QString account = AccountOfThisProcess();
+        QCOMPARE(users.GetCurrentUserName(), account);
+        QVERIFY(users.GetCurrentUserID() != 0);
+        QVERIFY(users.GetCurrentUserEmail().isEmpty());
+        QCOMPARE(StoredUserCount(), 1);
+        const QString id = QString::number(users.GetCurrentUserID());
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser` WHERE `id` = %1;").arg(id)),
+                 account);
+        QCOMPARE(TestDatabase::QueryValue(
+                     QStringLiteral("SELECT CONCAT('[', `emailaddr`, '] ', `notification`) FROM `IssueUser` WHERE `id` = %1;")
+                         .arg(id)),
+                 QStringLiteral("[] 0"));
+
+        CIssueUserList nextStart;
+        QVERIFY(nextStart.IdentifyCurrentUser());
+        QCOMPARE(nextStart.GetCurrentUserID(), users.GetCurrentUserID());
+        QCOMPARE(StoredUserCount(), 1);
+    }
+
+    void registeredTwiceTheOldestRowIsTheAccount()
+    {
+        StoreUser(QStringLiteral("someone"));
+        const quint32 oldest = StoreUser(AccountOfThisProcess());
+        StoreUser(AccountOfThisProcess());
+        CIssueUserList users;
+        QVERIFY(users.IdentifyCurrentUser());
+        QCOMPARE(users.GetCurrentUserID(), oldest);
+        QCOMPARE(StoredUserCount(), 3);
+        QVERIFY(!users.FindUserByName(AccountOfThisProcess(), CIssueUserList::FromDatabase{}));
+    }
+
+    void currentUserSurvivesLoadAll()
+    {
+        CIssueUserList users;
+        QVERIFY(users.IdentifyCurrentUser());
+        users.SetCurrentUserEmail(QStringLiteral("me@example.org"));
+        QVERIFY(users.LoadAll());
+        QCOMPARE(users.GetCurrentUserName(), AccountOfThisProcess());
+        QCOMPARE(users.GetCurrentUserEmail(), QStringLiteral("me@example.org"));
+        QVERIFY(users.FindUserByID(users.GetCurrentUserID()));
+    }
+
+    void loadAllOfAnEmptyTableGivesThePlaceholder()
+    {
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        QCOMPARE(users.GetSize(), 1);
+        const CIssueUserItem* placeholder = users.GetAt(0);
+        QCOMPARE(placeholder->GetFullName(), QStringLiteral(" "));
+        QCOMPARE(placeholder->GetID(), 0u);
+        QVERIFY(placeholder->GetEmailAddress().isEmpty());
+        QVERIFY(!placeholder->GetNotification());
+        QCOMPARE(users.FindUserByID(0), placeholder);
+    }
+
+    void loadAllOrdersByFullName()
+    {
+        StoreUser(QStringLiteral("charlie"), QStringLiteral("c@example.org"), 1);
+        StoreUser(QStringLiteral("Alice"));
+        StoreUser(QStringLiteral("bob"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        QCOMPARE(Names(users), QStringList({QStringLiteral(" "), QStringLiteral("Alice"), QStringLiteral("bob"),
+                                            QStringLiteral("charlie")}));
+        const CIssueUserItem* charlie = users.GetAt(3);
+        QCOMPARE(charlie->GetID(), 1u);
+        QCOMPARE(charlie->GetEmailAddress(), QStringLiteral("c@example.org"));
+        QVERIFY(charlie->GetNotification());
+        QVERIFY(users.LoadAll());
+        QCOMPARE(users.GetSize(), 4);
+    }
+
+    void longAddressIsCutTo255Characters()
+    {
+        QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(400);")));
+        const QString address = QString(300, u'a');
+        StoreUser(QStringLiteral("Long"), address);
+        CIssueUserList users;
+        const bool loaded = users.LoadAll();
+        QVERIFY(TestDatabase::Reset());
+        QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
+        QVERIFY(loaded);
+        QCOMPARE(users.GetAt(1)->GetEmailAddress(), address.left(255));
+    }
+
+    void namesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+        QTest::newRow("backslash before apostrophe") << QStringLiteral("a\\'b");
+        QTest::newRow("trailing backslash") << QStringLiteral("DOMAIN\\");
+        QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
+        QTest::newRow("LIKE characters") << QStringLiteral("100%_sure");
+        QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ñandú 名前");
+    }
+
+    void namesRoundTrip()
+    {
+        QFETCH(QString, name);
+        CIssueUserList users;
+        CIssueUserItem user = NewUser(name, QStringLiteral("o'b@example.org"), true);
+        QVERIFY(users.InsertUser(user));
+        QVERIFY(user.GetID() != 0);
+        QCOMPARE(users.GetAt(0)->GetID(), user.GetID());
+        QCOMPARE(users.GetAt(0)->GetFullName(), name);
+
+        const auto stored = users.FindUserByName(name, CIssueUserList::FromDatabase{});
+        QVERIFY(stored);
+        QCOMPARE(stored->GetID(), user.GetID());
+        QCOMPARE(stored->GetFullName(), name);
+        QCOMPARE(stored->GetEmailAddress(), QStringLiteral("o'b@example.org"));
+        QVERIFY(stored->GetNotification());
+
+        QVERIFY(users.LoadAll());
+        const CIssueUserItem* loaded = users.FindUserByName(name);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->GetID(), user.GetID());
+    }
+
+    void insertPutsTheCopyInFront()
+    {
+        StoreUser(QStringLiteral("Alice"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        CIssueUserItem user = NewUser(QStringLiteral("Zed"));
+        QVERIFY(users.InsertUser(user));
+        QCOMPARE(Names(users), QStringList({QStringLiteral("Zed"), QStringLiteral(" "), QStringLiteral("Alice")}));
+        user.SetFullName(QStringLiteral("changed"));
+        QCOMPARE(users.GetAt(0)->GetFullName(), QStringLiteral("Zed"));
+    }
+
+    void findUserByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("exact") << QStringLiteral("Alice Smith") << true;
+        QTest::newRow("other letter case") << QStringLiteral("alice smith") << false;
+        QTest::newRow("prefix") << QStringLiteral("Alice") << false;
+        QTest::newRow("trailing space") << QStringLiteral("Alice Smith ") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("not stored") << QStringLiteral("Bob") << false;
+    }
+
+    void findUserByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        const quint32 id = StoreUser(QStringLiteral("Alice Smith"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        const CIssueUserItem* user = users.FindUserByName(name);
+        QCOMPARE(user != nullptr, found);
+        if (found)
+            QCOMPARE(user->GetID(), id);
+    }
+
+    void findUserByNameInTheDatabase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("one row") << QStringLiteral("Alice") << true;
+        QTest::newRow("two rows") << QStringLiteral("Twice") << false;
+        QTest::newRow("no row") << QStringLiteral("Nobody") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void findUserByNameInTheDatabase()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        const quint32 alice = StoreUser(QStringLiteral("Alice"), QStringLiteral("a@example.org"), 1);
+        StoreUser(QStringLiteral("Twice"));
+        StoreUser(QStringLiteral("Twice"));
+        const CIssueUserList users;
+        const auto user = users.FindUserByName(name, CIssueUserList::FromDatabase{});
+        QCOMPARE(user != nullptr, found);
+        if (found) {
+            QCOMPARE(user->GetID(), alice);
+            QCOMPARE(user->GetEmailAddress(), QStringLiteral("a@example.org"));
+            QVERIFY(user->GetNotification());
+        }
+    }
+
+    void update_data()
+    {
+        QTest::addColumn<bool>("inTheList");
+        QTest::addColumn<bool>("theElementItself");
+        QTest::newRow("element with that id") << true << false;
+        QTest::newRow("the element itself") << true << true;
+        QTest::newRow("id not in the list") << false << false;
+    }
+
+    void update()
+    {
+        QFETCH(bool, inTheList);
+        QFETCH(bool, theElementItself);
+        const quint32 id = StoreUser(QStringLiteral("Alice"));
+        CIssueUserList users;
+        if (inTheList)
+            QVERIFY(users.LoadAll());
+        CIssueUserItem changed = NewUser(QStringLiteral("Alice B."), QStringLiteral("ab@example.org"), true);
+        changed.SetID(id);
+        CIssueUserItem* element = users.FindUserByID(id);
+        if (theElementItself) {
+            element->CopyFrom(changed);
+            QVERIFY(users.UpdateUser(*element));
+        } else {
+            QCOMPARE(users.UpdateUser(changed), inTheList);
+        }
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral(
+                     "SELECT CONCAT(`fullname`, '|', `emailaddr`, '|', `notification`) FROM `IssueUser`;")),
+                 QStringLiteral("Alice B.|ab@example.org|1"));
+        if (inTheList) {
+            QCOMPARE(users.FindUserByID(id)->GetFullName(), QStringLiteral("Alice B."));
+            QCOMPARE(users.FindUserByID(id)->GetEmailAddress(), QStringLiteral("ab@example.org"));
+            QVERIFY(users.FindUserByID(id)->GetNotification());
+        }
+    }
+
+    void rejectedInsertChangesNothing()
+    {
+        StoreUser(QStringLiteral("Alice"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("INSERT"));
+        QVERIFY(rejected.IsActive());
+        CIssueUserItem user = NewUser(QStringLiteral("Bob"));
+        user.SetID(77);
+        QVERIFY(!users.InsertUser(user));
+        QCOMPARE(user.GetID(), 77u);
+        QCOMPARE(Names(users), QStringList({QStringLiteral(" "), QStringLiteral("Alice")}));
+        QCOMPARE(StoredUserCount(), 1);
+    }
+
+    void rejectedRegistrationIsNoIdentification()
+    {
+        RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("INSERT"));
+        QVERIFY(rejected.IsActive());
+        CIssueUserList users;
+        QVERIFY(!users.IdentifyCurrentUser());
+        QCOMPARE(users.GetCurrentUserID(), 0u);
+        QCOMPARE(users.GetSize(), 0);
+    }
+
+    void rejectedUpdateChangesNothing()
+    {
+        const quint32 id = StoreUser(QStringLiteral("Alice"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("UPDATE"));
+        QVERIFY(rejected.IsActive());
+        CIssueUserItem changed = NewUser(QStringLiteral("Alice B."));
+        changed.SetID(id);
+        QVERIFY(!users.UpdateUser(changed));
+        QCOMPARE(users.FindUserByID(id)->GetFullName(), QStringLiteral("Alice"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")),
+                 QStringLiteral("Alice"));
+    }
+
+    void withoutConnectionNothingChanges()
+    {
+        const quint32 id = StoreUser(QStringLiteral("Alice"));
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        {
+            UnreachableServer server;
+            CIssueUserItem user = NewUser(QStringLiteral("Bob"));
+            QVERIFY(!users.InsertUser(user));
+            QCOMPARE(user.GetID(), 0u);
+            CIssueUserItem changed = NewUser(QStringLiteral("Alice B."));
+            changed.SetID(id);
+            QVERIFY(!users.UpdateUser(changed));
+            QCOMPARE(Names(users), QStringList({QStringLiteral(" "), QStringLiteral("Alice")}));
+            QVERIFY(!users.FindUserByName(QStringLiteral("Alice"), CIssueUserList::FromDatabase{}));
+            QVERIFY(!users.IdentifyCurrentUser());
+            QCOMPARE(users.GetCurrentUserID(), 0u);
+            QVERIFY(!users.LoadAll());
+            QCOMPARE(Names(users), QStringList({QStringLiteral(" ")}));
+            QVERIFY(server.Attempts() > 0);
+        }
+        QCOMPARE(StoredUserCount(), 1);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")),
+                 QStringLiteral("Alice"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIssueUserList)
+#include "tst_issueuserlist.moc"

@@ -1,0 +1,183 @@
+#include "MainWindowDriver.h"
+
+#include "ui/QuilletDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+const QStringList MainWindowDriver::BrowseButtons{
+    "off &Attachments:", "on &Refresh", "on &Search", "on &New", "off &Change", "off &Save as ...", "off &Print ...",
+    "on Exit (Esc)"};
+const QStringList MainWindowDriver::NewButtons{
+    "off &Attachments:", "on &Refresh", "off &Search", "on &Insert", "off Ch&ange", "off &Save as ...",
+    "off &Print ...", "on &Cancel"};
+const QStringList MainWindowDriver::ChangeButtons{
+    "on &Attachments:", "on &Refresh", "off &Search", "off &New", "on &Update", "off &Save as ...", "off &Print ...",
+    "on &Cancel"};
+const QStringList MainWindowDriver::ViewButtons{
+    "on &Attachments:", "on &Refresh", "off &Search", "on &New", "on &Change", "on &Save as ...", "on &Print ...",
+    "on Exit (Esc)"};
+
+MainWindowDriver::MainWindowDriver()
+    : m_pWindow(std::make_unique<CQuilletDlg>())
+{
+    m_bStarted = m_pWindow->OnInitDialog();
+}
+
+MainWindowDriver::~MainWindowDriver() = default;
+
+QTableWidget* MainWindowDriver::List() const
+{
+    return m_pWindow->findChild<QTableWidget*>(QStringLiteral("IssueList"));
+}
+
+QLineEdit* MainWindowDriver::Edit(const char* name) const
+{
+    return m_pWindow->findChild<QLineEdit*>(QLatin1StringView(name));
+}
+
+QComboBox* MainWindowDriver::Box(const char* name) const
+{
+    return m_pWindow->findChild<QComboBox*>(QLatin1StringView(name));
+}
+
+QPlainTextEdit* MainWindowDriver::Notes() const
+{
+    return m_pWindow->findChild<QPlainTextEdit*>(QStringLiteral("Notes"));
+}
+
+QPushButton* MainWindowDriver::Button(const char* name) const
+{
+    return m_pWindow->findChild<QPushButton*>(QLatin1StringView(name));
+}
+
+QString MainWindowDriver::IssueIdText() const
+{
+    return m_pWindow->findChild<QLabel*>(QStringLiteral("IssueId"))->text();
+}
+
+QStringList MainWindowDriver::ButtonStates() const
+{
+    QStringList states;
+    for (const char* name : {"Attachments", "Refresh", "Search", "New", "Change", "SaveAs", "Print", "Exit"}) {
+        const QPushButton* button = Button(name);
+        states.append((button->isEnabled() ? QStringLiteral("on ") : QStringLiteral("off ")) + button->text());
+    }
+    return states;
+}
+
+QStringList MainWindowDriver::FormTexts() const
+{
+    QStringList texts{IssueIdText()};
+    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
+                             "Blocks", "CcList", "AttachmentNames"})
+        texts.append(Edit(name)->text());
+    for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
+        texts.append(Box(name)->currentText());
+    return texts;
+}
+
+QStringList MainWindowDriver::RowTexts(int row) const
+{
+    QStringList texts;
+    for (int column = 0; column < List()->columnCount(); ++column) {
+        const QTableWidgetItem* cell = List()->item(row, column);
+        texts.append(cell ? cell->text() : QString());
+    }
+    return texts;
+}
+
+QStringList MainWindowDriver::ListedIds() const
+{
+    QStringList ids;
+    for (int row = 0; row < List()->rowCount(); ++row)
+        ids.append(List()->item(row, 0)->text());
+    return ids;
+}
+
+void MainWindowDriver::ClickRow(int row) const
+{
+    QTableWidget* list = List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
+}
+
+void MainWindowDriver::ClickBelowRows() const
+{
+    QTableWidget* list = List();
+    const int bottom = list->rowCount() > 0 ? list->visualItemRect(list->item(list->rowCount() - 1, 0)).bottom() : 0;
+    const QPoint below(list->viewport()->width() / 3, bottom + 5);
+    QVERIFY2(below.y() < list->viewport()->height(), "no empty space below the rows");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+}
+
+void MainWindowDriver::Press(const char* buttonName) const
+{
+    QPushButton* button = Button(buttonName);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void MainWindowDriver::Type(const char* editName, const QString& text) const
+{
+    QLineEdit* edit = Edit(editName);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void MainWindowDriver::TypeNote(const QString& text) const
+{
+    QPlainTextEdit* notes = Notes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, notes->viewport()->rect().center());
+    QTest::keyClick(notes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(notes, Qt::Key_Delete);
+    for (const QChar character : text) {
+        if (character == u'\n')
+            QTest::keyClick(notes, Qt::Key_Return);
+        else
+            QTest::keyClicks(notes, QString(character));
+    }
+}
+
+void MainWindowDriver::Choose(const char* boxName, const QString& item) const
+{
+    QComboBox* box = Box(boxName);
+    const int target = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(target >= 0, qPrintable(QStringLiteral("no item ") + item));
+    box->setFocus(Qt::TabFocusReason);
+    for (int steps = box->count(); steps > 0 && box->currentIndex() > target; --steps)
+        QTest::keyClick(box, Qt::Key_Up);
+    for (int steps = box->count(); steps > 0 && box->currentIndex() < target; --steps)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), target);
+}
+
+QWidget* MainWindowDriver::Focused() const
+{
+    QWidget* focused = m_pWindow->focusWidget();
+    return focused ? focused : m_pWindow.get();
+}
+
+void MainWindowDriver::PressKey(int key) const
+{
+    QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
+}
+
+QStringList MainWindowDriver::MenuEntries() const
+{
+    QStringList entries;
+    const QMenu* menu = m_pWindow->findChild<QToolButton*>(QStringLiteral("WindowMenu"))->menu();
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries.append(action->text());
+    }
+    return entries;
+}

@@ -1,0 +1,374 @@
+#include "support/IssueRows.h"
+#include "support/ModalDialogCloser.h"
+#include "support/MainWindowDriver.h"
+#include "support/ServerFaults.h"
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+
+#include "ui/QuilletDlg.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+// Users 1 to 3 (user 0 is the no-user placeholder " "); issues 1 to 3 (3 depends
+// on 2); issue 2 has two notes and two attachments.
+void StoreSampleRows()
+{
+    QVERIFY(TestDatabase::Reset());
+    QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
+                                 QStringLiteral("Chen Wei")}));
+    QVERIFY(IssueRows::AddIssue({.title = "Installer leaves a folder", .status = 6, .importance = 2, .reporter = 2}));
+    QVERIFY(IssueRows::AddIssue({.title = "Port is forgotten",
+                                 .product = "Client",
+                                 .component = "Connection",
+                                 .version = "1.1",
+                                 .platform = "Linux",
+                                 .status = 5,
+                                 .importance = 3,
+                                 .milestone = "1.2",
+                                 .reporter = 3,
+                                 .resolver = 2,
+                                 .confirmer = 1,
+                                 .dependencies = "1",
+                                 .distribution = "alice@example.com bruno@example.com"}));
+    QVERIFY(IssueRows::AddIssue({.title = "Blocks stay empty",
+                                 .status = 2,
+                                 .importance = 4,
+                                 .reporter = 1,
+                                 .resolver = 3,
+                                 .confirmer = 1,
+                                 .dependencies = "2"}));
+    QVERIFY(IssueRows::AddNote(2, 3, QStringLiteral("2026-03-08 14:20:05"), QStringLiteral("Steps:\n1. Wrong password")));
+    QVERIFY(IssueRows::AddNote(2, 2, QStringLiteral("2026-03-09 16:40:12"), QStringLiteral("Fixed.")));
+    QVERIFY(IssueRows::AddFile(2, 3, QStringLiteral("log.txt"), "connect failed"));
+    QVERIFY(IssueRows::AddFile(2, 2, QStringLiteral("screen.png"), QByteArray(64, '\x7f')));
+}
+
+const QString SecondIssueThread = QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
+                                                 "On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nFixed.\n\n");
+
+const char* const FormEdits[] = {"Title", "Product", "Component", "Version", "Platform", "Milestone",
+                                 "DependsOn", "Blocks", "CcList", "AttachmentNames"};
+const char* const FormBoxes[] = {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"};
+
+void VerifyFormCleared(const MainWindowDriver& window)
+{
+    QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
+    for (const char* name : FormEdits)
+        QVERIFY2(window.Edit(name)->text().isEmpty(), name);
+    for (const char* name : FormBoxes)
+        QVERIFY2(window.Box(name)->currentIndex() == 0 && window.Box(name)->currentText() == u" ", name);
+    QVERIFY(window.Notes()->toPlainText().isEmpty());
+}
+
+
+} // namespace
+
+class TestMainWindowStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        UiServices::InstallNoticeHandler();
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowStart"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+    }
+
+    void init() { StoreSampleRows(); }
+
+    void startShowsNewestIssuesInBrowseMode()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        QVERIFY(window.Window().isVisible());
+        QCOMPARE(window.Window().windowTitle(), QStringLiteral("Quillet"));
+        QCOMPARE(window.ListedIds(), (QStringList{"3", "2", "1"}));
+        QCOMPARE(window.RowTexts(1), (QStringList{"2", "Port is forgotten", "Resolved", "High", "Bruno Keller"}));
+        QCOMPARE(window.RowTexts(2), (QStringList{"1", "Installer leaves a folder", "Closed", "Medium", " "}));
+        QCOMPARE(window.List()->selectedItems().size(), 0);
+        VerifyFormCleared(window);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
+        QVERIFY(!window.Edit("Title")->isReadOnly());
+        QVERIFY(window.Box("Status")->isEnabled());
+        QVERIFY(!window.Notes()->isReadOnly());
+        QVERIFY(window.Edit("Blocks")->isReadOnly());
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void boxesListTheCodesAndTheUsers()
+    {
+        MainWindowDriver window;
+        const auto items = [](const QComboBox* box) {
+            QStringList texts;
+            for (int index = 0; index < box->count(); ++index)
+                texts.append(box->itemText(index));
+            return texts;
+        };
+        QCOMPARE(items(window.Box("Status")),
+                 (QStringList{" ", "Assigned", "Opened", "Need info", "Not a bug", "Resolved", "Closed"}));
+        QCOMPARE(items(window.Box("Importance")), (QStringList{" ", "Low", "Medium", "High", "Critical", "Urgent"}));
+        const QString account = TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser` WHERE `id` = 4;"));
+        QVERIFY(!account.isEmpty());
+        QStringList users{" ", "Alice Moreau", "Bruno Keller", "Chen Wei", account};
+        std::sort(users.begin() + 1, users.end());
+        for (const char* name : {"ReportedBy", "AssignedTo", "QaContact"})
+            QCOMPARE(items(window.Box(name)), users);
+    }
+
+    void listColumnsHaveTheirHeadersAndWidths()
+    {
+        MainWindowDriver window;
+        const QTableWidget* list = window.List();
+        const QStringList headers{"Issue ID", "Title", "Status", "Importance", "Assigned To"};
+        const int widths[] = {60, 460, 100, 100, 200};
+        QCOMPARE(list->columnCount(), 5);
+        for (int column = 0; column < 5; ++column) {
+            QCOMPARE(list->horizontalHeaderItem(column)->text(), headers[column]);
+            QVERIFY(list->columnWidth(column) >= widths[column]);
+            QVERIFY(list->columnWidth(column) >= list->horizontalHeader()->sectionSizeHint(column));
+        }
+        QCOMPARE(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(list->item(0, 4)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+        QVERIFY(!list->horizontalHeader()->sectionsClickable());
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    void windowHasFixedSizeAndLimits()
+    {
+        MainWindowDriver window;
+        QCOMPARE(window.Window().minimumSize(), window.Window().maximumSize());
+        QVERIFY(!(window.Window().windowFlags() & Qt::WindowMaximizeButtonHint));
+        for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
+                                 "Blocks", "CcList"})
+            QVERIFY2(window.Edit(name)->maxLength() == 255, name);
+    }
+
+    void tabOrderFollowsTheForm()
+    {
+        MainWindowDriver window;
+        QTest::mouseClick(window.Edit("Title"), Qt::LeftButton);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < 9; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            // An editable box hands the focus to its text field.
+            while (focused && focused->objectName().isEmpty())
+                focused = focused->parentWidget();
+            visited.append(focused ? focused->objectName() : QString());
+        }
+        QCOMPARE(visited, (QStringList{"Title", "Product", "Component", "Version", "Platform", "Status", "Importance",
+                                       "Milestone", "ReportedBy", "AssignedTo"}));
+    }
+
+    void windowMenuOffersAboutAndSettings()
+    {
+        MainWindowDriver window;
+        const QStringList entries = window.MenuEntries();
+        QVERIFY(entries.contains(QStringLiteral("&About ...")));
+        QVERIFY(entries.indexOf(QStringLiteral("&Settings ...")) > entries.indexOf(QStringLiteral("&About ...")));
+    }
+
+    void clickOnRowShowsTheIssue()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Port is forgotten"));
+        QCOMPARE(window.Edit("Product")->text(), QStringLiteral("Client"));
+        QCOMPARE(window.Edit("Component")->text(), QStringLiteral("Connection"));
+        QCOMPARE(window.Edit("Version")->text(), QStringLiteral("1.1"));
+        QCOMPARE(window.Edit("Platform")->text(), QStringLiteral("Linux"));
+        QCOMPARE(window.Box("Status")->currentText(), QStringLiteral("Resolved"));
+        QCOMPARE(window.Box("Importance")->currentText(), QStringLiteral("High"));
+        QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("1.2"));
+        QCOMPARE(window.Box("ReportedBy")->currentText(), QStringLiteral("Chen Wei"));
+        QCOMPARE(window.Box("AssignedTo")->currentText(), QStringLiteral("Bruno Keller"));
+        QCOMPARE(window.Box("QaContact")->currentText(), QStringLiteral("Alice Moreau"));
+        QCOMPARE(window.Edit("DependsOn")->text(), QStringLiteral("1"));
+        QCOMPARE(window.Edit("Blocks")->text(), QStringLiteral("3"));
+        QCOMPARE(window.Edit("CcList")->text(), QStringLiteral("alice@example.com bruno@example.com"));
+        QCOMPARE(window.Edit("AttachmentNames")->text(), QStringLiteral("log.txt screen.png"));
+        QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
+        QVERIFY(window.Edit("Title")->isReadOnly());
+        QVERIFY(window.Notes()->isReadOnly());
+        QVERIFY(!window.Box("Status")->isEnabled());
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void issueWithoutNotesShowsEmptyBox()
+    {
+        MainWindowDriver window;
+        window.ClickRow(1);
+        window.ClickRow(0);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
+        QVERIFY(window.Notes()->toPlainText().isEmpty());
+        QVERIFY(window.Edit("AttachmentNames")->text().isEmpty());
+        QVERIFY(window.Edit("Blocks")->text().isEmpty());
+    }
+
+    void clickBelowRowsEntersBrowse()
+    {
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
+        window.ClickBelowRows();
+        QCOMPARE(window.List()->selectedItems().size(), 0);
+        VerifyFormCleared(window);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
+        QVERIFY(!window.Edit("Title")->isReadOnly());
+    }
+
+    void clickingTheSameRowAgainReloadsWithoutDuplicates()
+    {
+        MainWindowDriver window;
+        window.ClickRow(1);
+        window.ClickRow(1);
+        QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
+        QVERIFY(IssueRows::AddNote(2, 1, QStringLiteral("2026-03-10 08:00:00"), QStringLiteral("Seen again.")));
+        window.ClickRow(1);
+        QCOMPARE(window.Notes()->toPlainText(),
+                 SecondIssueThread + QStringLiteral("On March 10, 2026 at 08:00:00 Alice Moreau wrote:\n\nSeen again.\n\n"));
+    }
+
+    void keyboardSelectionDoesNotLoadAnIssue()
+    {
+        MainWindowDriver window;
+        window.ClickRow(0);
+        QTest::keyClick(window.List(), Qt::Key_Down);
+        QCOMPARE(window.List()->selectedItems().first()->row(), 1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Blocks stay empty"));
+    }
+
+    void otherMouseButtonsDoNotChoose()
+    {
+        MainWindowDriver window;
+        QTableWidget* list = window.List();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(1, 1)).center());
+        QCOMPARE(list->selectedItems().size(), 0);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
+    }
+
+    void codesOutsideTheirRangeShowASpace()
+    {
+        QVERIFY(IssueRows::AddIssue({.title = "Odd codes", .status = 9, .importance = 0}));
+        MainWindowDriver window;
+        QCOMPARE(window.RowTexts(0), (QStringList{"4", "Odd codes", " ", " ", " "}));
+    }
+
+    void storedListsThatDoNotMatchAreNotShown_data()
+    {
+        QTest::addColumn<QString>("dependencies");
+        QTest::addColumn<QString>("distribution");
+        QTest::addColumn<QString>("shownDependencies");
+        QTest::addColumn<QString>("shownDistribution");
+        QTest::newRow("valid") << "4 12" << "a.b@example.com" << "4 12" << "a.b@example.com";
+        QTest::newRow("leading zero, no address") << "04" << "not an address" << "" << "";
+        QTest::newRow("double space") << "1  2" << "a@example.com  b@example.com" << "" << "";
+    }
+
+    void storedListsThatDoNotMatchAreNotShown()
+    {
+        QFETCH(QString, dependencies);
+        QFETCH(QString, distribution);
+        QVERIFY(IssueRows::AddIssue({.title = "Lists", .dependencies = dependencies, .distribution = distribution}));
+        MainWindowDriver window;
+        window.ClickRow(0);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("4"));
+        QTEST(window.Edit("DependsOn")->text(), "shownDependencies");
+        QTEST(window.Edit("CcList")->text(), "shownDistribution");
+    }
+
+    void issueWithMissingUsersStillShows()
+    {
+        QVERIFY(IssueRows::AddIssue({.title = "Orphan", .reporter = 77, .resolver = 78, .confirmer = 79}));
+        MainWindowDriver window;
+        QCOMPARE(window.RowTexts(0).last(), QString());
+        window.ClickRow(1);
+        window.ClickRow(0);
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Orphan"));
+        for (const char* name : {"ReportedBy", "AssignedTo", "QaContact"})
+            QVERIFY2(window.Box(name)->currentIndex() == 0, name);
+    }
+
+    void noteWithoutAuthorIsLeftOut()
+    {
+        QVERIFY(IssueRows::AddNote(2, 55, QStringLiteral("2026-03-09 17:00:00"), QStringLiteral("From a removed user")));
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
+    }
+
+    void unreadableStoredTimeIsReportedAndEndsTheCommand()
+    {
+        QVERIFY(TestDatabase::Execute(
+            {QStringLiteral("SET SESSION sql_mode = '';"),
+             QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, 3, 1, 4, '0000-00-00 00:00:00', COMPRESS('41000000'));")}));
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
+        QVERIFY(hooks.messages.isEmpty());
+        window.ClickRow(0);
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
+        QVERIFY(hooks.messages.first().text.startsWith(QStringLiteral("Error: A date stored in the database cannot be read")));
+        // Nothing of the stopped load is shown, and nothing is left selected.
+        VerifyFormCleared(window);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
+        QCOMPARE(window.List()->selectedItems().size(), 0);
+        window.ClickRow(1);
+        QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
+    }
+
+    void failedStartLeavesTheWindowOpenWithoutSettings()
+    {
+        UiHooks hooks;
+        std::unique_ptr<MainWindowDriver> window;
+        {
+            UnreachableServer unreachable;
+            window = std::make_unique<MainWindowDriver>();
+            QVERIFY(unreachable.Attempts() > 0);
+        }
+        QVERIFY(!window->Started());
+        QVERIFY(window->Window().isVisible());
+        QCOMPARE(window->MenuEntries().filter(QStringLiteral("&Settings ...")).size(), 0);
+        QVERIFY(window->MenuEntries().contains(QStringLiteral("&About ...")));
+        QCOMPARE(window->List()->columnCount(), 0);
+
+        // Without a selected issue these commands do nothing.
+        ModalDialogCloser dialogs;
+        for (const char* name : {"Change", "SaveAs", "Attachments", "Print"}) {
+            window->Press(name);
+            QVERIFY2(window->Button("Change")->text() == u"&Change", name);
+        }
+        QVERIFY(hooks.saveFileRequests.isEmpty());
+        QVERIFY(dialogs.Closed().isEmpty());
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 3);
+        QVERIFY(window->Window().isVisible());
+        window->Press("Exit");
+        QVERIFY(!window->Window().isVisible());
+        QCOMPARE(window->Window().result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestMainWindowStart)
+#include "tst_mainwindow_start.moc"

@@ -1,0 +1,40 @@
+// Points the client at a database on this machine: writes the connection
+// settings into the client's settings store and the password (read from the
+// standard input, so that it appears in no process list) through the client's
+// own password protection.
+//
+//   quillet-local-setup PORT DATABASE < password
+#include "ClientName.h"
+
+#include "db/Password.h"
+#include "db/ProfileStore.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(ClientName);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fputs("usage: quillet-local-setup PORT DATABASE < password\n", stderr);
+        return 2;
+    }
+    QTextStream input(stdin);
+    const QString password = input.readLine();
+
+    SetRegistryKey(CompanyKey);
+    const bool written = WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1")) &&
+                         WriteProfileString(Profile::Section, QStringLiteral("hostport"), arguments.at(1)) &&
+                         WriteProfileString(Profile::Section, QStringLiteral("database"), arguments.at(2)) &&
+                         WriteProfileString(Profile::Section, QStringLiteral("username"), QStringLiteral("root")) &&
+                         SavePassword(password);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(ProfileFileName()));
+        return 1;
+    }
+    return 0;
+}
