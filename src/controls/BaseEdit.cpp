@@ -10,7 +10,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPolygon>
 #include <QScopedValueRollback>
@@ -35,9 +34,23 @@ constexpr int kMarkRoom = 3;
 constexpr int kMarkDepth = 2;
 constexpr int kMarkStep = 2;
 constexpr int kEmptyTextMarkWidth = 6;
-// QLineEdit's own inset of the text line inside its contents rectangle.
+// QLineEdit's own inset of the text line inside its contents rectangle, and the pixels it keeps
+// for the cursor behind the text.
 constexpr int kTextHorizontalInset = 2;
 constexpr int kTextVerticalInset = 1;
+constexpr int kCursorRoom = 2;
+
+// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
+bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
+{
+    const std::wstring subject = text.toStdWString();
+    boost::wsmatch what;
+    try {
+        return boost::regex_match(subject, what, expression, flags);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -84,22 +97,6 @@ bool CBaseEdit::SetRegEx(const QString& pattern)
         return false;
     }
 }
-
-namespace {
-
-// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
-bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
-{
-    const std::wstring subject = text.toStdWString();
-    boost::wsmatch what;
-    try {
-        return boost::regex_match(subject, what, expression, flags);
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-} // namespace
 
 bool CBaseEdit::MatchText(const QString& text)
 {
@@ -277,22 +274,24 @@ void CBaseEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // The standard menu's editing actions call QLineEdit's unchecked slots; they are sent to the
-// checked ones instead.
+// checked ones instead. The actions are known by their texts (before the shortcut after the tab).
 void CBaseEdit::RouteMenuActions(QMenu& menu)
 {
     static const std::pair<const char*, void (CBaseEdit::*)()> routes[] = {
-        {"edit-undo", &CBaseEdit::undo},
-        {"edit-redo", &CBaseEdit::redo},
-        {"edit-cut", &CBaseEdit::cut},
-        {"edit-paste", &CBaseEdit::paste},
-        {"edit-delete", &CBaseEdit::DeleteSelection},
+        {"&Undo", &CBaseEdit::undo},
+        {"&Redo", &CBaseEdit::redo},
+        {"Cu&t", &CBaseEdit::cut},
+        {"&Paste", &CBaseEdit::paste},
+        {"Delete", &CBaseEdit::DeleteSelection},
     };
-    for (const auto& [name, handler] : routes) {
-        QAction* action = menu.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        if (!action)
-            continue;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, handler);
+    for (QAction* action : menu.actions()) {
+        const QString label = action->text().section(u'\t', 0, 0);
+        for (const auto& [text, handler] : routes) {
+            if (label != QLineEdit::tr(text))
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, handler);
+        }
     }
 }
 
@@ -344,7 +343,7 @@ QRect CBaseEdit::ClientRect() const
     return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
 }
 
-// The line the text is drawn in, placed as QLineEdit::paintEvent places it.
+// The room the text is drawn in, placed as QLineEdit::paintEvent places it.
 QRect CBaseEdit::FormattingRect() const
 {
     const QRect contents = ClientRect().marginsRemoved(textMargins());
@@ -363,7 +362,7 @@ QRect CBaseEdit::FormattingRect() const
         break;
     }
     return QRect(contents.x() + kTextHorizontalInset, top,
-                 contents.width() - 2 * kTextHorizontalInset, height);
+                 contents.width() - 2 * kTextHorizontalInset - kCursorRoom, height);
 }
 
 void CBaseEdit::DrawInvalidMark()

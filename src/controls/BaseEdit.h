@@ -42,7 +42,8 @@ public:
     bool SetRegEx(const QString& pattern);
     // True when the whole text matches the expression (never true without an expression).
     virtual bool MatchText(const QString& text);
-    // A further check for derived classes, applied to inserted and pasted texts and to assignments.
+    // A further check for derived classes, applied to texts put in at once (paste, drop, insert(),
+    // undo, redo) and to assignments; typed characters and removals need the partial match only.
     virtual bool CheckText(const QString& text);
 
     // Assigns the text (cut to maxLength()) when it matches as a whole and passes CheckText, or
@@ -68,7 +69,10 @@ protected:
     bool m_bValid = true;
     bool m_bShowInvalidMark = true;
     QColor m_crInvalidMark = QColor(255, 0, 0);
-    std::array<ColorPair, 3> m_Colors;
+    // Indexed by ColorPairIndex.
+    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white},
+                                       {Qt::black, Qt::white},
+                                       {Qt::black, Qt::white}}};
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
