@@ -1,5 +1,8 @@
 -- The four tables of a Quillet database. Every INSERT of the client lists its
 -- values by position, so the column order is part of the contract.
+-- Collation utf8mb4_unicode_520_ci: the older utf8mb4_unicode_ci weighs every
+-- character outside the Basic Multilingual Plane alike, so names that differ
+-- only in such a character would compare equal.
 
 CREATE TABLE IF NOT EXISTS `IssueUser` (
     `id`           INT UNSIGNED NOT NULL AUTO_INCREMENT,
@@ -8,7 +11,7 @@ CREATE TABLE IF NOT EXISTS `IssueUser` (
     `notification` INT UNSIGNED NOT NULL DEFAULT 0,
     PRIMARY KEY (`id`),
     KEY `fullname` (`fullname`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
 
 CREATE TABLE IF NOT EXISTS `IssueData` (
     `id`           INT UNSIGNED NOT NULL AUTO_INCREMENT,
@@ -27,7 +30,7 @@ CREATE TABLE IF NOT EXISTS `IssueData` (
     `distribution` VARCHAR(255) NOT NULL DEFAULT '',
     `modified`     DATETIME NOT NULL,
     PRIMARY KEY (`id`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
 
 CREATE TABLE IF NOT EXISTS `IssueNote` (
     `id`        INT UNSIGNED NOT NULL AUTO_INCREMENT,
@@ -38,7 +41,7 @@ CREATE TABLE IF NOT EXISTS `IssueNote` (
     `content`   LONGBLOB,
     PRIMARY KEY (`id`),
     KEY `issue_modified` (`issue_id`, `modified`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
 
 CREATE TABLE IF NOT EXISTS `IssueFile` (
     `id`        INT UNSIGNED NOT NULL AUTO_INCREMENT,
@@ -50,4 +53,4 @@ CREATE TABLE IF NOT EXISTS `IssueFile` (
     `content`   LONGBLOB,
     PRIMARY KEY (`id`),
     KEY `issue_modified` (`issue_id`, `modified`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;

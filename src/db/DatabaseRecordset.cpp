@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// A text cut at a unit count may end in the first half of a surrogate pair,
+// which the driver passes on; the half character is not kept.
+void DropSplitPair(QString& text)
+{
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+}
+
+} // namespace
+
 CDatabaseRecordset::CDatabaseRecordset(SQLHDBC connection) : m_hDbc(connection) {}
 
 CDatabaseRecordset::~CDatabaseRecordset()
@@ -79,6 +91,7 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
     const qsizetype wanted = std::min(available, maxLength);
     if (wanted <= firstPart || result == SQL_SUCCESS) {
         value = QString(reinterpret_cast<const QChar*>(head), firstPart);
+        DropSplitPair(value);
         return true;
     }
 
@@ -100,7 +113,44 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
             break;
     }
     text.truncate(filled);
+    DropSplitPair(text);
     value = std::move(text);
+    return true;
+}
+
+bool CDatabaseRecordset::GetLongBinary(SQLUSMALLINT column, qsizetype maxLength, QByteArray& value)
+{
+    // A read into no room tells the whole length without copying anything.
+    char probe = 0;
+    SQLLEN indicator = 0;
+    const SQLRETURN result = SQLGetData(m_hStmt.Get(), column, SQL_C_BINARY, &probe, 0, &indicator);
+    if (!SQL_SUCCEEDED(result) || indicator == SQL_NULL_DATA)
+        return false;
+    if (result == SQL_SUCCESS || indicator == 0) {
+        value.clear();
+        return true;
+    }
+
+    // Without a total the block grows a part at a time, so the bound stays a bound and not an allocation.
+    constexpr qsizetype PartLength = 1 << 20;
+    const bool knownLength = indicator != SQL_NO_TOTAL;
+    const qsizetype wanted = knownLength ? std::min<qsizetype>(indicator, maxLength) : maxLength;
+    QByteArray bytes;
+    qsizetype filled = 0;
+    while (filled < wanted) {
+        const qsizetype room = knownLength ? wanted - filled : std::min(PartLength, wanted - filled);
+        bytes.resize(filled + room);
+        SQLLEN partIndicator = 0;
+        const SQLRETURN partResult = SQLGetData(m_hStmt.Get(), column, SQL_C_BINARY, bytes.data() + filled,
+                                                static_cast<SQLLEN>(room), &partIndicator);
+        if (!SQL_SUCCEEDED(partResult) || partIndicator == SQL_NULL_DATA)
+            break;
+        filled += partIndicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, partIndicator);
+        if (partResult == SQL_SUCCESS)
+            break;
+    }
+    bytes.truncate(filled);
+    value = std::move(bytes);
     return true;
 }
 

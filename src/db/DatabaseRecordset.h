@@ -2,6 +2,7 @@
 
 #include "db/OdbcHandle.h"
 
+#include <QByteArray>
 #include <QString>
 
 // A forward-only cursor over the result of one query on a connector's connection.
@@ -26,6 +27,9 @@ public:
     // Long contents: at most maxLength characters, and never more than the column
     // really holds, so a wrong size column cannot make the buffer huge.
     bool GetLongText(SQLUSMALLINT column, qsizetype maxLength, QString& value);
+    // The same for the column's bytes as stored, without any character conversion
+    // (at most maxLength bytes); the fast way to read long contents of ASCII digits.
+    bool GetLongBinary(SQLUSMALLINT column, qsizetype maxLength, QByteArray& value);
 
     // -1 when not open, else the driver's row count (for a SELECT: the rows of the result).
     qint32 GetRowCount();

@@ -8,9 +8,8 @@
 
 // For use inside '...': backslash, apostrophe and double quote each get a backslash.
 QString EscapeSQLString(QStringView text);
-// For use inside LIKE '%...%': EscapeSQLString, then "\%" and "\_"; a backslash
-// becomes four, so that after the literal's own unescaping LIKE still matches it
-// literally instead of taking it as its escape character.
+// For use inside LIKE '%...%': apostrophe, double quote, "%" and "_" get a
+// backslash, a backslash becomes four, so every character matches literally.
 QString EscapeSQLLike(QStringView text);
 
 // Bytes -> UTF-16 text of upper-case hex digits (two units per byte, high nibble

@@ -2,17 +2,19 @@
 
 #include "db/SqlEncoding.h"
 
-std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
+std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size)
 {
-    if (size == 0)
-        return nullptr;
-    QString digits;
-    if (!reader.GetLongText(column, 2 * static_cast<qsizetype>(size), digits))
+    const qsizetype claimed = size;
+    size = 0;
+    // The digits are ASCII: taken as stored, they need no character conversion in the driver.
+    QByteArray digits;
+    if (claimed == 0 || !reader.GetLongBinary(column, 2 * claimed, digits) || digits.size() < 2)
         return nullptr;
     const qsizetype count = digits.size() / 2;
-    if (count == 0)
-        return nullptr;
+    const QString units = QString::fromLatin1(digits);
+    digits.clear();
     auto bytes = std::make_unique<QByteArray>(count, Qt::Uninitialized);
-    ReadHexDigits(reinterpret_cast<const char16_t*>(digits.utf16()), count, reinterpret_cast<uchar*>(bytes->data()));
+    ReadHexDigits(reinterpret_cast<const char16_t*>(units.utf16()), count, reinterpret_cast<uchar*>(bytes->data()));
+    size = static_cast<quint32>(count);
     return bytes;
 }

@@ -7,7 +7,8 @@
 #include <memory>
 
 // The bytes of a content column, read as hex digits (UNCOMPRESS of the stored
-// text): at most size bytes, and only as many as the stored text really holds,
-// so a size column that claims more can neither overrun nor inflate the buffer.
-// None for size 0 and for a NULL or empty column.
-std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size);
+// digit text). size comes in as the row's size column and goes out as the number
+// of bytes returned: at most the size claimed, and only as many as the stored
+// text really holds, so a size column that claims more can neither overrun nor
+// inflate the buffer. None (size 0) for size 0 and for a NULL or empty column.
+std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size);

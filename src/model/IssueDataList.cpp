@@ -1,15 +1,14 @@
 #include "model/IssueDataList.h"
 
 #include "db/DatabaseConnector.h"
-#include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -104,12 +103,7 @@ QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
 
 bool CIssueDataList::LoadIssues(const QString& query)
 {
-    CDatabaseConnector db;
-    if (!db.Connect())
-        return false;
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(query);
-    for (; !reader.IsEOF(); reader.MoveNext()) {
+    return ReadRows(query, [&](CDatabaseRecordset& reader) {
         auto item = std::make_unique<CIssueDataItem>();
         quint32 reporterId = 0;
         quint32 resolverId = 0;
@@ -135,8 +129,7 @@ bool CIssueDataList::LoadIssues(const QString& query)
         item->SetResolver(m_listUsers.FindUserByID(resolverId));
         item->SetConfirmer(m_listUsers.FindUserByID(confirmerId));
         m_arrIssues.push_back(std::move(item));
-    }
-    return true;
+    });
 }
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
@@ -145,13 +138,8 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
         return false;
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    quint32 id = item.m_nID;
-    qint64 modified = item.m_timeModified;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, id, &modified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified))
         return false;
-    db.Close();
-    item.m_nID = id;
-    item.m_timeModified = modified;
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
@@ -169,12 +157,7 @@ bool CIssueDataList::UpdateItem(CIssueDataItem& item)
             return false;
         ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
     }
-    CIssueDataItem* element = FindItem(item.m_nID);
-    if (!element)
-        return false;
-    if (element != &item)
-        element->CopyFrom(item);
-    return true;
+    return CopyIntoElement(FindItem(item.m_nID), item);
 }
 
 CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
@@ -189,18 +172,12 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
 bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks) const
 {
     blocks.clear();
-    CDatabaseConnector db;
-    if (!db.Connect())
-        return false;
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}));
-    for (; !reader.IsEOF(); reader.MoveNext()) {
+    return ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}), [&](CDatabaseRecordset& reader) {
         quint32 id = 0;
         if (!reader.GetFieldValue(1, id))
-            continue;
+            return;
         if (!blocks.isEmpty())
             blocks += u' ';
         blocks += QString::number(id);
-    }
-    return true;
+    });
 }

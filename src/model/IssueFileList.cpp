@@ -8,6 +8,7 @@
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
 #include "model/ReadBack.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// The longest statement the server of db accepts, in bytes; 0 when it does not say.
+// The largest packet the server of db accepts, in bytes; 0 when it does not say.
 quint64 MaxAllowedPacket(CDatabaseConnector& db)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
@@ -31,13 +32,7 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
 bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    const QString query = FormatSQL(Sql::SelectFiles, {TableName::File, issueId});
-    CDatabaseConnector db;
-    if (!db.Connect())
-        return false;
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(query);
-    for (; !reader.IsEOF(); reader.MoveNext()) {
+    return ReadRows(FormatSQL(Sql::SelectFiles, {TableName::File, issueId}), [&](CDatabaseRecordset& reader) {
         auto file = std::make_unique<CIssueFileItem>();
         file->m_nIssueID = issueId;
         quint32 authorId = 0;
@@ -50,12 +45,9 @@ bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users
         file->m_timeModified = TimestampToTime(stamp);
         if (users)
             file->SetAuthor(users->FindUserByID(authorId));
-        // The size follows what was really stored, should the size column claim more.
         file->m_pContent = ReadContentColumn(reader, 6, file->m_nFileSize);
-        file->m_nFileSize = file->m_pContent ? static_cast<quint32>(file->m_pContent->size()) : 0;
         m_arrFiles.push_back(std::move(file));
-    }
-    return true;
+    });
 }
 
 bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
@@ -85,13 +77,8 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    quint32 id = file.m_nID;
-    qint64 modified = file.m_timeModified;
-    if (!InsertAndReadBack(db, statementFor(content), TableName::File, id, &modified))
+    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified))
         return false;
-    db.Close();
-    file.m_nID = id;
-    file.m_timeModified = modified;
     m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
     return true;
 }

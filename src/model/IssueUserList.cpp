@@ -1,10 +1,11 @@
 #include "model/IssueUserList.h"
 
 #include "db/DatabaseConnector.h"
-#include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "platform/AccountName.h"
@@ -22,23 +23,17 @@ quint32 FlagValue(bool flag)
 // False without a connection.
 bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 {
-    const QString query = FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)});
-    CDatabaseConnector db;
-    if (!db.Connect())
-        return false;
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(query);
-    for (; !reader.IsEOF(); reader.MoveNext()) {
-        CIssueUserItem user;
-        user.m_strFullName = name;
-        quint32 notification = 0;
-        reader.GetFieldValue(1, user.m_nID);
-        reader.GetFieldValue(2, user.m_strEmailAddress);
-        reader.GetFieldValue(3, notification);
-        user.m_bNotification = notification != 0;
-        users.push_back(std::move(user));
-    }
-    return true;
+    return ReadRows(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)}),
+                    [&](CDatabaseRecordset& reader) {
+                        CIssueUserItem user;
+                        user.m_strFullName = name;
+                        quint32 notification = 0;
+                        reader.GetFieldValue(1, user.m_nID);
+                        reader.GetFieldValue(2, user.m_strEmailAddress);
+                        reader.GetFieldValue(3, notification);
+                        user.m_bNotification = notification != 0;
+                        users.push_back(std::move(user));
+                    });
 }
 
 } // namespace
@@ -55,12 +50,7 @@ bool CIssueUserList::LoadAll()
     placeholder->m_strFullName = QStringLiteral(" ");
     m_arrUsers.push_back(std::move(placeholder));
 
-    CDatabaseConnector db;
-    if (!db.Connect())
-        return false;
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(FormatSQL(Sql::SelectUsers, {TableName::User}));
-    for (; !reader.IsEOF(); reader.MoveNext()) {
+    return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
         auto user = std::make_unique<CIssueUserItem>();
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
@@ -69,8 +59,7 @@ bool CIssueUserList::LoadAll()
         reader.GetFieldValue(4, notification);
         user->m_bNotification = notification != 0;
         m_arrUsers.push_back(std::move(user));
-    }
-    return true;
+    });
 }
 
 bool CIssueUserList::InsertUser(CIssueUserItem& item)
@@ -95,12 +84,7 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
         if (!db.Connect() || !db.ExecuteSQL(statement))
             return false;
     }
-    CIssueUserItem* element = FindUserByID(item.m_nID);
-    if (!element)
-        return false;
-    if (element != &item)
-        element->CopyFrom(item);
-    return true;
+    return CopyIntoElement(FindUserByID(item.m_nID), item);
 }
 
 CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const

@@ -9,3 +9,15 @@ void SetOwnedCopy(std::unique_ptr<T>& target, const T* source)
 {
     target = source ? std::make_unique<T>(*source) : nullptr;
 }
+
+// Brings a collection's element up to date after its row was written from item,
+// which may be the element itself. False when there is no such element.
+template <class T>
+bool CopyIntoElement(T* element, const T& item)
+{
+    if (!element)
+        return false;
+    if (element != &item)
+        element->CopyFrom(item);
+    return true;
+}

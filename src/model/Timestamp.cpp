@@ -15,8 +15,11 @@ qint64 TimestampToTime(const SQL_TIMESTAMP_STRUCT& stamp)
     local.tm_min = stamp.minute;
     local.tm_sec = stamp.second;
     local.tm_isdst = -1;
+    // -1 is also a valid result (one second before 1970 UTC); mktime sets
+    // tm_wday only when it succeeds.
+    local.tm_wday = -1;
     const std::time_t time = std::mktime(&local);
-    if (time == static_cast<std::time_t>(-1) && local.tm_year != 69)
+    if (local.tm_wday < 0)
         throw TimeConversionError("stored time cannot be converted");
     return static_cast<qint64>(time);
 }

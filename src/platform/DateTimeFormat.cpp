@@ -3,7 +3,10 @@
 #include "model/Timestamp.h"
 
 #include <ctime>
+#include <iterator>
 #include <locale.h>
+#include <string>
+#include <wchar.h>
 
 namespace {
 // The user's locale is never applied to these texts.
@@ -20,7 +23,9 @@ QString FormatDateTime(const QString& format, qint64 time)
     std::tm local{};
     if (!localtime_r(&value, &local))
         throw TimeConversionError("time value cannot be converted to local time");
-    char buffer[128];
-    const size_t length = strftime_l(buffer, sizeof buffer, format.toUtf8().constData(), &local, ClassicLocale());
-    return QString::fromUtf8(buffer, static_cast<qsizetype>(length));
+    // Wide characters, so that the 128-character limit counts characters, not bytes.
+    wchar_t buffer[128];
+    const std::wstring wideFormat = format.toStdWString();
+    const size_t length = wcsftime_l(buffer, std::size(buffer), wideFormat.c_str(), &local, ClassicLocale());
+    return QString::fromWCharArray(buffer, static_cast<qsizetype>(length));
 }

@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 
@@ -5,6 +6,9 @@
 #include "model/IssueUserList.h"
 
 #include <QTest>
+
+using ModelFixtures::RowCount;
+using ModelFixtures::RowValue;
 
 namespace {
 
@@ -22,16 +26,6 @@ QByteArray AllByteValues()
     for (int value = 0; value < 256; ++value)
         bytes.append(static_cast<char>(value));
     return bytes;
-}
-
-QString Query(const QString& sql, quint32 id)
-{
-    return TestDatabase::QueryValue(sql.arg(id));
-}
-
-int StoredFileCount()
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")).toInt();
 }
 
 } // namespace
@@ -84,10 +78,8 @@ private slots:
     void init()
     {
         QVERIFY(TestDatabase::Reset());
-        QVERIFY(TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);")));
-        QVERIFY(m_users.LoadAll());
-        QCOMPARE(m_users.GetSize(), 2);
-        m_author.CopyFrom(*m_users.GetAt(1));
+        m_author = ModelFixtures::StoreAuthor(m_users);
+        QVERIFY(m_author.GetID() != 0);
     }
 
     void storesAndReloads_data()
@@ -114,15 +106,11 @@ private slots:
         CIssueFileItem file = NewFile(name, content);
         QVERIFY(list.InsertIssueFile(file));
         QVERIFY(file.m_nID != 0);
-        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) = '%2' FROM `IssueFile` WHERE `id` = %1;")
-                           .arg(QStringLiteral("%1"), digits),
-                       file.m_nID),
+        const QString table = QStringLiteral("IssueFile");
+        QCOMPARE(RowValue(table, QStringLiteral("UNCOMPRESS(`content`) = '%1'").arg(digits), file.m_nID),
                  QStringLiteral("1"));
-        QCOMPARE(Query(QStringLiteral("SELECT `filesize` FROM `IssueFile` WHERE `id` = %1;"), file.m_nID).toInt(),
-                 content.size());
-        QCOMPARE(Query(QStringLiteral("SELECT UNIX_TIMESTAMP(`modified`) FROM `IssueFile` WHERE `id` = %1;"),
-                       file.m_nID)
-                     .toLongLong(),
+        QCOMPARE(RowValue(table, QStringLiteral("`filesize`"), file.m_nID).toInt(), content.size());
+        QCOMPARE(RowValue(table, QStringLiteral("UNIX_TIMESTAMP(`modified`)"), file.m_nID).toLongLong(),
                  file.m_timeModified);
         QCOMPARE(list.GetSize(), 1);
         QCOMPARE(list.GetAt(0)->m_nID, file.m_nID);
@@ -148,8 +136,7 @@ private slots:
         CIssueFileItem file = NewFile(QStringLiteral("empty.txt"), QByteArray());
         file.SetContent(nullptr);
         QVERIFY(list.InsertIssueFile(file));
-        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) = '' FROM `IssueFile` WHERE `id` = %1;"),
-                       file.m_nID),
+        QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("UNCOMPRESS(`content`) = ''"), file.m_nID),
                  QStringLiteral("1"));
         CIssueFileList loaded;
         QVERIFY(loaded.LoadIssueFiles(7, &m_users));
@@ -280,9 +267,8 @@ private slots:
         QVERIFY(list.InsertIssueFile(second));
         QVERIFY(list.DeleteIssueFile(*list.GetAt(0)));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
-        QCOMPARE(Query(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `id` = %1;"), first.m_nID),
-                 QStringLiteral("0"));
-        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("COUNT(*)"), first.m_nID), QStringLiteral("0"));
+        QCOMPARE(RowCount(QStringLiteral("IssueFile")), 1);
     }
 
     void deleteOfAnIdNotInTheListStillDeletesTheRow()
@@ -295,8 +281,7 @@ private slots:
         stranger.m_nID = 1;
         QVERIFY(!list.DeleteIssueFile(stranger));
         QCOMPARE(Names(list), QStringList({QStringLiteral("kept")}));
-        QCOMPARE(Query(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `id` = %1;"), 1),
-                 QStringLiteral("0"));
+        QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("COUNT(*)"), 1), QStringLiteral("0"));
     }
 
     void deleteRemovesOnlyTheFirstItemWithTheId()
@@ -322,55 +307,43 @@ private slots:
         QCOMPARE(list.GetSize(), 0);
     }
 
-    void withoutConnectionNothingChanges()
+    void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "DELETE"}); }
+
+    void failedStatementChangesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, fault);
+        CIssueFileList list;
+        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
+        QVERIFY(list.InsertIssueFile(stored));
+        CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
+        file.m_nID = 41;
+        file.m_timeModified = 1234;
+        {
+            ServerFault failure(fault, QStringLiteral("IssueFile"), operation);
+            QVERIFY(failure.IsActive());
+            QString reason;
+            if (operation == u"INSERT")
+                QVERIFY(!list.InsertIssueFile(file, &reason));
+            else
+                QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
+            QVERIFY(reason.isEmpty());
+        }
+        QCOMPARE(file.m_nID, 41u);
+        QCOMPARE(file.m_timeModified, 1234);
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QCOMPARE(RowCount(QStringLiteral("IssueFile")), 1);
+    }
+
+    void withoutConnectionTheLoadLeavesTheListEmpty()
     {
         CIssueFileList list;
         CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
         QVERIFY(list.InsertIssueFile(stored));
         UnreachableServer server;
-
-        CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
-        file.m_nID = 41;
-        file.m_timeModified = 1234;
-        QVERIFY(!list.InsertIssueFile(file));
-        QCOMPARE(file.m_nID, 41u);
-        QCOMPARE(file.m_timeModified, 1234);
-        QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
         QVERIFY(!list.LoadIssueFiles(7, &m_users));
         QCOMPARE(list.GetSize(), 0);
         QVERIFY(server.Attempts() > 0);
-    }
-
-    void rejectedInsertChangesNothing()
-    {
-        CIssueFileList list;
-        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
-        QVERIFY(list.InsertIssueFile(stored));
-        RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("INSERT"));
-        QVERIFY(rejected.IsActive());
-
-        CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
-        file.m_nID = 41;
-        file.m_timeModified = 1234;
-        QString reason;
-        QVERIFY(!list.InsertIssueFile(file, &reason));
-        QCOMPARE(file.m_nID, 41u);
-        QCOMPARE(file.m_timeModified, 1234);
-        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
-        QCOMPARE(StoredFileCount(), 1);
-    }
-
-    void rejectedDeleteKeepsTheItem()
-    {
-        CIssueFileList list;
-        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
-        QVERIFY(list.InsertIssueFile(stored));
-        RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("DELETE"));
-        QVERIFY(rejected.IsActive());
-        QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
-        QCOMPARE(StoredFileCount(), 1);
     }
 
     // The limit is the server's max_allowed_packet; the statement counts as the
@@ -416,8 +389,7 @@ private slots:
         if (excess == 0) {
             QVERIFY(stored);
             QVERIFY(reason.isEmpty());
-            QCOMPARE(Query(QStringLiteral("SELECT `filesize` FROM `IssueFile` WHERE `id` = %1;"), file.m_nID)
-                         .toLongLong(),
+            QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("`filesize`"), file.m_nID).toLongLong(),
                      size);
             QCOMPARE(list.GetSize(), 1);
         } else {
@@ -425,7 +397,7 @@ private slots:
             QCOMPARE(reason, QStringLiteral("too large for the server: %1 bytes, at most %2").arg(wanted).arg(limit));
             QCOMPARE(file.m_nID, 0u);
             QCOMPARE(list.GetSize(), 0);
-            QCOMPARE(StoredFileCount(), 0);
+            QCOMPARE(RowCount(QStringLiteral("IssueFile")), 0);
         }
     }
 };

@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 
@@ -6,6 +7,9 @@
 #include "model/Timestamp.h"
 
 #include <QTest>
+
+using ModelFixtures::RowCount;
+using ModelFixtures::RowValue;
 
 namespace {
 
@@ -18,16 +22,6 @@ QByteArray NoteContent(const QString& text)
 QString NoteText(const QByteArray& content)
 {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(content.constData()), content.size() / 2 - 1);
-}
-
-QString Query(const QString& sql, quint32 id)
-{
-    return TestDatabase::QueryValue(sql.arg(id));
-}
-
-int StoredNoteCount()
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueNote`;")).toInt();
 }
 
 } // namespace
@@ -80,10 +74,8 @@ private slots:
     void init()
     {
         QVERIFY(TestDatabase::Reset());
-        QVERIFY(TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);")));
-        QVERIFY(m_users.LoadAll());
-        QCOMPARE(m_users.GetSize(), 2);
-        m_author.CopyFrom(*m_users.GetAt(1));
+        m_author = ModelFixtures::StoreAuthor(m_users);
+        QVERIFY(m_author.GetID() != 0);
     }
 
     void hiIsStoredAsDigits()
@@ -93,13 +85,10 @@ private slots:
         QCOMPARE(note.m_nNoteSize, 6u);
         QVERIFY(list.InsertIssueNote(note));
         QVERIFY(note.m_nID != 0);
-        QCOMPARE(Query(QStringLiteral("SELECT `notesize` FROM `IssueNote` WHERE `id` = %1;"), note.m_nID),
-                 QStringLiteral("6"));
-        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) FROM `IssueNote` WHERE `id` = %1;"), note.m_nID),
-                 QStringLiteral("480069000000"));
-        QCOMPARE(Query(QStringLiteral("SELECT UNIX_TIMESTAMP(`modified`) FROM `IssueNote` WHERE `id` = %1;"),
-                       note.m_nID)
-                     .toLongLong(),
+        const QString table = QStringLiteral("IssueNote");
+        QCOMPARE(RowValue(table, QStringLiteral("`notesize`"), note.m_nID), QStringLiteral("6"));
+        QCOMPARE(RowValue(table, QStringLiteral("UNCOMPRESS(`content`)"), note.m_nID), QStringLiteral("480069000000"));
+        QCOMPARE(RowValue(table, QStringLiteral("UNIX_TIMESTAMP(`modified`)"), note.m_nID).toLongLong(),
                  note.m_timeModified);
 
         CIssueNoteList loaded;
@@ -143,8 +132,7 @@ private slots:
         note.SetContent(nullptr);
         note.m_nNoteSize = 0;
         QVERIFY(list.InsertIssueNote(note));
-        QCOMPARE(Query(QStringLiteral("SELECT UNCOMPRESS(`content`) = '' FROM `IssueNote` WHERE `id` = %1;"),
-                       note.m_nID),
+        QCOMPARE(RowValue(QStringLiteral("IssueNote"), QStringLiteral("UNCOMPRESS(`content`) = ''"), note.m_nID),
                  QStringLiteral("1"));
         CIssueNoteList loaded;
         QVERIFY(loaded.LoadIssueNotes(7, &m_users));
@@ -256,39 +244,38 @@ private slots:
         QCOMPARE(list.GetSize(), 0);
     }
 
-    void withoutConnectionNothingChanges()
+    void failedInsertChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT"}); }
+
+    void failedInsertChangesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, fault);
+        CIssueNoteList list;
+        CIssueNoteItem stored = NewNote(QStringLiteral("stored"));
+        QVERIFY(list.InsertIssueNote(stored));
+        CIssueNoteItem note = NewNote(QStringLiteral("new"));
+        note.m_nID = 41;
+        note.m_timeModified = 1234;
+        {
+            ServerFault failure(fault, QStringLiteral("IssueNote"), operation);
+            QVERIFY(failure.IsActive());
+            QVERIFY(!list.InsertIssueNote(note));
+        }
+        QCOMPARE(note.m_nID, 41u);
+        QCOMPARE(note.m_timeModified, 1234);
+        QCOMPARE(Texts(list), QStringList({QStringLiteral("stored")}));
+        QCOMPARE(RowCount(QStringLiteral("IssueNote")), 1);
+    }
+
+    void withoutConnectionTheLoadLeavesTheListEmpty()
     {
         CIssueNoteList list;
         CIssueNoteItem stored = NewNote(QStringLiteral("stored"));
         QVERIFY(list.InsertIssueNote(stored));
         UnreachableServer server;
-        CIssueNoteItem note = NewNote(QStringLiteral("new"));
-        note.m_nID = 41;
-        note.m_timeModified = 1234;
-        QVERIFY(!list.InsertIssueNote(note));
-        QCOMPARE(note.m_nID, 41u);
-        QCOMPARE(note.m_timeModified, 1234);
-        QCOMPARE(Texts(list), QStringList({QStringLiteral("stored")}));
         QVERIFY(!list.LoadIssueNotes(7, &m_users));
         QCOMPARE(list.GetSize(), 0);
         QVERIFY(server.Attempts() > 0);
-    }
-
-    void rejectedInsertChangesNothing()
-    {
-        CIssueNoteList list;
-        CIssueNoteItem stored = NewNote(QStringLiteral("stored"));
-        QVERIFY(list.InsertIssueNote(stored));
-        RejectedStatements rejected(QStringLiteral("IssueNote"), QStringLiteral("INSERT"));
-        QVERIFY(rejected.IsActive());
-        CIssueNoteItem note = NewNote(QStringLiteral("new"));
-        note.m_nID = 41;
-        note.m_timeModified = 1234;
-        QVERIFY(!list.InsertIssueNote(note));
-        QCOMPARE(note.m_nID, 41u);
-        QCOMPARE(note.m_timeModified, 1234);
-        QCOMPARE(Texts(list), QStringList({QStringLiteral("stored")}));
-        QCOMPARE(StoredNoteCount(), 1);
     }
 
     // Dates that sort between valid ones but cannot be converted (month and day 0).

@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 
@@ -18,7 +19,7 @@ QString AccountOfThisProcess()
 
 int StoredUserCount()
 {
-    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueUser`;")).toInt();
+    return ModelFixtures::RowCount(QStringLiteral("IssueUser"));
 }
 
 quint32 StoreUser(const QString& name, const QString& address = QString(), int notification = 0)
@@ -74,12 +75,10 @@ private slots:
         QVERIFY(users.GetCurrentUserID() != 0);
         QVERIFY(users.GetCurrentUserEmail().isEmpty());
         QCOMPARE(StoredUserCount(), 1);
-        const QString id = QString::number(users.GetCurrentUserID());
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser` WHERE `id` = %1;").arg(id)),
-                 account);
-        QCOMPARE(TestDatabase::QueryValue(
-                     QStringLiteral("SELECT CONCAT('[', `emailaddr`, '] ', `notification`) FROM `IssueUser` WHERE `id` = %1;")
-                         .arg(id)),
+        const quint32 id = users.GetCurrentUserID();
+        const QString table = QStringLiteral("IssueUser");
+        QCOMPARE(ModelFixtures::RowValue(table, QStringLiteral("`fullname`"), id), account);
+        QCOMPARE(ModelFixtures::RowValue(table, QStringLiteral("CONCAT('[', `emailaddr`, '] ', `notification`)"), id),
                  QStringLiteral("[] 0"));
 
         CIssueUserList nextStart;
@@ -252,14 +251,7 @@ private slots:
         }
     }
 
-    void update_data()
-    {
-        QTest::addColumn<bool>("inTheList");
-        QTest::addColumn<bool>("theElementItself");
-        QTest::newRow("element with that id") << true << false;
-        QTest::newRow("the element itself") << true << true;
-        QTest::newRow("id not in the list") << false << false;
-    }
+    void update_data() { ModelFixtures::AddUpdateTargetRows(); }
 
     void update()
     {
@@ -288,19 +280,27 @@ private slots:
         }
     }
 
-    void rejectedInsertChangesNothing()
+    void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "UPDATE"}); }
+
+    void failedStatementChangesNothing()
     {
-        StoreUser(QStringLiteral("Alice"));
+        QFETCH(QString, operation);
+        QFETCH(QString, fault);
+        const quint32 id = StoreUser(QStringLiteral("Alice"));
         CIssueUserList users;
         QVERIFY(users.LoadAll());
-        RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("INSERT"));
-        QVERIFY(rejected.IsActive());
-        CIssueUserItem user = NewUser(QStringLiteral("Bob"));
-        user.SetID(77);
-        QVERIFY(!users.InsertUser(user));
-        QCOMPARE(user.GetID(), 77u);
+        CIssueUserItem user = NewUser(QStringLiteral("Alice B."));
+        user.SetID(operation == u"UPDATE" ? id : 77);
+        {
+            ServerFault failure(fault, QStringLiteral("IssueUser"), operation);
+            QVERIFY(failure.IsActive());
+            QVERIFY(!(operation == u"INSERT" ? users.InsertUser(user) : users.UpdateUser(user)));
+        }
+        QCOMPARE(user.GetID(), operation == u"UPDATE" ? id : 77u);
         QCOMPARE(Names(users), QStringList({QStringLiteral(" "), QStringLiteral("Alice")}));
         QCOMPARE(StoredUserCount(), 1);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")),
+                 QStringLiteral("Alice"));
     }
 
     void rejectedRegistrationIsNoIdentification()
@@ -313,45 +313,18 @@ private slots:
         QCOMPARE(users.GetSize(), 0);
     }
 
-    void rejectedUpdateChangesNothing()
+    void withoutConnectionNothingIsFound()
     {
-        const quint32 id = StoreUser(QStringLiteral("Alice"));
+        StoreUser(QStringLiteral("Alice"));
         CIssueUserList users;
         QVERIFY(users.LoadAll());
-        RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("UPDATE"));
-        QVERIFY(rejected.IsActive());
-        CIssueUserItem changed = NewUser(QStringLiteral("Alice B."));
-        changed.SetID(id);
-        QVERIFY(!users.UpdateUser(changed));
-        QCOMPARE(users.FindUserByID(id)->GetFullName(), QStringLiteral("Alice"));
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")),
-                 QStringLiteral("Alice"));
-    }
-
-    void withoutConnectionNothingChanges()
-    {
-        const quint32 id = StoreUser(QStringLiteral("Alice"));
-        CIssueUserList users;
-        QVERIFY(users.LoadAll());
-        {
-            UnreachableServer server;
-            CIssueUserItem user = NewUser(QStringLiteral("Bob"));
-            QVERIFY(!users.InsertUser(user));
-            QCOMPARE(user.GetID(), 0u);
-            CIssueUserItem changed = NewUser(QStringLiteral("Alice B."));
-            changed.SetID(id);
-            QVERIFY(!users.UpdateUser(changed));
-            QCOMPARE(Names(users), QStringList({QStringLiteral(" "), QStringLiteral("Alice")}));
-            QVERIFY(!users.FindUserByName(QStringLiteral("Alice"), CIssueUserList::FromDatabase{}));
-            QVERIFY(!users.IdentifyCurrentUser());
-            QCOMPARE(users.GetCurrentUserID(), 0u);
-            QVERIFY(!users.LoadAll());
-            QCOMPARE(Names(users), QStringList({QStringLiteral(" ")}));
-            QVERIFY(server.Attempts() > 0);
-        }
-        QCOMPARE(StoredUserCount(), 1);
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")),
-                 QStringLiteral("Alice"));
+        UnreachableServer server;
+        QVERIFY(!users.FindUserByName(QStringLiteral("Alice"), CIssueUserList::FromDatabase{}));
+        QVERIFY(!users.IdentifyCurrentUser());
+        QCOMPARE(users.GetCurrentUserID(), 0u);
+        QVERIFY(!users.LoadAll());
+        QCOMPARE(Names(users), QStringList({QStringLiteral(" ")}));
+        QVERIFY(server.Attempts() > 0);
     }
 };
 

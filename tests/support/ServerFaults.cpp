@@ -51,3 +51,16 @@ int UnreachableServer::Attempts() const
 {
     return AttemptCount();
 }
+
+ServerFault::ServerFault(const QString& fault, const QString& table, const QString& kind)
+{
+    if (fault == u"unreachable")
+        m_unreachable.emplace();
+    else if (fault == u"rejected")
+        m_rejected.emplace(table, kind);
+}
+
+bool ServerFault::IsActive() const
+{
+    return m_unreachable.has_value() || (m_rejected && m_rejected->IsActive());
+}

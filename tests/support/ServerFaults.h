@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Faults of a real server, for the failure paths of the data model.
 
 // While it lives, the server rejects every statement of one kind ("INSERT",
@@ -32,4 +34,17 @@ public:
     UnreachableServer& operator=(const UnreachableServer&) = delete;
 
     int Attempts() const;
+};
+
+// The fault a test's data row names: "unreachable" (no connection at all) or
+// "rejected" (the server refuses statements of kind on table).
+class ServerFault {
+public:
+    ServerFault(const QString& fault, const QString& table, const QString& kind);
+
+    bool IsActive() const;
+
+private:
+    std::optional<UnreachableServer> m_unreachable;
+    std::optional<RejectedStatements> m_rejected;
 };

@@ -70,15 +70,30 @@ void TestDatabase::WriteConnectionSettings(const QString& database)
     SavePassword(Password());
 }
 
+void TestDatabase::UsePrivateSettings()
+{
+    SettingsFolder() = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserSettingsFolder());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SystemSettingsFolder());
+    SetRegistryKey(QStringLiteral("Orvane"));
+    SetDefaultConnectionFailedFunction(nullptr);
+}
+
+QString TestDatabase::UserSettingsFolder()
+{
+    return SettingsFolder()->path();
+}
+
+QString TestDatabase::SystemSettingsFolder()
+{
+    return SettingsFolder()->filePath(QStringLiteral("system"));
+}
+
 QString TestDatabase::Prepare(const QString& databaseName)
 {
     if (Port().isEmpty())
         return QStringLiteral("QUILLET_TEST_DB_PORT is not set: run the tests through scripts/test");
-    SettingsFolder() = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder()->path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SettingsFolder()->filePath(QStringLiteral("system")));
-    SetRegistryKey(QStringLiteral("Orvane"));
-    SetDefaultConnectionFailedFunction(nullptr);
+    UsePrivateSettings();
     CurrentName() = databaseName;
 
     WriteConnectionSettings(QString());

@@ -14,6 +14,11 @@ class TestDatabase {
 public:
     // Call from initTestCase; returns an explanation when the server is not reachable.
     static QString Prepare(const QString& databaseName);
+    // A new, empty settings folder for this process (user and system-wide scope),
+    // company key "Orvane", no connection failure function.
+    static void UsePrivateSettings();
+    static QString UserSettingsFolder();
+    static QString SystemSettingsFolder();
     static QString Name();
     static QString Port();
     static QString Password();

@@ -1,0 +1,247 @@
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "db/SqlEncoding.h"
+#include "db/SqlFormat.h"
+#include "model/Statements.h"
+#include "model/TableNames.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+namespace {
+
+// Column values of the current row, each read in the form its column is read by the client.
+enum class Form { Number, Text };
+
+QStringList ReadRow(CDatabaseRecordset& reader, std::initializer_list<Form> forms)
+{
+    QStringList row;
+    SQLUSMALLINT column = 1;
+    for (const Form form : forms) {
+        if (form == Form::Number) {
+            quint32 value = 0;
+            reader.GetFieldValue(column++, value);
+            row.append(QString::number(value));
+        } else {
+            QString value;
+            reader.GetFieldValue(column++, value);
+            row.append(value);
+        }
+    }
+    return row;
+}
+
+QList<quint32> ReadIds(CDatabaseRecordset& reader)
+{
+    QList<quint32> ids;
+    for (; !reader.IsEOF(); reader.MoveNext()) {
+        quint32 id = 0;
+        reader.GetFieldValue(1, id);
+        ids.append(id);
+    }
+    return ids;
+}
+
+// A content column: size bytes as hex digits, decoded.
+QByteArray ReadContent(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
+{
+    QString digits;
+    QByteArray bytes;
+    if (!reader.GetLongText(column, 2 * qsizetype(size), digits))
+        return bytes;
+    const QByteArray text(reinterpret_cast<const char*>(digits.utf16()), digits.size() * 2);
+    HexToBinary(&text, &bytes);
+    return bytes;
+}
+
+} // namespace
+
+class StatementsTest : public QObject {
+    Q_OBJECT
+
+    CDatabaseConnector m_connector;
+
+    quint32 LastId(const char16_t* table)
+    {
+        CDatabaseRecordset reader(m_connector.GetConnectionHandle());
+        quint32 id = 0;
+        if (reader.Open(FormatSQL(Sql::SelectLastInsertId, {QStringView(table)})) && reader.GetRowCount() == 1)
+            reader.GetFieldValue(1, id);
+        return id;
+    }
+
+    bool HasModified(const char16_t* table, quint32 id)
+    {
+        CDatabaseRecordset reader(m_connector.GetConnectionHandle());
+        SQL_TIMESTAMP_STRUCT stamp{};
+        return reader.Open(FormatSQL(Sql::SelectModified, {QStringView(table), id})) && reader.GetRowCount() == 1 &&
+               reader.GetFieldValue(1, stamp) && stamp.year >= 2000;
+    }
+
+    bool InsertIssue(const QString& title, const QString& dependencies)
+    {
+        return m_connector.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, title, u"Quillet", u"Core",
+                                                                   u"1.0", u"Linux", 2u, 3u, u"M1", 1u, 2u, 3u,
+                                                                   dependencies, u"a@example.org"}));
+    }
+
+    QList<quint32> Blocks(quint32 id)
+    {
+        CDatabaseRecordset reader(m_connector.GetConnectionHandle());
+        reader.Open(FormatSQL(Sql::SelectBlocks, {TableName::Data, id}));
+        return ReadIds(reader);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("tst_statements"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(m_connector.Connect());
+    }
+
+    void init() { QVERIFY(TestDatabase::Reset()); }
+
+    void formatting_data()
+    {
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("read-back of an id") << FormatSQL(Sql::SelectLastInsertId, {TableName::User})
+                                            << "SELECT @IssueUserID := LAST_INSERT_ID();";
+        QTest::newRow("numbers unsigned") << FormatSQL(Sql::SelectModified, {TableName::Note, 4294967295u})
+                                          << "SELECT `modified` FROM `IssueNote` WHERE `id` = 4294967295;";
+        QTest::newRow("zero") << FormatSQL(Sql::DeleteFile, {TableName::File, 0u})
+                              << "DELETE FROM `IssueFile` WHERE `id` = 0;";
+        QTest::newRow("percent signs") << FormatSQL(Sql::SelectBlocks, {TableName::Data, 12u})
+                                       << "SELECT `id` FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE "
+                                          "'% 12 %' ORDER BY `id`;";
+        QTest::newRow("search fragment") << FormatSQL(Sql::SearchTitle.first, {u"a\\%b"})
+                                         << "WHERE `title` LIKE '%a\\%b%'";
+        QTest::newRow("percent signs in values stay") << FormatSQL(u"'%s' %u", {u"%s %u %%", 5u}) << "'%s %u %%' 5";
+        const QByteArray bytes("\x00\x7F\xFF", 3);
+        QTest::newRow("hex digits") << FormatSQL(Sql::InsertNote, {TableName::Note, 1u, 2u, 3u, HexDigits{bytes}})
+                                    << "INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 3, NOW(), COMPRESS('007FFF'));";
+        QTest::newRow("no placeholders") << FormatSQL(u"SELECT 1;", {}) << "SELECT 1;";
+    }
+
+    void formatting()
+    {
+        QFETCH(QString, formatted);
+        QFETCH(QString, expected);
+        QCOMPARE(formatted, expected);
+    }
+
+    void users()
+    {
+        QVERIFY(m_connector.ExecuteSQL(
+            FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(u"Ann O'Neil"), u"ann@example.org", 1u})));
+        QCOMPARE(LastId(TableName::User), 1u);
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, u"Adam", u"", 0u})));
+        QCOMPARE(LastId(TableName::User), 2u);
+        QVERIFY(m_connector.ExecuteSQL(
+            FormatSQL(Sql::UpdateUser, {TableName::User, u"Adam Smith", u"adam@example.org", 1u, 2u})));
+        QCOMPARE(m_connector.m_nRowCount, 1);
+
+        CDatabaseRecordset all(m_connector.GetConnectionHandle());
+        QVERIFY(all.Open(FormatSQL(Sql::SelectUsers, {TableName::User})));
+        QCOMPARE(ReadRow(all, {Form::Number, Form::Text, Form::Text, Form::Number}),
+                 QStringList({"2", "Adam Smith", "adam@example.org", "1"}));
+        all.MoveNext();
+        QCOMPARE(ReadRow(all, {Form::Number, Form::Text, Form::Text, Form::Number}),
+                 QStringList({"1", "Ann O'Neil", "ann@example.org", "1"}));
+        all.Close();
+
+        CDatabaseRecordset one(m_connector.GetConnectionHandle());
+        QVERIFY(one.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(u"Ann O'Neil")})));
+        QCOMPARE(one.GetRowCount(), 1);
+        QCOMPARE(ReadRow(one, {Form::Number, Form::Text, Form::Number}), QStringList({"1", "ann@example.org", "1"}));
+    }
+
+    void issues()
+    {
+        QVERIFY(InsertIssue(QStringLiteral("First"), QString()));
+        QCOMPARE(LastId(TableName::Data), 1u);
+        QVERIFY(HasModified(TableName::Data, 1));
+        QVERIFY(InsertIssue(QStringLiteral("Second"), QStringLiteral("1")));
+        QCOMPARE(LastId(TableName::Data), 2u);
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::UpdateIssue, {TableName::Data, u"First, changed", u"P", u"C",
+                                                                    u"V", u"W", 6u, 5u, u"M2", 3u, 2u, 1u, u"2",
+                                                                    u"b@example.org c@example.org", 1u})));
+        QCOMPARE(m_connector.m_nRowCount, 1);
+        QVERIFY(HasModified(TableName::Data, 1));
+
+        const std::initializer_list<Form> columns{Form::Number, Form::Text,   Form::Text,   Form::Text,   Form::Text,
+                                                  Form::Text,   Form::Number, Form::Number, Form::Text,   Form::Number,
+                                                  Form::Number, Form::Number, Form::Text,   Form::Text};
+        CDatabaseRecordset latest(m_connector.GetConnectionHandle());
+        QVERIFY(latest.Open(FormatSQL(Sql::SelectIssues, {TableName::Data, 1u})));
+        QCOMPARE(latest.GetRowCount(), 1);
+        QCOMPARE(ReadRow(latest, columns), QStringList({"2", "Second", "Quillet", "Core", "1.0", "Linux", "2", "3",
+                                                        "M1", "1", "2", "3", "1", "a@example.org"}));
+        SQL_TIMESTAMP_STRUCT stamp{};
+        QVERIFY(latest.GetFieldValue(15, stamp));
+        latest.Close();
+
+        const QString clause = FormatSQL(Sql::SearchTitle.first, {EscapeSQLLike(u"changed")}) + u' ' +
+                               FormatSQL(Sql::SearchStatus.further, {6u});
+        CDatabaseRecordset found(m_connector.GetConnectionHandle());
+        QVERIFY(found.Open(FormatSQL(Sql::SearchIssues, {TableName::Data, clause, 100u})));
+        QCOMPARE(ReadRow(found, columns), QStringList({"1", "First, changed", "P", "C", "V", "W", "6", "5", "M2", "3",
+                                                       "2", "1", "2", "b@example.org c@example.org"}));
+        found.MoveNext();
+        QVERIFY(found.IsEOF());
+    }
+
+    void blocksMatchWholeIds()
+    {
+        QVERIFY(InsertIssue(QStringLiteral("depends on 12 and 7"), QStringLiteral("12 7")));
+        QVERIFY(InsertIssue(QStringLiteral("depends on 7"), QStringLiteral("7")));
+        QVERIFY(InsertIssue(QStringLiteral("depends on 127"), QStringLiteral("127")));
+        QCOMPARE(Blocks(12), QList<quint32>({1}));
+        QCOMPARE(Blocks(7), QList<quint32>({1, 2}));
+        QCOMPARE(Blocks(127), QList<quint32>({3}));
+        QCOMPARE(Blocks(1), QList<quint32>());
+        QCOMPARE(Blocks(2), QList<quint32>());
+    }
+
+    // Contents travel as hex digits through COMPRESS and come back the same.
+    void contents()
+    {
+        QByteArray file(256 * 64, '\0');
+        for (qsizetype i = 0; i < file.size(); ++i)
+            file[i] = static_cast<char>(i * 7);
+        const QString noteText = QStringLiteral(u"Note with \u00E9 and \U0001F600");
+        const QByteArray note(reinterpret_cast<const char*>(noteText.utf16()), noteText.size() * 2);
+        const quint32 noteSize = static_cast<quint32>(note.size());
+        const quint32 fileSize = static_cast<quint32>(file.size());
+
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, {TableName::Note, 9u, 1u, noteSize, HexDigits{note}})));
+        QCOMPARE(LastId(TableName::Note), 1u);
+        QVERIFY(HasModified(TableName::Note, 1));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(
+            Sql::InsertFile, {TableName::File, 9u, 1u, EscapeSQLString(u"it's.bin"), fileSize, HexDigits{file}})));
+        QCOMPARE(LastId(TableName::File), 1u);
+        QVERIFY(HasModified(TableName::File, 1));
+
+        CDatabaseRecordset notes(m_connector.GetConnectionHandle());
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, {TableName::Note, 9u})));
+        QCOMPARE(ReadRow(notes, {Form::Number, Form::Number, Form::Number}),
+                 QStringList({"1", "1", QString::number(noteSize)}));
+        QCOMPARE(ReadContent(notes, 5, noteSize), note);
+        notes.Close();
+
+        CDatabaseRecordset files(m_connector.GetConnectionHandle());
+        QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, {TableName::File, 9u})));
+        QCOMPARE(ReadRow(files, {Form::Number, Form::Number, Form::Text, Form::Number}),
+                 QStringList({"1", "1", "it's.bin", QString::number(fileSize)}));
+        QCOMPARE(ReadContent(files, 6, fileSize), file);
+        files.Close();
+
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, 1u})));
+        QCOMPARE(m_connector.m_nRowCount, 1);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StatementsTest)
+#include "tst_statements.moc"

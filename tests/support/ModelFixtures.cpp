@@ -1,0 +1,46 @@
+#include "ModelFixtures.h"
+
+#include "TestDatabase.h"
+
+#include <QTest>
+
+namespace ModelFixtures {
+
+CIssueUserItem StoreAuthor(CIssueUserList& users)
+{
+    TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);"));
+    users.LoadAll();
+    const CIssueUserItem* ada = users.FindUserByName(QStringLiteral("Ada"));
+    return ada ? *ada : CIssueUserItem();
+}
+
+QString RowValue(const QString& table, const QString& expression, quint32 id)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT %1 FROM `%2` WHERE `id` = %3;").arg(expression, table).arg(id));
+}
+
+int RowCount(const QString& table)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `%1`;").arg(table)).toInt();
+}
+
+void AddUpdateTargetRows()
+{
+    QTest::addColumn<bool>("inTheList");
+    QTest::addColumn<bool>("theElementItself");
+    QTest::newRow("element with that id") << true << false;
+    QTest::newRow("the element itself") << true << true;
+    QTest::newRow("id not in the list") << false << false;
+}
+
+void AddFailureRows(const QStringList& operations)
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("fault");
+    for (const QString& operation : operations) {
+        for (const char* fault : {"unreachable", "rejected"})
+            QTest::addRow("%s %s", qPrintable(operation), fault) << operation << QString::fromLatin1(fault);
+    }
+}
+
+} // namespace ModelFixtures

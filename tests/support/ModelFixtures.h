@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/IssueUserList.h"
+
+#include <QString>
+#include <QStringList>
+
+// Helpers shared by the data model's tests.
+namespace ModelFixtures {
+
+// Stores the user "Ada", reloads users (then holding her) and returns her copy.
+CIssueUserItem StoreAuthor(CIssueUserList& users);
+
+// The value of expression for row id of table, as text.
+QString RowValue(const QString& table, const QString& expression, quint32 id);
+int RowCount(const QString& table);
+
+// Rows of an update test, columns inTheList and theElementItself: an element
+// with the item's id, the element itself passed, and an id that is not loaded.
+void AddUpdateTargetRows();
+// Rows of a failure test, columns operation and fault: each statement kind
+// ("INSERT", "UPDATE", "DELETE") with no connection and rejected by the server.
+void AddFailureRows(const QStringList& operations);
+
+} // namespace ModelFixtures
