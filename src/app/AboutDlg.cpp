@@ -2,6 +2,7 @@
 
 #include "app/AboutTexts.h"
 #include "app/ModuleVersion.h"
+#include "ui/DialogParts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -36,9 +37,8 @@ QFont TextFont()
 
 QLabel* CentredText(const QString& text, const QString& name)
 {
-    auto* label = new QLabel(text);
+    QLabel* label = CentredLabel(text);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -55,8 +55,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(IconSize, IconSize));
-    auto* okButton = new QPushButton(AboutTexts::Ok);
-    okButton->setObjectName(QStringLiteral("okButton"));
+    QPushButton* okButton = NamedButton(AboutTexts::Ok, QStringLiteral("okButton"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -6,6 +6,7 @@
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/DialogParts.h"
 #include "ui/UiServices.h"
 
 #include <QApplication>
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int FieldLimit = 64;
 constexpr int PasswordUnitLimit = 256;
-
-QLabel* CentredLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 template <typename Edit>
 Edit* LimitedEdit(const QString& name)
@@ -54,11 +48,9 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
     m_pPortEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pPortEdit));
 
-    auto* okButton = new QPushButton(Texts::Ok);
-    okButton->setObjectName(QStringLiteral("okButton"));
+    QPushButton* okButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
     okButton->setDefault(true);
-    auto* quitButton = new QPushButton(Texts::Quit);
-    quitButton->setObjectName(QStringLiteral("quitButton"));
+    QPushButton* quitButton = NamedButton(Texts::Quit, QStringLiteral("quitButton"));
     connect(okButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::accept);
     connect(quitButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::reject);
 

@@ -7,6 +7,7 @@
 #include "platform/FileError.h"
 #include "platform/PrivateTemporaryFolder.h"
 #include "platform/WholeFile.h"
+#include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
 #include "ui/FileSizeText.h"
 #include "ui/UiServices.h"
@@ -61,8 +62,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 
 QPushButton* AddButton(QVBoxLayout* layout, const QString& text, const QString& name)
 {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
+    QPushButton* button = NamedButton(text, name);
     layout->addWidget(button);
     return button;
 }
@@ -70,7 +70,7 @@ QPushButton* AddButton(QVBoxLayout* layout, const QString& text, const QString& 
 } // namespace
 
 CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
-    : QDialog(parent), m_pFileList(new QTableWidget(0, ColumnCount, this))
+    : CInitOnShowDialog(parent), m_pFileList(new QTableWidget(0, ColumnCount, this))
 {
     setWindowTitle(Texts::Caption);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
@@ -94,15 +94,6 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pFileList, &QTableWidget::itemSelectionChanged, this, &CFileAttachmentsDlg::UpdateButtons);
     connect(m_pFileList, &QTableWidget::cellDoubleClicked, this, &CFileAttachmentsDlg::OnOpen);
-}
-
-void CFileAttachmentsDlg::showEvent(QShowEvent* event)
-{
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 void CFileAttachmentsDlg::OnInitDialog()

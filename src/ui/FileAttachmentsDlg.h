@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/InitOnShowDialog.h"
+
 #include <QStringList>
 
 class CIssueDataItem;
@@ -13,7 +14,7 @@ struct FileError;
 // Lists the files attached to one issue and adds, deletes, opens and saves
 // them; every change goes straight to the database. The caller sets the three
 // members before running the dialog and keeps owning what they point to.
-class CFileAttachmentsDlg : public QDialog {
+class CFileAttachmentsDlg : public CInitOnShowDialog {
     Q_OBJECT
 
 public:
@@ -28,10 +29,9 @@ public:
     QStringList* m_pTemporaryFiles = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OnInitDialog() override;
 
 private:
-    void OnInitDialog();
     void OnAdd();
     void OnDelete();
     void OnOpen();
@@ -48,5 +48,4 @@ private:
     QPushButton* m_pDeleteButton;
     QPushButton* m_pOpenButton;
     QPushButton* m_pSaveButton;
-    bool m_bInitialised = false;
 };

@@ -3,6 +3,7 @@
 #include "controls/BaseEdit.h"
 #include "controls/ValidationPatterns.h"
 #include "model/IssueDataList.h"
+#include "ui/DialogParts.h"
 #include "ui/UserConfigurationTexts.h"
 
 #include <QCheckBox>
@@ -18,24 +19,10 @@ namespace {
 
 constexpr int EmailLimit = 255;
 
-QLabel* CentredLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QPushButton* Button(const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
-    : QDialog(parent),
+    : CInitOnShowDialog(parent),
       m_pNameEdit(new QLineEdit),
       m_pEmailEdit(new FilterEdit::CBaseEdit),
       m_pNotificationBox(new QCheckBox(Texts::Notification))
@@ -46,11 +33,11 @@ CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
     m_pEmailEdit->setObjectName(QStringLiteral("emailEdit"));
     m_pNotificationBox->setObjectName(QStringLiteral("notificationBox"));
 
-    QPushButton* smtpButton = Button(Texts::SmtpConfig, QStringLiteral("smtpButton"));
+    QPushButton* smtpButton = NamedButton(Texts::SmtpConfig, QStringLiteral("smtpButton"));
     smtpButton->setAutoDefault(false);
-    QPushButton* okButton = Button(Texts::Ok, QStringLiteral("okButton"));
+    QPushButton* okButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
     okButton->setDefault(true);
-    QPushButton* cancelButton = Button(Texts::Cancel, QStringLiteral("cancelButton"));
+    QPushButton* cancelButton = NamedButton(Texts::Cancel, QStringLiteral("cancelButton"));
     connect(okButton, &QPushButton::clicked, this, &CUserConfigurationDlg::accept);
     connect(cancelButton, &QPushButton::clicked, this, &CUserConfigurationDlg::reject);
 
@@ -67,15 +54,6 @@ CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
     buttons->addStretch();
     grid->addLayout(buttons, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
-}
-
-void CUserConfigurationDlg::showEvent(QShowEvent* event)
-{
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 void CUserConfigurationDlg::OnInitDialog()

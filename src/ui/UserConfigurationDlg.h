@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/InitOnShowDialog.h"
 
 class CIssueDataList;
 class QCheckBox;
@@ -13,7 +13,7 @@ class CBaseEdit;
 // Shows the current user's registered name and lets them change their e-mail
 // address and notification choice. The caller sets m_pIssueDataList before
 // running the dialog; only its user list is used.
-class CUserConfigurationDlg : public QDialog {
+class CUserConfigurationDlg : public CInitOnShowDialog {
     Q_OBJECT
 
 public:
@@ -24,13 +24,11 @@ public:
     CIssueDataList* m_pIssueDataList = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OnInitDialog() override;
 
 private:
-    void OnInitDialog();
 
     QLineEdit* m_pNameEdit;
     FilterEdit::CBaseEdit* m_pEmailEdit;
     QCheckBox* m_pNotificationBox;
-    bool m_bInitialised = false;
 };

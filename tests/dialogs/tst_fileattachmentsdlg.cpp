@@ -86,6 +86,15 @@ class TestFileAttachmentsDlg : public QObject {
         return opened;
     }
 
+    std::unique_ptr<Dialog> OpenWithFirstRowClicked()
+    {
+        auto opened = OpenDialog();
+        if (!opened || !opened->list || opened->list->rowCount() == 0)
+            return nullptr;
+        ClickRow(*opened, 0);
+        return opened;
+    }
+
     static QPushButton* Button(Dialog& opened, const char* name)
     {
         return opened.dialog.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -218,10 +227,8 @@ private slots:
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("first"), QStringLiteral("broken")}));
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(QStringLiteral("broken")));
+        const QString problem = hooks.CheckSingleError({QStringLiteral("broken")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void buttonsFollowTheSelection()
@@ -295,11 +302,8 @@ private slots:
         auto opened = OpenDialog();
         QVERIFY(opened);
         Click(*opened, "addButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(missing));
-        QVERIFY(hooks.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        const QString problem = hooks.CheckSingleError({missing, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 0);
         QVERIFY(opened->dialog.isVisible());
     }
@@ -344,11 +348,8 @@ private slots:
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("kept.txt")});
         Click(*opened, "addButton");
 
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY2(hooks.messages[0].text.contains(QFileInfo(path).fileName()), qPrintable(hooks.messages[0].text));
-        QVERIFY2(hooks.messages[0].text.contains(reason), qPrintable(hooks.messages[0].text));
+        const QString problem = hooks.CheckSingleError({QFileInfo(path).fileName(), reason});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 2);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
     }
@@ -358,9 +359,8 @@ private slots:
         UiHooks hooks;
         StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
         StoreFile(QStringLiteral("second.txt"), QByteArray("2"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "deleteButton");
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(StoredFileCount(), 1);
@@ -375,9 +375,8 @@ private slots:
         UiHooks hooks;
         const QByteArray content("\x01\x02 payload \xfe", 13);
         StoreFile(QStringLiteral("Picture.PNG"), content);
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QTest::mouseDClick(opened->list->viewport(), Qt::LeftButton, {}, RowCentre(*opened, 0));
 
@@ -409,9 +408,8 @@ private slots:
         QFETCH(QString, written);
         UiHooks hooks;
         StoreFile(stored, QByteArray("content"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         const QString expected = PrivateTemporaryFolder::Path() + u'/' + written;
         QCOMPARE(hooks.openedPaths, QStringList{expected});
@@ -436,16 +434,13 @@ private slots:
         QFETCH(QString, stored);
         UiHooks hooks;
         StoreFile(stored, QByteArray("content"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QVERIFY(hooks.openedPaths.isEmpty());
         QVERIFY(m_temporaryFiles.isEmpty());
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(stored));
+        const QString problem = hooks.CheckSingleError({stored});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void openReplacesALinkWithoutFollowingIt()
@@ -459,9 +454,8 @@ private slots:
 
         UiHooks hooks;
         StoreFile(QStringLiteral("target.txt"), QByteArray("attachment"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(ReadFile(outside), QByteArray("keep me"));
@@ -493,13 +487,11 @@ private slots:
 
         UiHooks hooks;
         StoreFile(QStringLiteral("secret.txt"), QByteArray("secret"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "openButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QVERIFY(hooks.messages[0].text.contains(folder));
+        const QString problem = hooks.CheckSingleError({folder});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.openedPaths.isEmpty());
         QVERIFY(m_temporaryFiles.isEmpty());
         QVERIFY(!QFile::exists(folder + QStringLiteral("/secret.txt")));
@@ -526,9 +518,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("saved.out"));
         hooks.saveFileAnswers << target;
         StoreFile(stored, content);
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "saveButton");
         QCOMPARE(hooks.saveFileRequests.size(), 1);
         QCOMPARE(hooks.saveFileRequests[0].parent, &opened->dialog);
@@ -544,14 +535,11 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("no/such/folder/file.txt"));
         hooks.saveFileAnswers << target;
         StoreFile(QStringLiteral("file.txt"), QByteArray("x"));
-        auto opened = OpenDialog();
-        QVERIFY(opened && opened->list);
-        ClickRow(*opened, 0);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
         Click(*opened, "saveButton");
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(target));
+        const QString problem = hooks.CheckSingleError({target});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(opened->dialog.isVisible());
     }
 

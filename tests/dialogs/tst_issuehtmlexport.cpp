@@ -161,11 +161,8 @@ private slots:
         CIssueDataItem issue;
         issue.m_nID = 9;
         SaveIssueAsHtml(nullptr, issue, QString());
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages[0].text.contains(path));
-        QVERIFY(hooks.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        const QString problem = hooks.CheckSingleError({path, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.messages[0].text.size() <= 255);
     }
 };

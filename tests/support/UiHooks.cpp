@@ -33,6 +33,20 @@ UiHooks::UiHooks()
     });
 }
 
+QString UiHooks::CheckSingleError(const QStringList& parts) const
+{
+    if (messages.size() != 1)
+        return QStringLiteral("%1 messages shown").arg(messages.size());
+    const Message& message = messages.constFirst();
+    if (message.icon != QMessageBox::Critical || message.caption != u"Quillet")
+        return QStringLiteral("icon %1, caption \"%2\"").arg(int(message.icon)).arg(message.caption);
+    for (const QString& part : parts) {
+        if (!message.text.contains(part))
+            return QStringLiteral("\"%1\" lacks \"%2\"").arg(message.text, part);
+    }
+    return QString();
+}
+
 UiHooks::~UiHooks()
 {
     UiServices::SetMessageHook(nullptr);

@@ -24,6 +24,11 @@ public:
     UiHooks(const UiHooks&) = delete;
     UiHooks& operator=(const UiHooks&) = delete;
 
+    // Empty when exactly one message was shown and it is one of the client's error
+    // messages (error icon, caption "Quillet") holding every one of parts; otherwise
+    // a description of what was shown instead.
+    QString CheckSingleError(const QStringList& parts) const;
+
     QList<Message> messages;
     QList<UiServices::FileDialogRequest> openFileRequests;
     QList<UiServices::FileDialogRequest> saveFileRequests;

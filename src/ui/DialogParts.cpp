@@ -1,0 +1,18 @@
+#include "ui/DialogParts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+QLabel* CentredLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* NamedButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    return button;
+}

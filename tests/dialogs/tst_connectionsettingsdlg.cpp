@@ -1,0 +1,215 @@
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+
+#include "controls/SecureEdit.h"
+#include "db/ConnectionSettingsDlg.h"
+#include "db/DatabaseConnector.h"
+#include "db/Password.h"
+#include "db/ProfileStore.h"
+#include "platform/QuitRequest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString ServerMessage = QStringLiteral("Error: Server field cannot be empty! Please fill it in and try again.");
+const QString DatabaseMessage =
+    QStringLiteral("Error: Database field cannot be empty! Please fill it in and try again.");
+
+QString Stored(const char* entry)
+{
+    return GetProfileString(Profile::Section, QString::fromLatin1(entry), QStringLiteral("<absent>"));
+}
+
+template <typename Edit = QLineEdit>
+Edit* Field(QDialog& dialog, const char* name)
+{
+    return dialog.findChild<Edit*>(QString::fromLatin1(name));
+}
+
+// Replaces a field's text the way a user does: select all, then type.
+void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void ClickButton(QDialog& dialog, const char* name)
+{
+    QPushButton* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestConnectionSettingsDlg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg"));
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+    }
+
+    void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }
+
+    void opensWithTheStoredValues()
+    {
+        CConnectionSettingsDlg dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Database Connection Settings"));
+        QCOMPARE(Field(dialog, "serverEdit")->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(Field(dialog, "portEdit")->text(), TestDatabase::Port());
+        QCOMPARE(Field(dialog, "databaseEdit")->text(), TestDatabase::Name());
+        QCOMPARE(Field(dialog, "userNameEdit")->text(), QStringLiteral("root"));
+        auto* password = Field<CSecureEdit>(dialog, "passwordEdit");
+        QCOMPARE(password->GetRealText(), TestDatabase::Password());
+        QCOMPARE(password->text(), QString(TestDatabase::Password().size(), CSecureEdit::MaskCharacter));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+    }
+
+    void opensWithTheDefaultsWhenNothingIsStored()
+    {
+        QSettings(ProfileFileName(), QSettings::IniFormat).remove(Profile::Section);
+        CConnectionSettingsDlg dialog(nullptr);
+        QCOMPARE(Field(dialog, "serverEdit")->text(), QStringLiteral("localhost"));
+        QCOMPARE(Field(dialog, "portEdit")->text(), QStringLiteral("3306"));
+        QCOMPARE(Field(dialog, "databaseEdit")->text(), QStringLiteral("Quillet"));
+        QCOMPARE(Field(dialog, "userNameEdit")->text(), QStringLiteral("root"));
+        QCOMPARE(Field<CSecureEdit>(dialog, "passwordEdit")->GetRealText(), QString());
+        QCOMPARE(Field(dialog, "passwordEdit")->text(), QString());
+    }
+
+    void emptyFieldsAreReportedInOrder_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both empty") << "" << "" << ServerMessage;
+        QTest::newRow("server empty") << "" << "db" << ServerMessage;
+        QTest::newRow("database empty") << "host" << "" << DatabaseMessage;
+    }
+
+    void emptyFieldsAreReportedInOrder()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, database);
+        QFETCH(QString, message);
+        UiHooks hooks;
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Retype(Field(dialog, "serverEdit"), server);
+        Retype(Field(dialog, "databaseEdit"), database);
+        Retype(Field(dialog, "portEdit"), QStringLiteral("9"));
+        ClickButton(dialog, "okButton");
+
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].text, message);
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(hooks.messages[0].caption, QStringLiteral("Quillet"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Stored("hostport"), TestDatabase::Port());
+        QVERIFY(!IsQuitRequested());
+    }
+
+    void okStoresTheValuesAndAnEmptyPort()
+    {
+        UiHooks hooks;
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Retype(Field(dialog, "serverEdit"), QStringLiteral("db.example.org"));
+        Retype(Field(dialog, "portEdit"), QString());
+        Retype(Field(dialog, "databaseEdit"), QStringLiteral("Tracker"));
+        Retype(Field(dialog, "userNameEdit"), QString());
+        Retype(Field(dialog, "passwordEdit"), QStringLiteral("n3w;pass"));
+        QTest::keyClick(Field(dialog, "passwordEdit"), Qt::Key_Return);
+
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(Stored("hostname"), QStringLiteral("db.example.org"));
+        QCOMPARE(Stored("hostport"), QString());
+        QCOMPARE(Stored("database"), QStringLiteral("Tracker"));
+        QCOMPARE(Stored("username"), QString());
+        QString password;
+        QVERIFY(LoadPassword(password));
+        QCOMPARE(password, QStringLiteral("n3w;pass"));
+        const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
+        QVERIFY2(connection.contains(QStringLiteral(";Server=db.example.org;Port=;Database=Tracker;Uid=;")),
+                 qPrintable(connection));
+    }
+
+    void fieldsTakeAtMost64Characters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("server") << "serverEdit";
+        QTest::newRow("port") << "portEdit";
+        QTest::newRow("database") << "databaseEdit";
+        QTest::newRow("user name") << "userNameEdit";
+        QTest::newRow("password") << "passwordEdit";
+    }
+
+    void fieldsTakeAtMost64Characters()
+    {
+        QFETCH(QString, field);
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* edit = dialog.findChild<QLineEdit*>(field);
+        Retype(edit, QString(70, u'7'));
+        QCOMPARE(edit->text().size(), 64);
+        if (auto* password = qobject_cast<CSecureEdit*>(edit))
+            QCOMPARE(password->GetRealText(), QString(64, u'7'));
+    }
+
+    void portTakesDigitsOnly()
+    {
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Retype(Field(dialog, "portEdit"), QStringLiteral("3a3 0-6x"));
+        QCOMPARE(Field(dialog, "portEdit")->text(), QStringLiteral("3306"));
+        QCOMPARE(Field(dialog, "portEdit")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // The connector's failure function: the dialog shows the settings that failed, OK
+    // stores the corrected ones and the attempt is repeated with them.
+    void okMakesTheConnectorTryAgain()
+    {
+        UiHooks hooks;
+        WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
+        QString shownPort;
+        int shown = 0;
+        const auto answer = [&] {
+            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++shown;
+            shownPort = Field(*dialog, "portEdit")->text();
+            Retype(Field(*dialog, "portEdit"), TestDatabase::Port());
+            ClickButton(*dialog, "okButton");
+        };
+        QTimer::singleShot(0, answer);
+        CDatabaseConnector connector;
+        connector.m_pfnConnectionFailed = ShowConnectionSettings;
+        QVERIFY(connector.Connect());
+        QCOMPARE(shown, 1);
+        QCOMPARE(shownPort, QStringLiteral("1"));
+        QCOMPARE(Stored("hostport"), TestDatabase::Port());
+        QVERIFY(!IsQuitRequested());
+    }
+};
+
+QTEST_MAIN(TestConnectionSettingsDlg)
+#include "tst_connectionsettingsdlg.moc"

@@ -1,0 +1,228 @@
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+
+#include "controls/BaseEdit.h"
+#include "model/IssueDataList.h"
+#include "ui/UserConfigurationDlg.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString StoredOfCurrentUser(const char* column, quint32 id)
+{
+    return TestDatabase::QueryValue(
+        QStringLiteral("SELECT `%1` FROM `IssueUser` WHERE `id` = %2;").arg(QString::fromLatin1(column)).arg(id));
+}
+
+} // namespace
+
+class TestUserConfigurationDlg : public QObject {
+    Q_OBJECT
+
+    CIssueDataList m_issues;
+
+    CIssueUserList& Users() { return m_issues.GetUserList(); }
+    quint32 CurrentId() { return Users().GetCurrentUserID(); }
+
+    void StoreCurrentUser(const QString& address, int notification)
+    {
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("UPDATE `IssueUser` SET `emailaddr` = '%1', `notification` = %2 WHERE `id` = %3;")
+                .arg(address)
+                .arg(notification)
+                .arg(CurrentId())));
+        QVERIFY(Users().LoadAll());
+    }
+
+    struct Dialog {
+        CUserConfigurationDlg dialog{nullptr};
+        QLineEdit* name = nullptr;
+        FilterEdit::CBaseEdit* email = nullptr;
+        QCheckBox* notification = nullptr;
+
+        void Click(const char* button)
+        {
+            QPushButton* found = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+            QVERIFY(found);
+            QTest::mouseClick(found, Qt::LeftButton);
+        }
+    };
+
+    std::unique_ptr<Dialog> OpenDialog()
+    {
+        auto opened = std::make_unique<Dialog>();
+        opened->dialog.m_pIssueDataList = &m_issues;
+        opened->dialog.show();
+        if (!QTest::qWaitForWindowExposed(&opened->dialog))
+            return nullptr;
+        opened->name = opened->dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        opened->email = opened->dialog.findChild<FilterEdit::CBaseEdit*>(QStringLiteral("emailEdit"));
+        opened->notification = opened->dialog.findChild<QCheckBox*>(QStringLiteral("notificationBox"));
+        return opened;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg"));
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::Reset());
+        Users().RemoveAll();
+        QVERIFY(Users().IdentifyCurrentUser());
+        QVERIFY(Users().LoadAll());
+        QVERIFY(CurrentId() != 0);
+    }
+
+    void newUserSeesTheAccountName()
+    {
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->name && opened->email && opened->notification);
+        QCOMPARE(opened->dialog.windowTitle(), QStringLiteral("User Settings ..."));
+        QCOMPARE(opened->name->text(), Users().GetCurrentUserName());
+        QVERIFY(opened->name->isReadOnly());
+        QCOMPARE(opened->email->text(), QString());
+        QVERIFY(!opened->notification->isChecked());
+        QCOMPARE(opened->notification->text(),
+                 QStringLiteral("send me notification e-mails (based on the global settings of the system)"));
+    }
+
+    void storedAddressIsShownOnlyWhenValid_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("valid") << "jo.smith@example.org" << "jo.smith@example.org";
+        QTest::newRow("four-letter top level") << "jo@example.info" << "jo@example.info";
+        QTest::newRow("five-letter top level") << "jo@example.abcde" << "";
+    }
+
+    // OK keeps what the field shows, so a rejected address is stored as empty.
+    void storedAddressIsShownOnlyWhenValid()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        StoreCurrentUser(stored, 1);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        QCOMPARE(opened->email->text(), shown);
+        QVERIFY(opened->notification->isChecked());
+        opened->Click("okButton");
+        QCOMPARE(opened->dialog.result(), 1);
+        QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), shown);
+        QCOMPARE(StoredOfCurrentUser("notification", CurrentId()), QStringLiteral("1"));
+        QCOMPARE(Users().GetCurrentUserEmail(), shown);
+    }
+
+    void okStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<QString>("notification");
+        QTest::newRow("address, box checked") << "new.person@example.org" << true << "1";
+        QTest::newRow("incomplete address kept as typed") << "new.person@exa" << false << "0";
+        QTest::newRow("empty address") << "" << true << "1";
+    }
+
+    void okStoresWhatWasTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, toggle);
+        QFETCH(QString, notification);
+        StoreCurrentUser(QStringLiteral("old@example.com"), 0);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        opened->email->setFocus();
+        QTest::keyClick(opened->email, Qt::Key_End);
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(opened->email, Qt::Key_Backspace);
+        QCOMPARE(opened->email->text(), QString());
+        QTest::keyClicks(opened->email, typed);
+        QCOMPARE(opened->email->text(), typed);
+        if (toggle) {
+            opened->notification->setFocus();
+            QTest::keyClick(opened->notification, Qt::Key_Space);
+        }
+        QTest::keyClick(opened->notification, Qt::Key_Return);
+
+        QVERIFY(!opened->dialog.isVisible());
+        QCOMPARE(opened->dialog.result(), 1);
+        QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), typed);
+        QCOMPARE(StoredOfCurrentUser("notification", CurrentId()), notification);
+        QCOMPARE(StoredOfCurrentUser("fullname", CurrentId()), Users().GetCurrentUserName());
+        QCOMPARE(Users().GetCurrentUserEmail(), typed);
+        const CIssueUserItem* element = Users().FindUserByID(CurrentId());
+        QVERIFY(element);
+        QCOMPARE(element->GetEmailAddress(), typed);
+        QCOMPARE(element->GetNotification(), notification == u"1");
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, way);
+        StoreCurrentUser(QString(), 0);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        QTest::keyClicks(opened->email, QStringLiteral("someone@example.com"));
+        opened->notification->setFocus();
+        QTest::keyClick(opened->notification, Qt::Key_Space);
+        if (way == u"cancel")
+            opened->Click("cancelButton");
+        else if (way == u"escape")
+            QTest::keyClick(&opened->dialog, Qt::Key_Escape);
+        else
+            QVERIFY(opened->dialog.close());
+        QVERIFY(!opened->dialog.isVisible());
+        QCOMPARE(opened->dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), QString());
+        QCOMPARE(StoredOfCurrentUser("notification", CurrentId()), QStringLiteral("0"));
+        QCOMPARE(Users().GetCurrentUserEmail(), QString());
+    }
+
+    void smtpConfigDoesNothing()
+    {
+        UiHooks hooks;
+        StoreCurrentUser(QStringLiteral("jo@example.com"), 0);
+        auto opened = OpenDialog();
+        QVERIFY(opened);
+        opened->Click("smtpButton");
+        QVERIFY(opened->dialog.isVisible());
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(opened->email->text(), QStringLiteral("jo@example.com"));
+        QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), QStringLiteral("jo@example.com"));
+    }
+
+    void unknownCurrentUserShowsEmptyFieldsAndStoresNothing()
+    {
+        Users().m_nCurrentUserID = CurrentId() + 100;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        QCOMPARE(opened->name->text(), QString());
+        QCOMPARE(opened->email->text(), QString());
+        QVERIFY(!opened->notification->isChecked());
+        QTest::keyClicks(opened->email, QStringLiteral("x@example.com"));
+        opened->Click("okButton");
+        QCOMPARE(opened->dialog.result(), 1);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueUser` WHERE `emailaddr` <> '';")),
+                 QStringLiteral("0"));
+        QCOMPARE(Users().GetCurrentUserEmail(), QString());
+    }
+};
+
+QTEST_MAIN(TestUserConfigurationDlg)
+#include "tst_userconfigurationdlg.moc"
