@@ -418,8 +418,11 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("Insert") << "New" << "INSERT" << MainWindowDriver::NewButtons;
-        QTest::newRow("Update") << "Change" << "UPDATE" << MainWindowDriver::ChangeButtons;
+        QTest::addColumn<QString>("fault");
+        for (const char* fault : {"rejected", "unreachable"}) {
+            QTest::addRow("Insert, %s", fault) << "New" << "INSERT" << MainWindowDriver::NewButtons << fault;
+            QTest::addRow("Update, %s", fault) << "Change" << "UPDATE" << MainWindowDriver::ChangeButtons << fault;
+        }
     }
 
     void failedStoreKeepsTheModeAndTheForm()
@@ -427,6 +430,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, statement);
         QFETCH(QStringList, buttons);
+        QFETCH(QString, fault);
         const QByteArray button = mode.toLatin1();
         UiHooks hooks;
         MainWindowDriver window;
@@ -440,8 +444,8 @@ private slots:
         window.TypeNote(QStringLiteral("Why"));
         const QStringList texts = window.FormTexts();
         {
-            RejectedStatements rejected(QStringLiteral("IssueData"), statement);
-            QVERIFY(rejected.IsActive());
+            ServerFault serverFault(fault, QStringLiteral("IssueData"), statement);
+            QVERIFY(serverFault.IsActive());
             window.Press(button.constData());
         }
         QCOMPARE(hooks.messages.size(), 1);
