@@ -1,6 +1,9 @@
 #include "MainWindowDriver.h"
 
+#include "TestDatabase.h"
+
 #include "ui/QuilletDlg.h"
+#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <ctime>
 
 const QStringList MainWindowDriver::BrowseButtons{
     "off &Attachments:", "on &Refresh", "on &Search", "on &New", "off &Change", "off &Save as ...", "off &Print ...",
@@ -25,6 +30,14 @@ const QStringList MainWindowDriver::ChangeButtons{
 const QStringList MainWindowDriver::ViewButtons{
     "on &Attachments:", "on &Refresh", "off &Search", "on &New", "on &Change", "on &Save as ...", "on &Print ...",
     "on Exit (Esc)"};
+
+QString MainWindowDriver::Prepare(const QString& databaseName)
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    UiServices::InstallNoticeHandler();
+    return TestDatabase::Prepare(databaseName);
+}
 
 MainWindowDriver::MainWindowDriver()
     : m_pWindow(std::make_unique<CQuilletDlg>())

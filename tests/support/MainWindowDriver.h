@@ -21,6 +21,10 @@ public:
     MainWindowDriver();
     ~MainWindowDriver();
 
+    // For initTestCase: the test database, notices shown as messages, and times in
+    // UTC so that dates read as stored. Returns what went wrong, or nothing.
+    static QString Prepare(const QString& databaseName);
+
     CQuilletDlg& Window() const { return *m_pWindow; }
     bool Started() const { return m_bStarted; }
 

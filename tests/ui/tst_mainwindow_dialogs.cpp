@@ -50,8 +50,7 @@ class TestMainWindowDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        UiServices::InstallNoticeHandler();
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowDialogs"));
+        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowDialogs"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
     }

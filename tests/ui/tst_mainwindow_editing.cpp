@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <ctime>
 
 namespace {
 
@@ -78,10 +77,7 @@ class TestMainWindowEditing : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        UiServices::InstallNoticeHandler();
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowEditing"));
+        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowEditing"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
     }

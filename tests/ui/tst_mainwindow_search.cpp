@@ -41,8 +41,7 @@ class TestMainWindowSearch : public QObject {
 private slots:
     void initTestCase()
     {
-        UiServices::InstallNoticeHandler();
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowSearch"));
+        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowSearch"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
     }

@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <ctime>
 
 namespace {
 
@@ -79,10 +78,7 @@ class TestMainWindowStart : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        UiServices::InstallNoticeHandler();
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletMainWindowStart"));
+        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart"));
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
     }
