@@ -255,7 +255,7 @@ void CFileAttachmentsDlg::OnOpen()
     QString path;
     FileError error;
     const bool written = PrivateTemporaryFolder::WriteFile(name, *file->m_pContent, path, error);
-    if (m_pTemporaryFiles && !path.isEmpty() && !m_pTemporaryFiles->contains(path, Qt::CaseInsensitive))
+    if (m_pTemporaryFiles && !path.isEmpty() && !m_pTemporaryFiles->contains(path))
         m_pTemporaryFiles->append(path);
     if (!written) {
         ShowFileError(error);

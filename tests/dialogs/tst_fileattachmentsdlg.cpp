@@ -391,6 +391,25 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
     }
 
+    // File names differ by letter case here: each one is its own temporary file to delete.
+    void openNamesDifferingInCaseRecordsBoth()
+    {
+        UiHooks hooks;
+        StoreFile(QStringLiteral("notes.txt"), QByteArray("lower"));
+        StoreFile(QStringLiteral("NOTES.txt"), QByteArray("upper"));
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
+        Click(*opened, "openButton");
+        ClickRow(*opened, 1);
+        Click(*opened, "openButton");
+
+        const QString lower = PrivateTemporaryFolder::Path() + QStringLiteral("/notes.txt");
+        const QString upper = PrivateTemporaryFolder::Path() + QStringLiteral("/NOTES.txt");
+        QCOMPARE(m_temporaryFiles, QStringList({lower, upper}));
+        QCOMPARE(ReadFile(lower), QByteArray("lower"));
+        QCOMPARE(ReadFile(upper), QByteArray("upper"));
+    }
+
     void openUsesTheLastNamePart_data()
     {
         QTest::addColumn<QString>("stored");
