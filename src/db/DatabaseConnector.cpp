@@ -74,11 +74,6 @@ void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
     DefaultFailureFunction() = function;
 }
 
-ConnectionFailedFunction DefaultConnectionFailedFunction()
-{
-    return DefaultFailureFunction();
-}
-
 CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureFunction()) {}
 
 CDatabaseConnector::~CDatabaseConnector()
@@ -145,6 +140,9 @@ bool CDatabaseConnector::Connect()
 
 bool CDatabaseConnector::DriverConnect(const QString& connectionString)
 {
+    // A connection still open would otherwise outlive its handles, and the
+    // statement handle would go on running on it.
+    Close();
     m_hEnv.Allocate(SQL_NULL_HANDLE);
     SQLSetEnvAttr(m_hEnv.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     m_hDbc.Allocate(m_hEnv.Get());

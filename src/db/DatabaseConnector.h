@@ -10,7 +10,6 @@ using ConnectionFailedFunction = int (*)();
 // The failure function every new connector starts with. The client installs the
 // connection settings dialog at start-up; without one, failed attempts are not retried.
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function);
-ConnectionFailedFunction DefaultConnectionFailedFunction();
 
 // The settings that fill a connection string.
 struct ConnectionSettings {

@@ -361,6 +361,22 @@ private slots:
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueUser`;")), QStringLiteral("1"));
     }
 
+    // A second connection on one connector replaces the first: its statements and
+    // readers both run on the new connection, none on a leftover of the old one.
+    void connectingAgainReplacesTheConnection()
+    {
+        CDatabaseConnector connector;
+        QVERIFY(connector.Connect());
+        QVERIFY(connector.ExecuteSQL(QStringLiteral("SET @first = 1;")));
+        QVERIFY(connector.Connect());
+        QVERIFY(connector.ExecuteSQL(QStringLiteral("SET @second = 2;")));
+        CDatabaseRecordset reader(connector.GetConnectionHandle());
+        QVERIFY(reader.Open(QStringLiteral("SELECT CONCAT(IFNULL(@first, '-'), IFNULL(@second, '-'));")));
+        QString values;
+        QVERIFY(reader.GetFieldValue(1, values));
+        QCOMPARE(values, QStringLiteral("-2"));
+    }
+
     void closeOnANeverConnectedConnector()
     {
         CDatabaseConnector connector;
