@@ -1,3 +1,4 @@
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
@@ -148,7 +149,7 @@ private slots:
 
         for (const auto& [table, rows] : ids) {
             QCOMPARE(int(rows.size()), ChildCount * Rounds);
-            QCOMPARE(ModelFixtures::RowCount(table), ChildCount * Rounds);
+            QCOMPARE(IssueRows::Count(table), ChildCount * Rounds);
         }
         const auto stored = [](const char* table, const char* expression, quint32 id) {
             return ModelFixtures::RowValue(QString::fromLatin1(table), QString::fromLatin1(expression), id);

@@ -1,3 +1,4 @@
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
@@ -6,6 +7,8 @@
 #include "model/Timestamp.h"
 
 #include <QTest>
+
+using ModelFixtures::Ids;
 
 namespace {
 
@@ -17,14 +20,6 @@ void SeedIssues(int count)
         QStringLiteral("INSERT INTO `IssueData` SELECT `seq`, CONCAT('Issue ', `seq`), 'P', 'C', '1.0', 'Linux', 1, 2, "
                        "'', 1, 0, 99, '', '', NOW() FROM `seq_1_to_%1`;")
             .arg(count)));
-}
-
-QList<quint32> Ids(const CIssueDataList& issues)
-{
-    QList<quint32> ids;
-    for (int i = 0; i < issues.GetSize(); ++i)
-        ids.append(issues.GetAt(i)->m_nID);
-    return ids;
 }
 
 QList<quint32> Descending(quint32 from, quint32 to)
@@ -311,7 +306,7 @@ private slots:
         QCOMPARE(Ids(issues), QList<quint32>({2, 1}));
         QCOMPARE(issues.FindItem(2)->GetTitle(), QStringLiteral("Issue 2"));
         QCOMPARE(issues.FindItem(2)->m_timeModified, loadedTime);
-        QCOMPARE(ModelFixtures::RowCount(QStringLiteral("IssueData")), 2);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
 
@@ -323,7 +318,8 @@ private slots:
         UnreachableServer server;
         QVERIFY(!issues.LoadAll());
         QCOMPARE(issues.GetSize(), 0);
-        QVERIFY(server.Attempts() > 0);
+        // The users' load failed, so no connection was tried for the issues.
+        QCOMPARE(server.Attempts(), 1);
     }
 
     void copyFromIsDeepAndLeavesNotesAndFiles()

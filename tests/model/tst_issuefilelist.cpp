@@ -1,3 +1,4 @@
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
@@ -7,7 +8,6 @@
 
 #include <QTest>
 
-using ModelFixtures::RowCount;
 using ModelFixtures::RowValue;
 
 namespace {
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(list.DeleteIssueFile(*list.GetAt(0)));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
         QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("COUNT(*)"), first.m_nID), QStringLiteral("0"));
-        QCOMPARE(RowCount(QStringLiteral("IssueFile")), 1);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
     }
 
     void deleteOfAnIdNotInTheListStillDeletesTheRow()
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(file.m_nID, 41u);
         QCOMPARE(file.m_timeModified, 1234);
         QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
-        QCOMPARE(RowCount(QStringLiteral("IssueFile")), 1);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
     }
 
     void withoutConnectionTheLoadLeavesTheListEmpty()
@@ -397,7 +397,7 @@ private slots:
             QCOMPARE(reason, QStringLiteral("too large for the server: %1 bytes, at most %2").arg(wanted).arg(limit));
             QCOMPARE(file.m_nID, 0u);
             QCOMPARE(list.GetSize(), 0);
-            QCOMPARE(RowCount(QStringLiteral("IssueFile")), 0);
+            QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 0);
         }
     }
 };

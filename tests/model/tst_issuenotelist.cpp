@@ -1,3 +1,4 @@
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
@@ -8,7 +9,6 @@
 
 #include <QTest>
 
-using ModelFixtures::RowCount;
 using ModelFixtures::RowValue;
 
 namespace {
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(note.m_nID, 41u);
         QCOMPARE(note.m_timeModified, 1234);
         QCOMPARE(Texts(list), QStringList({QStringLiteral("stored")}));
-        QCOMPARE(RowCount(QStringLiteral("IssueNote")), 1);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
     }
 
     void withoutConnectionTheLoadLeavesTheListEmpty()

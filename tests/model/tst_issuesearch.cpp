@@ -1,3 +1,4 @@
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 
@@ -6,15 +7,9 @@
 #include <QTest>
 #include <QVariantMap>
 
-namespace {
+using ModelFixtures::Ids;
 
-QList<quint32> Ids(const CIssueDataList& issues)
-{
-    QList<quint32> ids;
-    for (int i = 0; i < issues.GetSize(); ++i)
-        ids.append(issues.GetAt(i)->m_nID);
-    return ids;
-}
+namespace {
 
 // Criteria by name: texts for the text fields, numbers for status and
 // importance, a user id for reporter, resolver and confirmer.
@@ -245,10 +240,12 @@ private slots:
         item.SetTitle(QStringLiteral("t"));
         QVERIFY(!issues.Search(&item));
         QCOMPARE(issues.GetSize(), 0);
+        // The users' load failed, so no connection was tried for the issues.
+        QCOMPARE(server.Attempts(), 1);
         QString text = QStringLiteral("stale");
         QVERIFY(!issues.LoadBlocks(1, text));
         QVERIFY(text.isEmpty());
-        QVERIFY(server.Attempts() > 0);
+        QCOMPARE(server.Attempts(), 2);
     }
 };
 

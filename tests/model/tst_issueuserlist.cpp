@@ -1,3 +1,4 @@
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
@@ -19,7 +20,7 @@ QString AccountOfThisProcess()
 
 int StoredUserCount()
 {
-    return ModelFixtures::RowCount(QStringLiteral("IssueUser"));
+    return IssueRows::Count(QStringLiteral("IssueUser"));
 }
 
 quint32 StoreUser(const QString& name, const QString& address = QString(), int notification = 0)

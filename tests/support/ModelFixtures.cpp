@@ -14,14 +14,17 @@ CIssueUserItem StoreAuthor(CIssueUserList& users)
     return ada ? *ada : CIssueUserItem();
 }
 
+QList<quint32> Ids(const CIssueDataList& issues)
+{
+    QList<quint32> ids;
+    for (int i = 0; i < issues.GetSize(); ++i)
+        ids.append(issues.GetAt(i)->m_nID);
+    return ids;
+}
+
 QString RowValue(const QString& table, const QString& expression, quint32 id)
 {
     return TestDatabase::QueryValue(QStringLiteral("SELECT %1 FROM `%2` WHERE `id` = %3;").arg(expression, table).arg(id));
-}
-
-int RowCount(const QString& table)
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `%1`;").arg(table)).toInt();
 }
 
 void AddUpdateTargetRows()

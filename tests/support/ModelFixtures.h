@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/IssueDataList.h"
 #include "model/IssueUserList.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // Helpers shared by the data model's tests.
@@ -11,9 +13,11 @@ namespace ModelFixtures {
 // Stores the user "Ada", reloads users (then holding her) and returns her copy.
 CIssueUserItem StoreAuthor(CIssueUserList& users);
 
+// The ids of the issues held, in their order.
+QList<quint32> Ids(const CIssueDataList& issues);
+
 // The value of expression for row id of table, as text.
 QString RowValue(const QString& table, const QString& expression, quint32 id);
-int RowCount(const QString& table);
 
 // Rows of an update test, columns inTheList and theElementItself: an element
 // with the item's id, the element itself passed, and an id that is not loaded.
