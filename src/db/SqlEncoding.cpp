@@ -192,6 +192,13 @@ void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes)
     Decode(reinterpret_cast<const char*>(digits), count, bytes);
 }
 
+void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = static_cast<uchar>(DigitValue(static_cast<uchar>(digits[2 * i])) * 16 +
+                                      DigitValue(static_cast<uchar>(digits[2 * i + 1])));
+}
+
 bool BinaryToHex(const QByteArray* input, QByteArray* output)
 {
     if (!input || !output)

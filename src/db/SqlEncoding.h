@@ -24,3 +24,5 @@ bool HexToBinary(const QByteArray* input, QByteArray* output);
 // content readers so that large contents are not copied once more.
 void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits);
 void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes);
+// The same for digits stored one byte each (contents read as bytes, not as text).
+void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes);

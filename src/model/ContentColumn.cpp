@@ -11,10 +11,8 @@ std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSM
     if (claimed == 0 || !reader.GetLongBinary(column, 2 * claimed, digits) || digits.size() < 2)
         return nullptr;
     const qsizetype count = digits.size() / 2;
-    const QString units = QString::fromLatin1(digits);
-    digits.clear();
     auto bytes = std::make_unique<QByteArray>(count, Qt::Uninitialized);
-    ReadHexDigits(reinterpret_cast<const char16_t*>(units.utf16()), count, reinterpret_cast<uchar*>(bytes->data()));
+    ReadHexDigits(digits.constData(), count, reinterpret_cast<uchar*>(bytes->data()));
     size = static_cast<quint32>(count);
     return bytes;
 }
