@@ -1,18 +1,11 @@
 #pragma once
 
+#include "platform/TimeConversionError.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
 #include <QtGlobal>
-
-#include <stdexcept>
-
-// A stored time outside the calendar ranges below cannot be turned into a time
-// value; the operation reading it stops, and whoever shows the data reports it.
-class TimeConversionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Database timestamp (local date and time, daylight saving by the local time
 // zone's rules) -> seconds since 1970-01-01 UTC. Throws TimeConversionError

@@ -1,6 +1,6 @@
 #include "platform/DateTimeFormat.h"
 
-#include "model/Timestamp.h"
+#include "platform/TimeConversionError.h"
 
 #include <ctime>
 #include <iterator>
