@@ -35,12 +35,12 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 
 QString Text(const QLineEdit* edit)
 {
-    return edit->text().trimmed();
+    return TrimFormText(edit->text());
 }
 
 QString Text(const QComboBox* box)
 {
-    return box->currentText().trimmed();
+    return TrimFormText(box->currentText());
 }
 
 quint32 Code(const QComboBox* box)

@@ -143,6 +143,8 @@ private slots:
                                     << "Error: QA Contact field cannot be empty! Please select one and try again.";
         QTest::newRow("spaces only") << QStringList{"T", "P", "   ", "V", "X"} << all
                                      << "Error: Component field cannot be empty! Please fill it in and try again.";
+        QTest::newRow("a no-break space is a text") << QStringList{"T", "\u00a0", "", "V", "X"} << all
+                                                    << "Error: Component field cannot be empty! Please fill it in and try again.";
     }
 
     void onlyTheFirstFailedCheckIsReported()
