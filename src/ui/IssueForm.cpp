@@ -35,12 +35,12 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 
 QString Text(const QLineEdit* edit)
 {
-    return edit->text().trimmed();
+    return TrimFormText(edit->text());
 }
 
 QString Text(const QComboBox* box)
 {
-    return box->currentText().trimmed();
+    return TrimFormText(box->currentText());
 }
 
 quint32 Code(const QComboBox* box)
@@ -161,9 +161,9 @@ void CIssueForm::InitBoxesAndLimits()
     m_pImportance->setCurrentIndex(0);
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setEnabled(false);
+    // Blocks is never typed into, and a limit would cut the list it shows.
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
-                            static_cast<QLineEdit*>(m_pDependencies), m_pBlocks,
-                            static_cast<QLineEdit*>(m_pDistribution)})
+                            static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
         edit->setMaxLength(TextLimit);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/IssueFormValues.h"
 
 #include "ui/QuilletDlgTexts.h"
+#include "ui/TrimText.h"
 
 #include <array>
+#include <cwctype>
 
 QString FirstFailedCheck(const IssueFormValues& values)
 {
@@ -24,4 +26,9 @@ QString FirstFailedCheck(const IssueFormValues& values)
             return message;
     }
     return QString();
+}
+
+QString TrimFormText(const QString& text)
+{
+    return TrimText(text, [](char16_t unit) { return std::iswspace(unit) != 0; });
 }

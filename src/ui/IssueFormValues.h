@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the issue form holds, every text trimmed of white space at both ends.
+// What the issue form holds, every text trimmed with TrimFormText.
 // The status and importance are the boxes' selection indexes, which are the codes
 // (0 when nothing is chosen).
 struct IssueFormValues {
@@ -24,3 +24,7 @@ struct IssueFormValues {
 // The message of the first check that values fail before they are stored, in
 // the fixed order of the checks; empty when all pass.
 QString FirstFailedCheck(const IssueFormValues& values);
+
+// text without the white space at both ends that iswspace classes as such (so
+// no-break spaces stay).
+QString TrimFormText(const QString& text);

@@ -3,15 +3,9 @@
 #include "model/IssueNoteList.h"
 #include "platform/DateTimeFormat.h"
 #include "ui/QuilletDlgTexts.h"
+#include "ui/TrimText.h"
 
 #include <QtEndian>
-
-namespace {
-bool IsNoteSpace(QChar character)
-{
-    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r';
-}
-}
 
 QString BuildNotesThread(const CIssueNoteList& notes)
 {
@@ -28,13 +22,7 @@ QString BuildNotesThread(const CIssueNoteList& notes)
 
 QString TrimNoteText(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsNoteSpace(text.at(begin)))
-        ++begin;
-    while (end > begin && IsNoteSpace(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
+    return TrimText(text, [](char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; });
 }
 
 QByteArray NoteContentFromText(const QString& text)

@@ -7,6 +7,7 @@
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UiServices.h"
+#include "ui/WaitCursor.h"
 
 #include <QPushButton>
 
@@ -167,6 +168,7 @@ bool CQuilletDlg::SearchIssues()
     if (!hasCriterion)
         return false;
 
+    WaitCursor wait;
     // The search replaces every element.
     m_pIssueDataItem = nullptr;
     if (m_IssueDataList.Search(&criteria))
@@ -214,6 +216,7 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
     item.SetDependencies(values.dependencies);
     item.SetDistribution(values.distribution);
 
+    WaitCursor wait;
     const bool stored = nID == 0 ? m_IssueDataList.InsertItem(item) : m_IssueDataList.UpdateItem(item);
     if (!stored) {
         // The mode and the form stay as the user left them; no note is saved.
@@ -222,8 +225,10 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
         UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption, Texts::IssueNotStored);
         return false;
     }
-    // Update copies fields only, so the element keeps its notes and attachments.
-    m_pIssueDataItem = m_IssueDataList.FindItem(item.m_nID);
+    // Update copies fields only, so the element keeps its notes and attachments;
+    // after Insert the issue shown before lets go of its own.
+    if (CIssueDataItem* storedIssue = m_IssueDataList.FindItem(item.m_nID); storedIssue != m_pIssueDataItem)
+        SelectIssue(storedIssue);
     SaveTypedNote();
     RefreshIssueList(false);
     ShowSelectedIssue();

@@ -4,8 +4,10 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
+#include "db/DatabaseConnector.h"
 #include "ui/QuilletDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,6 +69,20 @@ void FillValidNewIssue(const MainWindowDriver& window)
     window.Type("Component", QStringLiteral("Start-up"));
     window.Type("Version", QStringLiteral("1.2"));
     window.Type("Platform", QStringLiteral("Linux"));
+}
+
+// The cursor shown at each failed connection attempt.
+QList<Qt::CursorShape>& CursorsAtAttempts()
+{
+    static QList<Qt::CursorShape> shapes;
+    return shapes;
+}
+
+int RecordCursor()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    CursorsAtAttempts().append(cursor ? cursor->shape() : Qt::ArrowCursor);
+    return 0;
 }
 
 } // namespace
@@ -143,6 +159,8 @@ private slots:
                                     << "Error: QA Contact field cannot be empty! Please select one and try again.";
         QTest::newRow("spaces only") << QStringList{"T", "P", "   ", "V", "X"} << all
                                      << "Error: Component field cannot be empty! Please fill it in and try again.";
+        QTest::newRow("a no-break space is a text") << QStringList{"T", "\u00a0", "", "V", "X"} << all
+                                                    << "Error: Component field cannot be empty! Please fill it in and try again.";
     }
 
     void onlyTheFirstFailedCheckIsReported()
@@ -407,6 +425,40 @@ private slots:
         QCOMPARE(window.FormTexts(), texts);
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread);
         QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void databaseWorkShowsTheWaitCursor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Search") << "Search";
+        QTest::newRow("Insert") << "New";
+        QTest::newRow("Update") << "Change";
+    }
+
+    void databaseWorkShowsTheWaitCursor()
+    {
+        QFETCH(QString, command);
+        const QByteArray button = command.toLatin1();
+        UiHooks hooks;
+        MainWindowDriver window;
+        if (command == u"Search") {
+            window.Type("Title", QStringLiteral("Installer"));
+        } else if (command == u"New") {
+            FillValidNewIssue(window);
+        } else {
+            window.ClickRow(1);
+            window.Press("Change");
+        }
+        CursorsAtAttempts().clear();
+        {
+            UnreachableServer unreachable;
+            SetDefaultConnectionFailedFunction(RecordCursor);
+            window.Press(button.constData());
+        }
+        QVERIFY(!CursorsAtAttempts().isEmpty());
+        for (const Qt::CursorShape shape : CursorsAtAttempts())
+            QCOMPARE(shape, Qt::WaitCursor);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void failedStoreKeepsTheModeAndTheForm_data()

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(window.Window().minimumSize(), window.Window().maximumSize());
         QVERIFY(!(window.Window().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
-                                 "Blocks", "CcList"})
+                                 "CcList"})
             QVERIFY2(window.Edit(name)->maxLength() == 255, name);
     }
 
@@ -290,6 +290,21 @@ private slots:
         QCOMPARE(window.IssueIdText(), QStringLiteral("4"));
         QTEST(window.Edit("DependsOn")->text(), "shownDependencies");
         QTEST(window.Edit("CcList")->text(), "shownDistribution");
+    }
+
+    void longBlocksListIsShownWhole()
+    {
+        QStringList blocks;
+        for (quint32 id = 1000001; id <= 1000040; ++id) {
+            QVERIFY(IssueRows::AddIssue({.id = id, .title = "Blocks the newest", .dependencies = "2000000"}));
+            blocks.append(QString::number(id));
+        }
+        QVERIFY(IssueRows::AddIssue({.id = 2000000, .title = "Blocked by many"}));
+        MainWindowDriver window;
+        window.ClickRow(0);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("2000000"));
+        QVERIFY(blocks.join(u' ').size() > 255);
+        QCOMPARE(window.Edit("Blocks")->text(), blocks.join(u' '));
     }
 
     void issueWithMissingUsersStillShows()
