@@ -6,7 +6,8 @@
 #include <QtEndian>
 
 namespace {
-constexpr qsizetype FixedInfoSize = 13 * 4;
+constexpr int FixedFieldCount = 13;
+constexpr qsizetype FixedInfoSize = FixedFieldCount * 4;
 constexpr qsizetype TranslationSize = 4;
 }
 
@@ -22,8 +23,8 @@ bool CModuleVersion::ReadVersionResource(const QString& modulePath)
     const std::optional<QByteArray> fixed = VersionBlock::QueryValue(*m_pVersionInfo, QStringLiteral("\\"));
     if (!fixed || fixed->size() < FixedInfoSize)
         return false;
-    quint32 fields[13];
-    for (int i = 0; i < 13; ++i)
+    quint32 fields[FixedFieldCount];
+    for (int i = 0; i < FixedFieldCount; ++i)
         fields[i] = qFromLittleEndian<quint32>(fixed->constData() + 4 * i);
     m_fixedInfo = FixedFileInfo{fields[0], fields[1], fields[2], fields[3],  fields[4],  fields[5], fields[6],
                                 fields[7], fields[8], fields[9], fields[10], fields[11], fields[12]};

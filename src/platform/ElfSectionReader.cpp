@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-
 namespace {
 
 constexpr quint16 SectionIndexEscape = 0xffff; // SHN_XINDEX
@@ -70,7 +69,6 @@ private:
     const QByteArray& m_bytes;
     Layout m_layout;
 };
-
 
 std::optional<Layout> ReadIdentification(const QByteArray& start)
 {

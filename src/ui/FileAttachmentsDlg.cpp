@@ -101,6 +101,8 @@ void CFileAttachmentsDlg::OnInitDialog()
     m_pFileList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pFileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the buttons, as from any list, instead of from cell to cell.
+    m_pFileList->setTabKeyNavigation(false);
     m_pFileList->setShowGrid(true);
     m_pFileList->setWordWrap(false);
     m_pFileList->verticalHeader()->hide();

@@ -19,7 +19,7 @@ inline const QString DateFormat = QStringLiteral("%m/%d/%Y %H:%M:%S");
 // The widest text the "Modified" column shows.
 inline const QString WidestDate = QStringLiteral("00/00/0000 00:00:00");
 // The widest text the "Size" column shows.
-inline const QString WidestSize = QStringLiteral("1024.00 KB");
+inline const QString WidestSize = QStringLiteral("1024.00 MB");
 
 inline const QString OpenCaption = QStringLiteral("Open");
 inline const QString SaveCaption = QStringLiteral("Save As");

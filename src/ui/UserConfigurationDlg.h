@@ -27,7 +27,6 @@ protected:
     void OnInitDialog() override;
 
 private:
-
     QLineEdit* m_pNameEdit;
     FilterEdit::CBaseEdit* m_pEmailEdit;
     QCheckBox* m_pNotificationBox;

@@ -9,6 +9,7 @@
 #include "platform/QuitRequest.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -75,6 +76,14 @@ private slots:
         QCOMPARE(password->GetRealText(), TestDatabase::Password());
         QCOMPARE(password->text(), QString(TestDatabase::Password().size(), CSecureEdit::MaskCharacter));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            labels << label->text();
+        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:"}));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+        QVERIFY(ok && ok->isDefault());
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("quitButton"))->text(), QStringLiteral("Quit"));
     }
 
     void opensWithTheDefaultsWhenNothingIsStored()
@@ -148,6 +157,24 @@ private slots:
         const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
         QVERIFY2(connection.contains(QStringLiteral(";Server=db.example.org;Port=;Database=Tracker;Uid=;")),
                  qPrintable(connection));
+    }
+
+    // Only empty texts are refused: nothing is trimmed, so blanks are stored as typed.
+    void blanksAreStoredAsTyped()
+    {
+        UiHooks hooks;
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Retype(Field(dialog, "serverEdit"), QStringLiteral("   "));
+        Retype(Field(dialog, "databaseEdit"), QStringLiteral(" Tracker "));
+        Retype(Field(dialog, "userNameEdit"), QStringLiteral(" me"));
+        ClickButton(dialog, "okButton");
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(Stored("hostname"), QStringLiteral("   "));
+        QCOMPARE(Stored("database"), QStringLiteral(" Tracker "));
+        QCOMPARE(Stored("username"), QStringLiteral(" me"));
     }
 
     void fieldsTakeAtMost64Characters_data()

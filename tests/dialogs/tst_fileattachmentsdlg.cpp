@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +190,7 @@ private slots:
         QTest::newRow("1536") << 1536u << "1.50 KB";
         QTest::newRow("1048575") << 1048575u << "1024.00 KB";
         QTest::newRow("1048576") << 1048576u << "1.00 MB";
+        QTest::newRow("1073741823") << 1073741823u << "1024.00 MB";
         QTest::newRow("1073741824") << 1073741824u << "1.00 GB";
         QTest::newRow("4294967295") << 4294967295u << "4.00 GB";
     }
@@ -201,6 +204,9 @@ private slots:
         QVERIFY(opened && opened->list);
         QCOMPARE(opened->list->item(0, 1)->text(), text);
         QCOMPARE(opened->list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+        // The cell keeps a focus-frame margin on either side of its text.
+        const int margins = 2 * (opened->list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        QVERIFY(opened->list->columnWidth(1) >= opened->list->fontMetrics().horizontalAdvance(text) + margins);
     }
 
     void columnsAndModifiedTime()
@@ -212,6 +218,15 @@ private slots:
         QCOMPARE(opened->list->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
         QCOMPARE(opened->list->horizontalHeaderItem(1)->text(), QStringLiteral("Size"));
         QCOMPARE(opened->list->horizontalHeaderItem(2)->text(), QStringLiteral("Modified"));
+        const int alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(opened->list->horizontalHeaderItem(column)->textAlignment() & Qt::AlignHorizontal_Mask,
+                     alignments[column]);
+        QCOMPARE(opened->list->columnWidth(0), 160);
+        QStringList buttonTexts;
+        for (const char* name : {"addButton", "deleteButton", "openButton", "saveButton", "closeButton"})
+            buttonTexts << Button(*opened, name)->text();
+        QCOMPARE(buttonTexts, QStringList({"&Add", "&Delete", "&Open", "&Save", "&Close"}));
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("notes.txt")});
         QCOMPARE(opened->list->item(0, 2)->text(), QStringLiteral("01/05/2008 09:03:07"));
         QVERIFY(opened->list->columnWidth(2) >=
@@ -560,6 +575,17 @@ private slots:
         const QString problem = hooks.CheckSingleError({target});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(opened->dialog.isVisible());
+    }
+
+    void tabLeavesTheList()
+    {
+        AddListedFile(QStringLiteral("a"), 1, January5th2008At090307);
+        AddListedFile(QStringLiteral("b"), 1, January5th2008At090307);
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
+        QCOMPARE(QApplication::focusWidget(), opened->list);
+        QTest::keyClick(opened->list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button(*opened, "addButton"));
     }
 
     void escapeCloses()

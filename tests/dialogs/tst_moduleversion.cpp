@@ -11,7 +11,7 @@
 
 namespace {
 
-struct SectionSpec {
+struct SectionContents {
     QByteArray name;
     QByteArray contents;
     quint32 type = 1; // SHT_PROGBITS; 8 is SHT_NOBITS
@@ -23,7 +23,7 @@ class ElfWriter {
 public:
     ElfWriter(bool is64, bool bigEndian) : m_is64(is64), m_bigEndian(bigEndian) {}
 
-    QByteArray Build(const QList<SectionSpec>& sections) const
+    QByteArray Build(const QList<SectionContents>& sections) const
     {
         const int headerSize = m_is64 ? 64 : 52;
         const int entrySize = m_is64 ? 64 : 40;
@@ -34,7 +34,7 @@ public:
             quint64 offset, size;
         };
         QList<Placed> placed{{0, 0, 0, 0}};
-        for (const SectionSpec& section : sections) {
+        for (const SectionContents& section : sections) {
             placed.append({quint32(names.size()), section.type, quint64(headerSize + body.size()),
                            quint64(section.contents.size())});
             names += section.name + '\0';

@@ -6,6 +6,7 @@
 #include "ui/UserConfigurationDlg.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -93,6 +94,24 @@ private slots:
         QVERIFY(!opened->notification->isChecked());
         QCOMPARE(opened->notification->text(),
                  QStringLiteral("send me notification e-mails (based on the global settings of the system)"));
+        QStringList labels;
+        for (const QLabel* label : opened->dialog.findChildren<QLabel*>())
+            labels << label->text();
+        QCOMPARE(labels, QStringList({"My name:", "My e-mail:"}));
+        QStringList buttons;
+        for (const QPushButton* button : opened->dialog.findChildren<QPushButton*>())
+            buttons << button->text();
+        QCOMPARE(buttons, QStringList({"SMTP config", "OK", "Cancel"}));
+        QVERIFY(opened->dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isDefault());
+    }
+
+    void emailTakesAtMost255Characters()
+    {
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        opened->email->setFocus();
+        QTest::keyClicks(opened->email, QString(260, u'a'));
+        QCOMPARE(opened->email->text(), QString(255, u'a'));
     }
 
     void storedAddressIsShownOnlyWhenValid_data()
