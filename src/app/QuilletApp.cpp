@@ -19,6 +19,7 @@ int CQuilletApp::InitInstance()
     SetDefaultConnectionFailedFunction(ShowConnectionSettings);
 
     CQuilletDlg dialog;
+    UiServices::SetMainWindow(&dialog);
     dialog.OnInitDialog();
     // Quit in the connection settings dialog ends the client before the window runs.
     if (IsQuitRequested())

@@ -122,6 +122,7 @@ int ShowConnectionSettings()
 {
     if (IsQuitRequested())
         return CConnectionSettingsDlg::ResultQuit;
-    CConnectionSettingsDlg dialog(QApplication::activeWindow());
+    QWidget* parent = UiServices::MainWindow();
+    CConnectionSettingsDlg dialog(parent ? parent : QApplication::activeWindow());
     return dialog.exec();
 }

@@ -4,10 +4,17 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QPointer>
 #include <QUrl>
 
 namespace UiServices {
 namespace {
+
+QPointer<QWidget>& MainWindowPointer()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
 
 struct Hooks {
     MessageHook message;
@@ -70,6 +77,16 @@ bool OpenWithDesktop(const QString& path)
     if (Installed().open)
         return Installed().open(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetMainWindow(QWidget* window)
+{
+    MainWindowPointer() = window;
+}
+
+QWidget* MainWindow()
+{
+    return MainWindowPointer();
 }
 
 void InstallNoticeHandler()

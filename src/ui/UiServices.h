@@ -38,6 +38,11 @@ QString GetSaveFileName(const FileDialogRequest& request);
 // Hands a file to the desktop's default application for its type.
 bool OpenWithDesktop(const QString& path);
 
+// The client's main window, the parent of dialogs that data operations open
+// (the connection settings dialog); null while there is none.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+
 // Also routes the notices of the non-GUI layer (ShowNotice) into ShowMessage.
 void InstallNoticeHandler();
 

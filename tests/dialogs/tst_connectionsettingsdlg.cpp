@@ -7,6 +7,7 @@
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -235,6 +236,26 @@ private slots:
         QCOMPARE(shownPort, QStringLiteral("1"));
         QCOMPARE(Stored("hostport"), TestDatabase::Port());
         QVERIFY(!IsQuitRequested());
+    }
+
+    // Opened by a data operation, the dialog belongs to the client's main window,
+    // also when that window is not the active one.
+    void opensOverTheMainWindow()
+    {
+        UiHooks hooks;
+        QWidget mainWindow;
+        UiServices::SetMainWindow(&mainWindow);
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            parent = dialog->parentWidget();
+            ClickButton(*dialog, "okButton");
+        });
+        QCOMPARE(ShowConnectionSettings(), 1);
+        UiServices::SetMainWindow(nullptr);
+        QCOMPARE(parent, &mainWindow);
     }
 };
 
