@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -94,6 +95,20 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pFileList, &QTableWidget::itemSelectionChanged, this, &CFileAttachmentsDlg::UpdateButtons);
     connect(m_pFileList, &QTableWidget::cellDoubleClicked, this, &CFileAttachmentsDlg::OnOpen);
+    m_pFileList->installEventFilter(this);
+}
+
+// Enter on a row opens it, like a double click, instead of pressing the first button.
+bool CFileAttachmentsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pFileList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnOpen();
+            return true;
+        }
+    }
+    return CInitOnShowDialog::eventFilter(watched, event);
 }
 
 void CFileAttachmentsDlg::OnInitDialog()

@@ -406,6 +406,18 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
     }
 
+    void enterOnARowOpensIt()
+    {
+        UiHooks hooks;
+        StoreFile(QStringLiteral("report.txt"), QByteArray("text"));
+        auto opened = OpenWithFirstRowClicked();
+        QVERIFY(opened);
+        QTest::keyClick(opened->list, Qt::Key_Return);
+
+        QCOMPARE(hooks.openedPaths, QStringList{PrivateTemporaryFolder::Path() + QStringLiteral("/report.txt")});
+        QVERIFY(hooks.openFileRequests.isEmpty());
+    }
+
     // File names differ by letter case here: each one is its own temporary file to delete.
     void openNamesDifferingInCaseRecordsBoth()
     {
