@@ -11,15 +11,15 @@
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnLayout {
     const QString& header;
     Qt::Alignment alignment;
     int width; // pixels
 };
 
-const std::array<ColumnSpec, 5>& Columns()
+const std::array<ColumnLayout, 5>& Columns()
 {
-    static const std::array<ColumnSpec, 5> columns{{
+    static const std::array<ColumnLayout, 5> columns{{
         {QuilletDlgTexts::ColumnIssueId, Qt::AlignLeft, 60},
         {QuilletDlgTexts::ColumnTitle, Qt::AlignLeft, 460},
         {QuilletDlgTexts::ColumnStatus, Qt::AlignHCenter, 100},
@@ -59,12 +59,12 @@ void CIssueListCtrl::InsertColumns()
 {
     setColumnCount(static_cast<int>(Columns().size()));
     for (int column = 0; column < columnCount(); ++column) {
-        const ColumnSpec& spec = Columns()[static_cast<size_t>(column)];
-        auto* header = new QTableWidgetItem(spec.header);
-        header->setTextAlignment(spec.alignment | Qt::AlignVCenter);
+        const ColumnLayout& columnLayout = Columns()[static_cast<size_t>(column)];
+        auto* header = new QTableWidgetItem(columnLayout.header);
+        header->setTextAlignment(columnLayout.alignment | Qt::AlignVCenter);
         setHorizontalHeaderItem(column, header);
         // Never narrower than its header text, whatever the font.
-        setColumnWidth(column, std::max(spec.width, horizontalHeader()->sectionSizeHint(column)));
+        setColumnWidth(column, std::max(columnLayout.width, horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
