@@ -31,6 +31,10 @@ CSecureEdit::~CSecureEdit() = default;
 
 void CSecureEdit::SetRealText(const QString& text)
 {
+    // QLineEdit cuts an assigned text to the limit, which would cut the password with it; the
+    // limit bounds what the user types, so a longer given password raises it instead.
+    if (text.size() > maxLength())
+        setMaxLength(static_cast<int>(text.size()));
     // Set before the text, so that the update this assignment sets off finds nothing typed.
     m_strRealText = text;
     m_nShownLength = static_cast<qint32>(text.size());

@@ -19,7 +19,8 @@ public:
     explicit CSecureEdit(QWidget* parent = nullptr);
     ~CSecureEdit() override;
 
-    // Sets the password and shows that many mask characters.
+    // Sets the password and shows that many mask characters; a password longer than maxLength()
+    // raises the limit to its length.
     void SetRealText(const QString& text);
     QString GetRealText() const;
 

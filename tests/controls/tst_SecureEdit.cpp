@@ -61,6 +61,7 @@ private slots:
     void update();
     void typedKeyByKey();
     void typingTheMaskCharacter();
+    void passwordLongerThanTheLimit();
 };
 
 void TestSecureEdit::setRealText_data()
@@ -168,6 +169,22 @@ void TestSecureEdit::typingTheMaskCharacter()
     TypeCharacter(&field, u'x');
     QCOMPARE(field.GetRealText(), QStringLiteral("abcx"));
     QCOMPARE(field.text(), kMask.repeated(5));
+}
+
+void TestSecureEdit::passwordLongerThanTheLimit()
+{
+    // A stored password may be longer than the field lets the user type; it is kept whole.
+    CSecureEdit field;
+    field.setMaxLength(8);
+    const QString password = QStringLiteral("0123456789ab");
+    field.SetRealText(password);
+    QCOMPARE(field.GetRealText(), password);
+    QCOMPARE(field.text(), kMask.repeated(password.size()));
+
+    field.end(false);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.GetRealText(), password.chopped(1));
+    QCOMPARE(field.text(), kMask.repeated(password.size() - 1));
 }
 
 QTEST_MAIN(TestSecureEdit)
