@@ -67,7 +67,9 @@ public:
 
     State validate(QString& text, int&) const override
     {
-        return m_rEdit.AcceptsChange(text, m_rEdit.m_eRule) ? Acceptable : Invalid;
+        const bool accepted = m_rEdit.AcceptsChange(text, m_rEdit.m_eRule);
+        m_rEdit.m_bRefusalPending = !accepted;
+        return accepted ? Acceptable : Invalid;
     }
 
 private:
@@ -78,7 +80,7 @@ CBaseEdit::CBaseEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new CChangeValidator(*this));
     setTextMargins(0, 0, 0, kMarkRoom);
-    connect(this, &QLineEdit::textChanged, this, &CBaseEdit::MarkValid);
+    connect(this, &QLineEdit::textChanged, this, &CBaseEdit::OnTextChanged);
 }
 
 CBaseEdit::~CBaseEdit() = default;
@@ -143,6 +145,27 @@ bool CBaseEdit::SetWindowText(const QString& text)
 bool CBaseEdit::IsValid() const
 {
     return m_bValid || !FilterEnabled;
+}
+
+void CBaseEdit::OnTextChanged()
+{
+    if (std::exchange(m_bRefusalPending, false))
+        ResumeChecks();
+    MarkValid();
+}
+
+// Once QLineEdit has kept a text its validator refused (an assignment through
+// QLineEdit::setText()), it lets every following change through until one is accepted. Assigning
+// the text again with the checks held back ends that.
+void CBaseEdit::ResumeChecks()
+{
+    const QString kept = text();
+    const int cursor = cursorPosition();
+    const QSignalBlocker blocker(this);
+    const QScopedValueRollback probing(m_bProbing, true);
+    QLineEdit::setText(kept.isEmpty() ? QStringLiteral(" ") : QString());
+    QLineEdit::setText(kept);
+    setCursorPosition(cursor);
 }
 
 void CBaseEdit::MarkValid()

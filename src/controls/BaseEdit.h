@@ -22,7 +22,8 @@ namespace FilterEdit {
 // Assigning text from code: call SetWindowText(). It requires a full match while FilterEnabled is
 // on; turn FilterEnabled off around assignments that must not be checked. QLineEdit::setText() and
 // setValidator() are hidden in this class because they would bypass the checks; calls made through
-// a QLineEdit pointer or the "text" property still reach QLineEdit and are not checked.
+// a QLineEdit pointer or the "text" property still reach QLineEdit and are not checked (the changes
+// after them are).
 // cut(), paste(), undo() and redo() below are the checked versions of QLineEdit's slots; insert()
 // and clear() are judged as changes like the user's.
 class CBaseEdit : public QLineEdit
@@ -94,6 +95,8 @@ private:
     bool IsPartialMatch(const QString& text) const;
     bool IsWholeValid(const QString& text);
     bool AcceptsChange(const QString& proposed, ChangeRule rule);
+    void OnTextChanged();
+    void ResumeChecks();
     void MarkValid();
     void DeleteSelection();
     void StepHistory(void (QLineEdit::*step)(), void (QLineEdit::*back)());
@@ -107,6 +110,8 @@ private:
     std::unique_ptr<CompiledRegEx> m_pRegEx;
     ChangeRule m_eRule = ChangeRule::PartialMatchAndCheck;
     bool m_bProbing = false;
+    // The last change the validator judged was refused; QLineEdit may still keep it.
+    bool m_bRefusalPending = false;
 };
 
 } // namespace FilterEdit

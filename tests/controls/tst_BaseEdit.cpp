@@ -58,6 +58,8 @@ private slots:
     void emptyTextAtFocusLoss();
     void assignment_data();
     void assignment();
+    void editsAfterUncheckedAssignment_data();
+    void editsAfterUncheckedAssignment();
     void paste_data();
     void paste();
     void removal_data();
@@ -202,6 +204,40 @@ void TestBaseEdit::assignment()
     QCOMPARE(form.edit->SetWindowText(assigned), accepted);
     QCOMPARE(form.edit->text(), text);
     QCOMPARE(changes.count(), accepted ? 1 : 0);
+}
+
+void TestBaseEdit::editsAfterUncheckedAssignment_data()
+{
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("typing onto an impossible text") << "1 x" << 3 << int(Qt::Key_Y) << "1 x";
+    QTest::newRow("deleting from an impossible text") << "1 x" << 0 << int(Qt::Key_Delete) << "1 x";
+    QTest::newRow("impossible character after a possible text")
+        << "12" << 2 << int(Qt::Key_Y) << "12";
+    QTest::newRow("possible character after an impossible text")
+        << "x" << 0 << int(Qt::Key_Delete) << "";
+}
+
+// An assignment through QLineEdit itself is not checked, but the user's changes after it are.
+void TestBaseEdit::editsAfterUncheckedAssignment()
+{
+    QFETCH(QString, assigned);
+    QFETCH(int, cursor);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+
+    CEditWindow form(IdListPattern);
+    QVERIFY(form.Enter());
+    static_cast<QLineEdit*>(form.edit)->setText(assigned);
+    QCOMPARE(form.edit->text(), assigned);
+    form.edit->setCursorPosition(cursor);
+    QTest::keyClick(form.edit, Qt::Key(key));
+    QCOMPARE(form.edit->text(), text);
+    QTest::keyClick(form.edit, Qt::Key_Y);
+    QCOMPARE(form.edit->text(), text);
 }
 
 void TestBaseEdit::paste_data()
