@@ -30,7 +30,7 @@ namespace {
 
 // Pixels kept free under the text for the wavy line.
 constexpr int kMarkRoom = 3;
-// The zig-zag goes this far below the text and needs one row more than that.
+// The zig-zag goes this far below the text.
 constexpr int kMarkDepth = 2;
 constexpr int kMarkStep = 2;
 constexpr int kEmptyTextMarkWidth = 6;
@@ -393,7 +393,7 @@ void CBaseEdit::DrawInvalidMark()
     const QRect format = FormattingRect();
     const QRect client = ClientRect();
     const int bottom = format.y() + format.height();
-    if (client.y() + client.height() - bottom <= kMarkDepth)
+    if (client.y() + client.height() - bottom < kMarkRoom)
         return;
 
     const int firstVisible = cursorPositionAt(QPoint(format.left() + 1, format.top()));
