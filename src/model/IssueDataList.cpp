@@ -65,9 +65,6 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const std:
 
 bool CIssueDataList::LoadAll()
 {
-    RemoveAll();
-    if (!m_listUsers.LoadAll())
-        return false;
     return LoadIssues(FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit}));
 }
 
@@ -75,11 +72,7 @@ bool CIssueDataList::Search(const CIssueDataItem* criteria)
 {
     if (!criteria)
         return LoadAll();
-    RemoveAll();
-    if (!m_listUsers.LoadAll())
-        return false;
-    const QString clause = BuildSearchClause(*criteria);
-    return LoadIssues(FormatSQL(Sql::SearchIssues, {TableName::Data, clause, RowLimit}));
+    return LoadIssues(FormatSQL(Sql::SearchIssues, {TableName::Data, BuildSearchClause(*criteria), RowLimit}));
 }
 
 QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
@@ -103,6 +96,10 @@ QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
 
 bool CIssueDataList::LoadIssues(const QString& query)
 {
+    RemoveAll();
+    // The issues' users are resolved against a fresh user list; without one, no issue is read.
+    if (!m_listUsers.LoadAll())
+        return false;
     return ReadRows(query, [&](CDatabaseRecordset& reader) {
         auto item = std::make_unique<CIssueDataItem>();
         quint32 reporterId = 0;

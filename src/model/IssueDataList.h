@@ -43,7 +43,8 @@ public:
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
 
 private:
-    // Appends the rows of query (the columns of the issue SELECT), users resolved.
-    // False without a connection.
+    // Replaces every element with the rows of query (the columns of the issue
+    // SELECT) after reloading the users they refer to. False when the users or
+    // the issues cannot be reached.
     bool LoadIssues(const QString& query);
 };

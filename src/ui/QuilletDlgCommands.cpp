@@ -42,6 +42,35 @@ const ModeSetup& SetupOf(CommandMode mode)
     return setups[mode];
 }
 
+// The form's values as an issue; a user name that is not found leaves its role empty.
+void FillIssueFromForm(const IssueFormValues& values, const CIssueUserList& users, CIssueDataItem& item)
+{
+    item.SetTitle(values.title);
+    item.SetProduct(values.product);
+    item.SetComponent(values.component);
+    item.SetVersion(values.version);
+    item.SetPlatform(values.platform);
+    item.m_nStatus = values.status;
+    item.m_nImportance = values.importance;
+    item.SetMilestone(values.milestone);
+    item.SetReporter(users.FindUserByName(values.reporter));
+    item.SetResolver(users.FindUserByName(values.resolver));
+    item.SetConfirmer(users.FindUserByName(values.confirmer));
+    item.SetDependencies(values.dependencies);
+    item.SetDistribution(values.distribution);
+}
+
+// Whether a search with these criteria would add any condition.
+bool HasCriterion(const CIssueDataItem& criteria)
+{
+    return !criteria.m_strTitle.isEmpty() || !criteria.m_strProduct.isEmpty() ||
+           !criteria.m_strComponent.isEmpty() || !criteria.m_strVersion.isEmpty() ||
+           !criteria.m_strPlatform.isEmpty() || criteria.m_nStatus != 0 || criteria.m_nImportance != 0 ||
+           !criteria.m_strMilestone.isEmpty() || criteria.m_pReporter || criteria.m_pResolver ||
+           criteria.m_pConfirmer || !criteria.m_strDependencies.isEmpty() ||
+           !criteria.m_strDistribution.isEmpty();
+}
+
 } // namespace
 
 void CQuilletDlg::DispatchCommand(int nCommand)
@@ -129,43 +158,9 @@ void CQuilletDlg::SetFormEditable(bool bEditable)
 
 bool CQuilletDlg::SearchIssues()
 {
-    const IssueFormValues values = m_pForm->ReadValues();
     CIssueDataItem criteria;
-    bool hasCriterion = false;
-    const auto setText = [&](const QString& text, void (CIssueDataItem::*setter)(QString)) {
-        if (!text.isEmpty()) {
-            (criteria.*setter)(text);
-            hasCriterion = true;
-        }
-    };
-    setText(values.title, &CIssueDataItem::SetTitle);
-    setText(values.product, &CIssueDataItem::SetProduct);
-    setText(values.component, &CIssueDataItem::SetComponent);
-    setText(values.version, &CIssueDataItem::SetVersion);
-    setText(values.platform, &CIssueDataItem::SetPlatform);
-    if (values.status != 0) {
-        criteria.m_nStatus = values.status;
-        hasCriterion = true;
-    }
-    if (values.importance != 0) {
-        criteria.m_nImportance = values.importance;
-        hasCriterion = true;
-    }
-    setText(values.milestone, &CIssueDataItem::SetMilestone);
-
-    const CIssueUserList& users = m_IssueDataList.GetUserList();
-    const auto setUser = [&](const QString& name, void (CIssueDataItem::*setter)(const CIssueUserItem*)) {
-        if (const CIssueUserItem* user = name.isEmpty() ? nullptr : users.FindUserByName(name)) {
-            (criteria.*setter)(user);
-            hasCriterion = true;
-        }
-    };
-    setUser(values.reporter, &CIssueDataItem::SetReporter);
-    setUser(values.resolver, &CIssueDataItem::SetResolver);
-    setUser(values.confirmer, &CIssueDataItem::SetConfirmer);
-    setText(values.dependencies, &CIssueDataItem::SetDependencies);
-    setText(values.distribution, &CIssueDataItem::SetDistribution);
-    if (!hasCriterion)
+    FillIssueFromForm(m_pForm->ReadValues(), m_IssueDataList.GetUserList(), criteria);
+    if (!HasCriterion(criteria))
         return false;
 
     WaitCursor wait;
@@ -195,26 +190,9 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::Caption, failed);
         return false;
     }
-    const CIssueUserList& users = m_IssueDataList.GetUserList();
-    const CIssueUserItem* reporter = users.FindUserByName(values.reporter);
-    const CIssueUserItem* resolver = users.FindUserByName(values.resolver);
-    const CIssueUserItem* confirmer = users.FindUserByName(values.confirmer);
-
     CIssueDataItem item;
     item.m_nID = nID;
-    item.SetTitle(values.title);
-    item.SetProduct(values.product);
-    item.SetComponent(values.component);
-    item.SetVersion(values.version);
-    item.SetPlatform(values.platform);
-    item.m_nStatus = values.status;
-    item.m_nImportance = values.importance;
-    item.SetMilestone(values.milestone);
-    item.SetReporter(reporter);
-    item.SetResolver(resolver);
-    item.SetConfirmer(confirmer);
-    item.SetDependencies(values.dependencies);
-    item.SetDistribution(values.distribution);
+    FillIssueFromForm(values, m_IssueDataList.GetUserList(), item);
 
     WaitCursor wait;
     const bool stored = nID == 0 ? m_IssueDataList.InsertItem(item) : m_IssueDataList.UpdateItem(item);
