@@ -6,7 +6,7 @@
 //   quillet-local-setup PORT DATABASE < password
 #include "ClientName.h"
 
-#include "db/Password.h"
+#include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 
 #include <QCoreApplication>
@@ -27,12 +27,8 @@ int main(int argc, char* argv[])
     const QString password = input.readLine();
 
     SetRegistryKey(CompanyKey);
-    const bool written = WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1")) &&
-                         WriteProfileString(Profile::Section, QStringLiteral("hostport"), arguments.at(1)) &&
-                         WriteProfileString(Profile::Section, QStringLiteral("database"), arguments.at(2)) &&
-                         WriteProfileString(Profile::Section, QStringLiteral("username"), QStringLiteral("root")) &&
-                         SavePassword(password);
-    if (!written) {
+    if (!CDatabaseConnector::WriteSettings(
+            {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), QStringLiteral("root"), password})) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ProfileFileName()));
         return 1;
     }

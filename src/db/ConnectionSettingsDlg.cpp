@@ -3,8 +3,6 @@
 #include "controls/SecureEdit.h"
 #include "db/ConnectionSettingsTexts.h"
 #include "db/DatabaseConnector.h"
-#include "db/Password.h"
-#include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
 #include "ui/DialogParts.h"
 #include "ui/UiServices.h"
@@ -90,25 +88,22 @@ void CConnectionSettingsDlg::OnInitDialog()
 
 void CConnectionSettingsDlg::accept()
 {
-    const QString server = m_pServerEdit->text();
-    const QString port = m_pPortEdit->text();
-    const QString database = m_pDatabaseEdit->text();
-    const QString userName = m_pUserNameEdit->text();
-    const QString password = m_pPasswordEdit->GetRealText().left(PasswordUnitLimit);
-    if (server.isEmpty()) {
+    ConnectionSettings settings;
+    settings.hostName = m_pServerEdit->text();
+    settings.hostPort = m_pPortEdit->text();
+    settings.database = m_pDatabaseEdit->text();
+    settings.userName = m_pUserNameEdit->text();
+    settings.password = m_pPasswordEdit->GetRealText().left(PasswordUnitLimit);
+    if (settings.hostName.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::ServerEmpty);
         return;
     }
-    if (database.isEmpty()) {
+    if (settings.database.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::DatabaseEmpty);
         return;
     }
-    const QString& section = Profile::Section;
-    WriteProfileString(section, QStringLiteral("hostname"), server);
-    WriteProfileString(section, QStringLiteral("hostport"), port);
-    WriteProfileString(section, QStringLiteral("database"), database);
-    WriteProfileString(section, QStringLiteral("username"), userName);
-    SavePassword(password);
+    // Its result is not acted on: the next connection attempt shows what took effect.
+    CDatabaseConnector::WriteSettings(settings);
     done(ResultOk);
 }
 

@@ -95,6 +95,16 @@ ConnectionSettings CDatabaseConnector::ReadSettings()
     return settings;
 }
 
+bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
+{
+    const QString& section = Profile::Section;
+    bool written = WriteProfileString(section, QStringLiteral("hostname"), settings.hostName);
+    written = WriteProfileString(section, QStringLiteral("hostport"), settings.hostPort) && written;
+    written = WriteProfileString(section, QStringLiteral("database"), settings.database) && written;
+    written = WriteProfileString(section, QStringLiteral("username"), settings.userName) && written;
+    return SavePassword(settings.password) && written;
+}
+
 QString CDatabaseConnector::MySqlDriverName()
 {
     static const QString name = ChooseMySqlDriver(InstalledDrivers());

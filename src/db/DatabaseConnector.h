@@ -43,6 +43,9 @@ public:
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
 
     static ConnectionSettings ReadSettings();
+    // Stores host, port, database and user name, in that order, then the password;
+    // the file name is left as it is. True when every value was stored.
+    static bool WriteSettings(const ConnectionSettings& settings);
     // The connection string of the given database type; empty for an unknown type.
     static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                          quint32 loginTimeout = 10);

@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/Password.h"
 #include "db/ProfileStore.h"
 
 #include <QFile>
@@ -63,11 +62,8 @@ QString TestDatabase::SchemaStatementsFile()
 
 void TestDatabase::WriteConnectionSettings(const QString& database)
 {
-    WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1"));
-    WriteProfileString(Profile::Section, QStringLiteral("hostport"), Port());
-    WriteProfileString(Profile::Section, QStringLiteral("database"), database);
-    WriteProfileString(Profile::Section, QStringLiteral("username"), QStringLiteral("root"));
-    SavePassword(Password());
+    CDatabaseConnector::WriteSettings(
+        {QStringLiteral("127.0.0.1"), Port(), database, QString(), QStringLiteral("root"), Password()});
 }
 
 void TestDatabase::UsePrivateSettings()
