@@ -5,6 +5,7 @@
 #include "support/BenchDatabase.h"
 #include "support/Rounds.h"
 
+#include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueFileList.h"
