@@ -60,13 +60,11 @@ bool StoredAs(const Floor::Link& link, const std::string& query, const std::vect
 
 Floor::StoreStatements FloorStoreStatements(quint32 scratch, quint32 size)
 {
-    const QByteArray none;
-    const std::string insert = Narrow(FormatSQL(
-        Sql::InsertFile, {TableName::File, scratch, quint32(1), QStringLiteral("random.bin"), size, HexDigits{none}}));
-    const size_t digitsAt = insert.rfind("''") + 1;
+    const std::string insert =
+        Narrow(FormatSQL(Sql::InsertFile, {TableName::File, scratch, quint32(1), QStringLiteral("random.bin"), size}));
     const QString modified = FormatSQL(Sql::SelectModified, {TableName::File, quint32(0)});
-    return Floor::StoreStatements{Narrow(QString::fromUtf16(Sql::SelectMaxAllowedPacket)), insert.substr(0, digitsAt),
-                                  insert.substr(digitsAt), Narrow(FormatSQL(Sql::SelectLastInsertId, {TableName::File})),
+    return Floor::StoreStatements{Narrow(QString::fromUtf16(Sql::SelectMaxAllowedPacket)), insert,
+                                  Narrow(FormatSQL(Sql::SelectLastInsertId, {TableName::File})),
                                   Narrow(modified.left(modified.size() - 2))};
 }
 

@@ -106,16 +106,8 @@ unsigned StoreFile(const Link& link, const StoreStatements& statements, const st
         if (!limit.Fetch() || limit.Number(1) < 2 * bytes.size())
             return 0;
     }
-    {
-        std::string insert;
-        insert.reserve(statements.insertHead.size() + 2 * bytes.size() + statements.insertTail.size());
-        insert = statements.insertHead;
-        insert.resize(statements.insertHead.size() + 2 * bytes.size());
-        RawOdbc::EncodeHex(bytes.data(), bytes.size(), insert.data() + statements.insertHead.size());
-        insert += statements.insertTail;
-        if (!RawOdbc::Query(connection.Handle(), insert).Succeeded())
-            return 0;
-    }
+    if (!RawOdbc::ExecuteStreamed(connection.Handle(), statements.insert, bytes))
+        return 0;
     unsigned id = 0;
     {
         RawOdbc::Query lastId(connection.Handle(), statements.lastInsertId);

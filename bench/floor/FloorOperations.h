@@ -47,12 +47,11 @@ bool Files(const Link& link, const std::string& query, std::vector<Content>& fil
 bool Notes(const Link& link, const std::string& query, std::vector<Content>& notes);
 bool Blocks(const Link& link, const std::string& query, std::string& blocks);
 
-// The statements of one attachment insert, the content's digits going between
-// insertHead and insertTail; modified has the new id appended and then ";".
+// The statements of one attachment insert, whose one parameter takes the
+// content's bytes; modifiedHead has the new id appended and then ";".
 struct StoreStatements {
     std::string maxAllowedPacket;
-    std::string insertHead;
-    std::string insertTail;
+    std::string insert;
     std::string lastInsertId;
     std::string modifiedHead;
 };

@@ -119,6 +119,37 @@ std::vector<unsigned char> Query::Content(SQLUSMALLINT column, unsigned size) co
     return bytes;
 }
 
+bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std::vector<unsigned char>& bytes)
+{
+    SQLHSTMT handle = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
+        return false;
+    SQLLEN length = SQL_LEN_DATA_AT_EXEC(SQLLEN(bytes.size()));
+    SQLRETURN result = SQLBindParameter(handle, 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                        std::max<SQLULEN>(bytes.size(), 1), 0, nullptr, 0, &length);
+    if (SQL_SUCCEEDED(result))
+        result = SQLExecDirect(handle, reinterpret_cast<SQLCHAR*>(const_cast<char*>(statement.data())),
+                               SQLINTEGER(statement.size()));
+    while (result == SQL_NEED_DATA) {
+        SQLPOINTER token = nullptr;
+        result = SQLParamData(handle, &token);
+        if (result != SQL_NEED_DATA)
+            break;
+        constexpr size_t Part = 1 << 20;
+        size_t sent = 0;
+        do {
+            const size_t part = std::min(Part, bytes.size() - sent);
+            if (!SQL_SUCCEEDED(SQLPutData(handle, const_cast<unsigned char*>(bytes.data()) + sent, SQLLEN(part))))
+                result = SQL_ERROR;
+            sent += part;
+        } while (sent < bytes.size() && result != SQL_ERROR);
+        if (result == SQL_ERROR)
+            break;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    return SQL_SUCCEEDED(result);
+}
+
 void EncodeHex(const unsigned char* bytes, size_t count, char* digits)
 {
     for (size_t i = 0; i < count; ++i) {

@@ -54,6 +54,9 @@ private:
     bool m_bSucceeded = false;
 };
 
+// Runs statement with bytes as its one parameter, sent with SQLPutData in parts of 1 MiB.
+bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std::vector<unsigned char>& bytes);
+
 // Hex digits as the client stores them (upper case, high nibble first), by table look-up.
 void EncodeHex(const unsigned char* bytes, size_t count, char* digits);
 void DecodeHex(const char* digits, size_t count, unsigned char* bytes);

@@ -18,6 +18,12 @@ QString& CompanyKey()
     return company;
 }
 
+quint64& Generation()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
 QSettings OpenStore()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, CompanyKey(),
@@ -41,6 +47,7 @@ void CreatePrivately(const QString& path)
 
 bool Write(const QString& key, const QVariant& value)
 {
+    ++Generation();
     QSettings store = OpenStore();
     CreatePrivately(store.fileName());
     const mode_t previousMask = ::umask(077);
@@ -56,6 +63,12 @@ bool Write(const QString& key, const QVariant& value)
 void SetRegistryKey(const QString& company)
 {
     CompanyKey() = company;
+    ++Generation();
+}
+
+quint64 ProfileGeneration()
+{
+    return Generation();
 }
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
