@@ -10,6 +10,7 @@
 #include "model/TableNames.h"
 #include "platform/AccountName.h"
 
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <spawn.h>
@@ -55,6 +56,17 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     std::vector<std::string> environment;
     for (const QString& variable : variables.toStringList())
         environment.push_back(variable.toStdString());
+    // The client's own settings file in the same folder, written by the client's set-up helper.
+    QProcess setup;
+    setup.setProcessEnvironment(variables);
+    setup.start(qEnvironmentVariable("QUILLET_BENCH_TOOLS") + QStringLiteral("/quillet-local-setup"),
+                {qEnvironmentVariable("QUILLET_BENCH_DB_PORT"), BenchDatabase::Issues100k.name});
+    setup.write(qEnvironmentVariable("QUILLET_BENCH_DB_PASSWORD").toUtf8() + '\n');
+    setup.closeWriteChannel();
+    if (!setup.waitForFinished() || setup.exitCode() != 0) {
+        table.AddNote("Whole start", "quillet-local-setup failed", "", "");
+        return;
+    }
     const std::vector<Variant> variants{
         {"minimal Qt program", [&] { return RunProgram(folder + "/bench-minimal-start", environment); }, {}},
         {"client", [&] { return RunProgram(folder + "/bench-client-start", environment); }, {}},

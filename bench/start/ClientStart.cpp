@@ -1,7 +1,10 @@
 // The client's own start, from process start to the filled issue list: the
 // window is built, shown and filled exactly as the client does it, then the
 // program ends instead of entering the window's loop. Run by the benchmark
-// with QT_QPA_PLATFORM=offscreen and the benchmark's settings folder.
+// with QT_QPA_PLATFORM=offscreen and a settings folder that quillet-local-setup
+// filled; it reads the client's own settings file.
+#include "ClientName.h"
+
 #include "db/ProfileStore.h"
 #include "ui/QuilletDlg.h"
 #include "ui/UiServices.h"
@@ -12,9 +15,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The benchmark's settings file and password key are those of its own name.
-    QApplication::setApplicationName(QStringLiteral("quillet-bench"));
-    SetRegistryKey(QStringLiteral("Orvane"));
+    QApplication::setApplicationName(ClientName);
+    SetRegistryKey(CompanyKey);
     UiServices::InstallNoticeHandler();
 
     CQuilletDlg dialog;

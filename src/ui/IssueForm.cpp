@@ -169,12 +169,16 @@ void CIssueForm::InitBoxesAndLimits()
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users)
 {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(users.m_arrUsers.size()));
+    for (const auto& user : users.m_arrUsers) {
+        if (user)
+            names.append(user->GetFullName());
+    }
+    // All rows in one insertion: one at a time, each row would be announced and laid out on its own.
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
         box->clear();
-        for (const auto& user : users.m_arrUsers) {
-            if (user)
-                box->addItem(user->GetFullName());
-        }
+        box->addItems(names);
         box->setCurrentIndex(0);
     }
 }

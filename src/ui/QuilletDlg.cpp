@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Texts = QuilletDlgTexts;
 
 namespace {
@@ -183,9 +185,14 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
 void CQuilletDlg::FillIssueRows()
 {
     m_pIssueList->setRowCount(0);
+    const auto shown = std::count_if(m_IssueDataList.m_arrIssues.begin(), m_IssueDataList.m_arrIssues.end(),
+                                     [](const auto& issue) { return issue != nullptr; });
+    // The rows are made in one step and then filled, not inserted one by one.
+    m_pIssueList->setRowCount(static_cast<int>(shown));
+    int row = 0;
     for (const auto& issue : m_IssueDataList.m_arrIssues) {
         if (issue)
-            m_pIssueList->InsertIssueRow(m_pIssueList->rowCount(), *issue);
+            m_pIssueList->SetIssueRow(row++, *issue);
     }
 }
 
