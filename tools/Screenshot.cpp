@@ -4,9 +4,9 @@
 //   quillet-screenshot FILE.png [ROW]
 #include "ClientName.h"
 
+#include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QTableWidget>

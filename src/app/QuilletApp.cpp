@@ -1,11 +1,11 @@
 #include "app/QuilletApp.h"
 
-#include "db/ConnectionSettingsDlg.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsDlg.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 CQuilletApp::CQuilletApp(int& argc, char** argv)
     : QApplication(argc, argv)

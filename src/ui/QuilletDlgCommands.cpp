@@ -1,12 +1,12 @@
 // The command modes of the main window and the editing of issues.
 #include "ui/QuilletDlg.h"
 
+#include "controls/UiServices.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
 
 #include <QPushButton>

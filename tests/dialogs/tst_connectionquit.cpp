@@ -1,10 +1,10 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
-#include "db/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,12 +2,12 @@
 #include "support/UiHooks.h"
 
 #include "controls/SecureEdit.h"
-#include "db/ConnectionSettingsDlg.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
-#include "ui/UiServices.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QLabel>
