@@ -1,9 +1,9 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
-#include "model/Statements.h"
 
 #include <QStringList>
 

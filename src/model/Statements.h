@@ -1,15 +1,12 @@
 #pragma once
 
-// Every SQL text the client sends. The first %s of a statement is its table's
-// name (TableName); %s are filled with encoded texts, %u with unsigned numbers,
-// %% stands for one percent sign (see FormatSQL).
+// Every SQL text the model sends (the connector's own texts, the connection
+// string and the session set-up, are in db/ConnectionStatements.h). The first %s
+// of a statement is its table's name (TableName); %s are filled with encoded
+// texts, %u with unsigned numbers, %% stands for one percent sign (see FormatSQL).
 namespace Sql {
 
-// Session set-up right after connecting: every literal the client builds relies
-// on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
-inline constexpr char16_t AllowBackslashEscapes[] =
-    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-    u"',NO_BACKSLASH_ESCAPES,', ','));";
+// The server's packet limit, which bounds the size of a stored file.
 inline constexpr char16_t SelectMaxAllowedPacket[] = u"SELECT @@max_allowed_packet;";
 
 // Read-backs on the connection that made the write.
@@ -84,17 +81,3 @@ inline constexpr char16_t InsertFile[] =
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 
 } // namespace Sql
-
-// Connection-string forms by database type ("dbtype"); each %s is a setting.
-namespace ConnectionStringForm {
-inline constexpr char16_t DBase[] = u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=%s;";
-inline constexpr char16_t Excel[] = u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=%s;";
-inline constexpr char16_t Text[] = u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=%s;Extensions=asc,csv,tab,txt;";
-inline constexpr char16_t FoxPro[] = u"Driver={Microsoft Visual Foxpro Driver};UID=%s;SourceType=DBF;SourceDB=%s;Exclusive=No";
-inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};Dbq=%s;Uid=%s;Pwd=%s;";
-inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
-inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
-// The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
-// attempt, since it ignores the login-timeout attribute.
-inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
-}
