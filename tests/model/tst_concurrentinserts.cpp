@@ -5,6 +5,7 @@
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
+#include "platform/Product.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -36,7 +37,7 @@ int RunChild(const QString& tag)
 {
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
     TestDatabase::WriteConnectionSettings(DatabaseName);
     std::cout << "ready" << std::endl;

@@ -3,6 +3,7 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 
 #include <QFile>
 #include <QSettings>
@@ -71,7 +72,7 @@ void TestDatabase::UsePrivateSettings()
     SettingsFolder() = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserSettingsFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SystemSettingsFolder());
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
 }
 
