@@ -58,9 +58,7 @@ class TestConnectionSettingsDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg")));
     }
 
     void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }

@@ -96,9 +96,7 @@ class TestConcurrentInserts : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(DatabaseName);
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName));
     }
 
     void everyClientReadsBackItsOwnIds()
