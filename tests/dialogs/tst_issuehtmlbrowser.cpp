@@ -6,6 +6,7 @@
 #include "ui/IssueHtmlExport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,12 +57,17 @@ const QList<std::pair<const char*, QString>>& UnusualTexts()
 {
     static const QList<std::pair<const char*, QString>> texts = {
         {"plain", PlainText},
-        {"quotes", QStringLiteral("\u00abguillemets\u00bb \u201cdouble\u201d \u2039single\u203a \u201elow\u201c \u2018it\u2019s\u2019 \"straight\" 'apostrophe'")},
-        {"accents", QStringLiteral("caf\u00e9 na\u00efve \u00c6r\u00f8sk\u00f8bing \u00c7a \u00ff \u0151\u0171 \u0107\u010d\u0161\u017e \u1ea1\u1ec7")},
+        {"quotes", QStringLiteral("\u00abguillemets\u00bb \u201cdouble\u201d \u2039single\u203a \u201elow\u201c "
+                                  "\u2018it\u2019s\u2019 \"straight\" 'apostrophe'")},
+        {"accents", QStringLiteral("caf\u00e9 na\u00efve \u00c6r\u00f8sk\u00f8bing \u00c7a \u00ff \u0151\u0171 "
+                                   "\u0107\u010d\u0161\u017e \u1ea1\u1ec7")},
         {"upper Latin-1", UpperLatin1()},
-        {"CJK", QStringLiteral("\u4e2d\u6587\u6f22\u5b57 \u65e5\u672c\u8a9e\u306e\u304b\u306a\u30ab\u30ca \ud55c\uad6d\uc5b4 \U00020BB7\u91ce\u5bb6")},
-        {"emoji", QStringLiteral("\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA \u2764\uFE0F")},
-        {"right-to-left", QStringLiteral("abc \u200F\u05e9\u05dc\u05d5\u05dd\u200E \u0639\u0631\u0628\u064a \u202Eevil\u202C \u2067isolate\u2069 end")},
+        {"CJK", QStringLiteral("\u4e2d\u6587\u6f22\u5b57 \u65e5\u672c\u8a9e\u306e\u304b\u306a\u30ab\u30ca "
+                               "\ud55c\uad6d\uc5b4 \U00020BB7\u91ce\u5bb6")},
+        {"emoji", QStringLiteral("\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                                 "\U0001F1E9\U0001F1EA \u2764\uFE0F")},
+        {"right-to-left", QStringLiteral("abc \u200F\u05e9\u05dc\u05d5\u05dd\u200E \u0639\u0631\u0628\u064a "
+                                         "\u202Eevil\u202C \u2067isolate\u2069 end")},
         {"combining marks", QStringLiteral("e\u0301 a\u0308 n\u0303 \u0928\u093F Z\u0351\u0336\u0334 \u0041\u030A\u0323")},
         {"C1 controls", C1Controls()},
         {"64 KiB", LongText()},
@@ -69,11 +75,13 @@ const QList<std::pair<const char*, QString>>& UnusualTexts()
                                   "<img src=x onerror=\"top.quilletRan='img'\"> </i></td></tr></table><p>out "
                                   "</title><script>top.quilletRan='title'</script> <!-- comment --> <![CDATA[x]]> "
                                   "&amp; &lt; &#60; &#x3c; &euro; &nbsp; <svg onload=top.quilletRan='svg'>")},
-        {"javascript: look-alikes", QStringLiteral("javascript:top.quilletRan='js' JaVaScRiPt:alert(1) vbscript:msgbox "
-                                                   "data:text/html,<script>top.quilletRan='data'</script> "
-                                                   "\"onmouseover=\"top.quilletRan='attr' ' onfocus='top.quilletRan=1' "
-                                                   "\"><a href=\"javascript:top.quilletRan='a'\">x</a>")},
-        {"mixed", QStringLiteral("\u00ab\u00e9\u00bb \u4e2d \U0001F600 \u200F\u05d0 e\u0301 \u0085 & < > \" ' \u20ac \u00a0 \u00ad")},
+        {"javascript: look-alikes",
+         QStringLiteral("javascript:top.quilletRan='js' JaVaScRiPt:alert(1) vbscript:msgbox "
+                        "data:text/html,<script>top.quilletRan='data'</script> "
+                        "\"onmouseover=\"top.quilletRan='attr' ' onfocus='top.quilletRan=1' "
+                        "\"><a href=\"javascript:top.quilletRan='a'\">x</a>")},
+        {"mixed", QStringLiteral("\u00ab\u00e9\u00bb \u4e2d \U0001F600 \u200F\u05d0 e\u0301 \u0085 & < > \" ' "
+                                 "\u20ac \u00a0 \u00ad")},
     };
     return texts;
 }
@@ -127,7 +135,9 @@ QList<ShownRow> ExpectedRows(const QString& text)
     const QString notes = NotesOf(text);
     const QString notesInDocument = QString(notes).replace(u'\n', QStringLiteral("\n\t\t\t"));
     const QStringList link = {QStringLiteral("mailto:") + text};
-    auto plain = [](const QString& label, const QString& value) { return ShownRow{label, value, value, {}}; };
+    auto plain = [](const QString& label, const QString& value) {
+        return ShownRow{label, value, value, {}};
+    };
     return {
         plain(QString::number(PageId), text),
         plain(QStringLiteral("Product:"), text),
@@ -162,7 +172,8 @@ QString Difference(const QString& what, const QString& expected, const QString& 
     qsizetype at = 0;
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
         ++at;
-    return QStringLiteral("%1: %2 characters expected, %3 shown; first difference at %4: expected %5, shown %6 (\"%7\")")
+    return QStringLiteral("%1: %2 characters expected, %3 shown; "
+                          "first difference at %4: expected %5, shown %6 (\"%7\")")
         .arg(what)
         .arg(expected.size())
         .arg(actual.size())
@@ -170,10 +181,15 @@ QString Difference(const QString& what, const QString& expected, const QString& 
         .arg(CodePoint(expected, at), CodePoint(actual, at), actual.mid(at, 40));
 }
 
-QStringList Strings(const QJsonValue& value)
+QString Text(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+QStringList Strings(const QJsonObject& object, const char* key)
 {
     QStringList strings;
-    for (const QJsonValue& item : value.toArray())
+    for (const QJsonValue& item : object.value(QLatin1String(key)).toArray())
         strings << item.toString();
     return strings;
 }
@@ -188,6 +204,28 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The probe's report from the browser's document; empty with a problem when there is none.
+QJsonObject ReportOf(const QByteArray& dom, QString& problem)
+{
+    const QByteArray begin = "<pre id=\"result\">BEGIN";
+    const qsizetype start = dom.indexOf(begin);
+    const qsizetype end = dom.indexOf("END</pre>", start);
+    if (start < 0 || end < 0) {
+        problem = QStringLiteral("the probe left no report; the browser's document:\n") +
+                  QString::fromUtf8(dom.left(4000));
+        return {};
+    }
+    const qsizetype size = end - start - begin.size();
+    QJsonParseError error;
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromBase64(dom.mid(start + begin.size(), size)), &error).object();
+    if (error.error != QJsonParseError::NoError)
+        problem = QStringLiteral("the probe's report is no JSON: ") + error.errorString();
+    else if (report.contains(QStringLiteral("error")))
+        problem = QStringLiteral("the probe failed: ") + Text(report, "error");
+    return report;
 }
 
 void AddTextRows()
@@ -211,6 +249,7 @@ class TestIssueHtmlBrowser : public QObject {
     QJsonObject m_undeclaredPage;
 
     QJsonObject PageOf(const QString& text) const { return m_pages.value(text); }
+    QString PagePath(qsizetype index) const { return m_folder.filePath(QStringLiteral("page%1.html").arg(index)); }
 
 private slots:
     // Exports one page per text, the way the user does, and opens them all in one browser run.
@@ -222,45 +261,38 @@ private slots:
         QStringList names;
         for (const auto& [name, text] : UnusualTexts()) {
             UiHooks hooks;
-            const QString file = QStringLiteral("page%1.html").arg(names.size());
-            hooks.saveFileAnswers << m_folder.filePath(file);
+            hooks.saveFileAnswers << PagePath(names.size());
             CIssueDataItem issue;
             FillIssue(issue, text);
             SaveIssueAsHtml(nullptr, issue, NotesOf(text));
             QVERIFY2(hooks.messages.isEmpty(), name);
-            names << file;
+            names << QFileInfo(PagePath(names.size())).fileName();
         }
-        const QByteArray plainPage = ReadFile(m_folder.filePath(names.first()));
+
+        const QByteArray plainPage = ReadFile(PagePath(0));
         const QByteArray plainCell = "Product:</td><td align=\"left\">plain<";
         QVERIFY(plainPage.contains(plainCell));
+        const QByteArray scriptedCell = "Product:</td><td align=\"left\"><script>quilletRan='control'</script><";
         QVERIFY(WriteFile(m_folder.filePath(QStringLiteral("scripted.html")),
-                          QByteArray(plainPage).replace(plainCell, "Product:</td><td align=\"left\"><script>quilletRan='control'</script><")));
+                          QByteArray(plainPage).replace(plainCell, scriptedCell)));
         const QByteArray declaration = "\t<meta charset=\"utf-8\">\r\n";
-        const QByteArray accentsPage = ReadFile(m_folder.filePath(names[AccentsIndex]));
-        QVERIFY(accentsPage.contains(declaration));
-        QVERIFY(WriteFile(m_folder.filePath(QStringLiteral("undeclared.html")), QByteArray(accentsPage).replace(declaration, "")));
-        QUrl url = QUrl::fromLocalFile(probe);
-        url.setQuery((names + QStringList{QStringLiteral("scripted.html"), QStringLiteral("undeclared.html")}).join(u'&'));
+        QVERIFY(WriteFile(m_folder.filePath(QStringLiteral("undeclared.html")),
+                          ReadFile(PagePath(AccentsIndex)).replace(declaration, "")));
+        names << QStringLiteral("scripted.html") << QStringLiteral("undeclared.html");
 
+        QUrl url = QUrl::fromLocalFile(probe);
+        url.setQuery(names.join(u'&'));
         const HeadlessBrowser::Dump dump = HeadlessBrowser().DumpDom(url, BrowserLimit);
         QVERIFY2(dump.problem.isEmpty(), qPrintable(dump.problem));
-        const QByteArray begin = "<pre id=\"result\">BEGIN";
-        const qsizetype start = dump.dom.indexOf(begin);
-        const qsizetype end = dump.dom.indexOf("END</pre>", start);
-        QVERIFY2(start >= 0 && end > start,
-                 qPrintable(QStringLiteral("the probe left no result; the browser's document:\n%1")
-                                .arg(QString::fromUtf8(dump.dom.left(4000)))));
-        const QByteArray json = QByteArray::fromBase64(dump.dom.mid(start + begin.size(), end - start - begin.size()));
-        QJsonParseError error;
-        m_report = QJsonDocument::fromJson(json, &error).object();
-        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-        QVERIFY2(!m_report.contains(QStringLiteral("error")), qPrintable(m_report.value(QStringLiteral("error")).toString()));
+        QString problem;
+        m_report = ReportOf(dump.dom, problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QJsonArray pages = m_report.value(QStringLiteral("pages")).toArray();
-        QCOMPARE(pages.size(), UnusualTexts().size() + 2);
+        QCOMPARE(pages.size(), names.size());
         for (qsizetype i = 0; i < UnusualTexts().size(); ++i)
             m_pages.insert(UnusualTexts()[i].second, pages[i].toObject());
-        m_scriptedPage = pages[UnusualTexts().size()].toObject();
-        m_undeclaredPage = pages[UnusualTexts().size() + 1].toObject();
+        m_scriptedPage = pages[names.size() - 2].toObject();
+        m_undeclaredPage = pages[names.size() - 1].toObject();
     }
 
     void pageShowsTheStoredText_data() { AddTextRows(); }
@@ -269,9 +301,8 @@ private slots:
     {
         QFETCH(QString, text);
         const QJsonObject page = PageOf(text);
-        QCOMPARE(page.value(QStringLiteral("charset")).toString(), QStringLiteral("UTF-8"));
         const QString title = QStringLiteral("[Quillet] %1 : %2").arg(PageId).arg(text);
-        const QString titleProblem = Difference(QStringLiteral("title"), title, page.value(QStringLiteral("title")).toString());
+        const QString titleProblem = Difference(QStringLiteral("title"), title, Text(page, "title"));
         QVERIFY2(titleProblem.isEmpty(), qPrintable(titleProblem));
 
         const QList<ShownRow> expected = ExpectedRows(text);
@@ -280,18 +311,19 @@ private slots:
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const QJsonObject row = rows[i].toObject();
             const ShownRow& want = expected[i];
-            QCOMPARE(row.value(QStringLiteral("label")).toString(), want.label);
-            for (const QString& problem :
-                 {Difference(want.label + QStringLiteral(" in the document"), want.text, row.value(QStringLiteral("text")).toString()),
-                  Difference(want.label + QStringLiteral(" on screen"), want.shown, row.value(QStringLiteral("shown")).toString())})
-                QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            const QStringList links = Strings(row.value(QStringLiteral("links")));
+            QCOMPARE(Text(row, "label"), want.label);
+            const QStringList links = Strings(row, "links");
             QCOMPARE(links.size(), want.links.size());
-            for (qsizetype l = 0; l < links.size(); ++l) {
-                const QString problem = Difference(want.label + QStringLiteral(" link"), want.links[l], links[l]);
-                QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            }
+            QStringList problems = {
+                Difference(want.label + QStringLiteral(" in the document"), want.text, Text(row, "text")),
+                Difference(want.label + QStringLiteral(" on screen"), want.shown, Text(row, "shown")),
+            };
+            for (qsizetype l = 0; l < links.size(); ++l)
+                problems << Difference(want.label + QStringLiteral(" link"), want.links[l], links[l]);
+            problems.removeAll(QString());
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         }
+        QCOMPARE(Text(page, "charset"), QStringLiteral("UTF-8"));
     }
 
     void pageHasThePlainPagesTree_data() { AddTextRows(); }
@@ -299,9 +331,9 @@ private slots:
     void pageHasThePlainPagesTree()
     {
         QFETCH(QString, text);
-        const QString plain = PageOf(PlainText).value(QStringLiteral("tree")).toString();
+        const QString plain = Text(PageOf(PlainText), "tree");
         QVERIFY(plain.contains(QStringLiteral("TABLE[")));
-        QCOMPARE(PageOf(text).value(QStringLiteral("tree")).toString(), plain);
+        QCOMPARE(Text(PageOf(text), "tree"), plain);
     }
 
     void pageRunsNoScript_data() { AddTextRows(); }
@@ -311,23 +343,8 @@ private slots:
         QFETCH(QString, text);
         const QJsonObject page = PageOf(text);
         QCOMPARE(page.value(QStringLiteral("scripts")).toInt(-1), 0);
-        QVERIFY2(page.value(QStringLiteral("ran")).isNull(), qPrintable(page.value(QStringLiteral("ran")).toString()));
-        QVERIFY2(m_report.value(QStringLiteral("ran")).isNull(), qPrintable(m_report.value(QStringLiteral("ran")).toString()));
-    }
-
-    // The checks above can fail: a script in a cell runs and changes the tree,
-    // and without its declaration the page is read in the probe's windows-1252.
-    void spoiltPagesAreNoticed()
-    {
-        QCOMPARE(m_scriptedPage.value(QStringLiteral("ran")).toString(), QStringLiteral("control"));
-        QCOMPARE(m_scriptedPage.value(QStringLiteral("scripts")).toInt(), 1);
-        QVERIFY(m_scriptedPage.value(QStringLiteral("tree")).toString() != PageOf(PlainText).value(QStringLiteral("tree")).toString());
-
-        const QString accents = UnusualTexts()[AccentsIndex].second;
-        QCOMPARE(m_undeclaredPage.value(QStringLiteral("charset")).toString(), QStringLiteral("windows-1252"));
-        const QString shown = m_undeclaredPage.value(QStringLiteral("rows")).toArray()[1].toObject().value(QStringLiteral("shown")).toString();
-        QVERIFY(shown != accents);
-        QVERIFY2(shown.startsWith(QStringLiteral("caf\u00c3\u00a9")), qPrintable(shown));
+        QVERIFY2(page.value(QStringLiteral("ran")).isNull(), qPrintable(Text(page, "ran")));
+        QVERIFY2(m_report.value(QStringLiteral("ran")).isNull(), qPrintable(Text(m_report, "ran")));
     }
 
     void pageLinksOnlyToMail_data() { AddTextRows(); }
@@ -336,7 +353,21 @@ private slots:
     {
         QFETCH(QString, text);
         const QString link = QStringLiteral("A mailto:") + text;
-        QCOMPARE(Strings(PageOf(text).value(QStringLiteral("hrefs"))), QStringList({link, link}));
+        QCOMPARE(Strings(PageOf(text), "hrefs"), QStringList({link, link}));
+    }
+
+    // The checks above can fail: a script in a cell runs and changes the tree,
+    // and without its declaration the page is read in the probe's windows-1252.
+    void spoiltPagesAreNoticed()
+    {
+        QCOMPARE(Text(m_scriptedPage, "ran"), QStringLiteral("control"));
+        QCOMPARE(m_scriptedPage.value(QStringLiteral("scripts")).toInt(), 1);
+        QVERIFY(Text(m_scriptedPage, "tree") != Text(PageOf(PlainText), "tree"));
+
+        QCOMPARE(Text(m_undeclaredPage, "charset"), QStringLiteral("windows-1252"));
+        const QString product = Text(m_undeclaredPage.value(QStringLiteral("rows")).toArray()[1].toObject(), "shown");
+        QVERIFY(product != UnusualTexts()[AccentsIndex].second);
+        QVERIFY2(product.startsWith(QStringLiteral("caf\u00c3\u00a9")), qPrintable(product));
     }
 };
 
