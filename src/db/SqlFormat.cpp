@@ -3,6 +3,7 @@
 #include "db/SqlEncoding.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -23,7 +24,7 @@ struct DecimalText {
 DecimalText ToDecimal(quint32 value)
 {
     DecimalText text{};
-    text.length = std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr - text.digits;
+    text.length = std::to_chars(text.digits, text.digits + std::size(text.digits), value).ptr - text.digits;
     return text;
 }
 
