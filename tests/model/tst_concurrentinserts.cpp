@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "support/WaitLimits.h"
 
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
@@ -113,7 +114,9 @@ private slots:
         }
         for (auto& child : children) {
             while (!child->canReadLine())
-                QVERIFY(child->waitForReadyRead(30000));
+                QVERIFY2(child->waitForReadyRead(int(WaitLimits::Process.count())),
+                         qPrintable(QStringLiteral("a client did not report ready within ") +
+                                    WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->readLine().trimmed(), QByteArray("ready"));
         }
         for (auto& child : children)
@@ -125,7 +128,8 @@ private slots:
         std::map<QString, quint32> userOf;
         int reported = 0;
         for (auto& child : children) {
-            QVERIFY(child->waitForFinished(120000));
+            QVERIFY2(child->waitForFinished(int(WaitLimits::Process.count())),
+                     qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
             for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {
