@@ -1,22 +1,14 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
+#include "support/TestAccount.h"
 #include "support/TestDatabase.h"
 
 #include "model/IssueUserList.h"
 
 #include <QTest>
 
-#include <pwd.h>
-#include <unistd.h>
-
 namespace {
-
-QString AccountOfThisProcess()
-{
-    const passwd* entry = getpwuid(getuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
 
 int StoredUserCount()
 {
@@ -98,6 +90,23 @@ private slots:
         QCOMPARE(users.GetCurrentUserID(), oldest);
         QCOMPARE(StoredUserCount(), 3);
         QVERIFY(!users.FindUserByName(AccountOfThisProcess(), CIssueUserList::FromDatabase{}));
+    }
+
+    // Stored by another tool, or before the account was renamed: the row is the
+    // account's, no second row is added.
+    void accountStoredInOtherLetterCaseIsTheCurrentUser()
+    {
+        const QString account = AccountOfThisProcess();
+        const QString stored = SwapLetterCase(account);
+        if (stored == account)
+            QSKIP("the account name has no letters");
+        StoreUser(QStringLiteral("someone"));
+        const quint32 id = StoreUser(stored);
+        CIssueUserList users;
+        QVERIFY(users.IdentifyCurrentUser());
+        QCOMPARE(users.GetCurrentUserID(), id);
+        QCOMPARE(users.GetCurrentUserName(), account);
+        QCOMPARE(StoredUserCount(), 2);
     }
 
     void currentUserSurvivesLoadAll()
@@ -230,6 +239,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("found");
         QTest::newRow("one row") << QStringLiteral("Alice") << true;
+        // The server's comparison ignores letter case.
+        QTest::newRow("other letter case") << QStringLiteral("aLICE") << true;
         QTest::newRow("two rows") << QStringLiteral("Twice") << false;
         QTest::newRow("no row") << QStringLiteral("Nobody") << false;
         QTest::newRow("empty") << QString() << false;
