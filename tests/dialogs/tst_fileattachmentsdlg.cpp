@@ -369,19 +369,32 @@ private slots:
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
     }
 
+    void deleteHappensAtOnce_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("first") << 0 << QStringList{"second.txt", "third.txt"};
+        QTest::newRow("middle") << 1 << QStringList{"first.txt", "third.txt"};
+        QTest::newRow("last") << 2 << QStringList{"first.txt", "second.txt"};
+    }
+
     void deleteHappensAtOnce()
     {
+        QFETCH(int, row);
+        QFETCH(QStringList, kept);
         UiHooks hooks;
         StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
         StoreFile(QStringLiteral("second.txt"), QByteArray("2"));
-        auto opened = OpenWithFirstRowClicked();
-        QVERIFY(opened);
+        StoreFile(QStringLiteral("third.txt"), QByteArray("3"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, row);
         Click(*opened, "deleteButton");
         QVERIFY(hooks.messages.isEmpty());
-        QCOMPARE(StoredFileCount(), 1);
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `filename` FROM `IssueFile`;")),
-                 QStringLiteral("second.txt"));
-        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("second.txt")});
+        QCOMPARE(TestDatabase::QueryValue(
+                     QStringLiteral("SELECT GROUP_CONCAT(`filename` ORDER BY `id` SEPARATOR ' ') FROM `IssueFile`;")),
+                 kept.join(u' '));
+        QCOMPARE(ShownNames(*opened), kept);
         QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
     }
 
