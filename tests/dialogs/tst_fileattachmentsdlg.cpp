@@ -588,16 +588,19 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
     }
 
+    void saveIntoMissingFolderNamesFileAndCause_data() { UiHooks::AddFileErrorRows(); }
+
     void saveIntoMissingFolderNamesFileAndCause()
     {
+        QFETCH(QString, folder);
         UiHooks hooks;
-        const QString target = m_files.filePath(QStringLiteral("no/such/folder/file.txt"));
+        const QString target = m_files.filePath(folder + QStringLiteral("/file.txt"));
         hooks.saveFileAnswers << target;
         StoreFile(QStringLiteral("file.txt"), QByteArray("x"));
         auto opened = OpenWithFirstRowClicked();
         QVERIFY(opened);
         Click(*opened, "saveButton");
-        const QString problem = hooks.CheckSingleError({target});
+        const QString problem = hooks.CheckSingleFileError(target, QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(opened->dialog.isVisible());
     }

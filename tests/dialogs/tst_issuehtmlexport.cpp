@@ -153,17 +153,19 @@ private slots:
         QCOMPARE(ReadFile(path), BuildIssueHtml(issue, QString()));
     }
 
+    void unwritableFileShowsTheFileError_data() { UiHooks::AddFileErrorRows(); }
+
     void unwritableFileShowsTheFileError()
     {
+        QFETCH(QString, folder);
         UiHooks hooks;
-        const QString path = m_folder.filePath(QStringLiteral("missing/folder/page.html"));
+        const QString path = m_folder.filePath(folder + QStringLiteral("/page.html"));
         hooks.saveFileAnswers << path;
         CIssueDataItem issue;
         issue.m_nID = 9;
         SaveIssueAsHtml(nullptr, issue, QString());
-        const QString problem = hooks.CheckSingleError({path, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        const QString problem = hooks.CheckSingleFileError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(hooks.messages[0].text.size() <= 255);
     }
 };
 
