@@ -122,8 +122,10 @@ class TestFileAttachmentsDlg : public QObject {
     static QStringList ShownNames(const Dialog& opened)
     {
         QStringList names;
-        for (int row = 0; row < opened.list->rowCount(); ++row)
-            names.append(opened.list->item(row, 0)->text());
+        for (int row = 0; row < opened.list->rowCount(); ++row) {
+            const QTableWidgetItem* cell = opened.list->item(row, 0);
+            names.append(cell ? cell->text() : QString());
+        }
         return names;
     }
 
@@ -202,6 +204,7 @@ private slots:
         AddListedFile(QStringLiteral("file.bin"), size, January5th2008At090307);
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
+        QVERIFY(opened->list->item(0, 1));
         QCOMPARE(opened->list->item(0, 1)->text(), text);
         QCOMPARE(opened->list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
         // The cell keeps a focus-frame margin on either side of its text.
@@ -228,6 +231,7 @@ private slots:
             buttonTexts << Button(*opened, name)->text();
         QCOMPARE(buttonTexts, QStringList({"&Add", "&Delete", "&Open", "&Save", "&Close"}));
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("notes.txt")});
+        QVERIFY(opened->list->item(0, 2));
         QCOMPARE(opened->list->item(0, 2)->text(), QStringLiteral("01/05/2008 09:03:07"));
         QVERIFY(opened->list->columnWidth(2) >=
                 opened->list->fontMetrics().horizontalAdvance(QStringLiteral("01/05/2008 09:03:07")));

@@ -160,6 +160,7 @@ private slots:
         QVERIFY(TestDatabase::Reset());
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
         QVERIFY(loaded);
+        QCOMPARE(users.GetSize(), 2);
         QCOMPARE(users.GetAt(1)->GetEmailAddress(), address.left(255));
     }
 
@@ -181,6 +182,7 @@ private slots:
         CIssueUserItem user = NewUser(name, QStringLiteral("o'b@example.org"), true);
         QVERIFY(users.InsertUser(user));
         QVERIFY(user.GetID() != 0);
+        QCOMPARE(users.GetSize(), 1);
         QCOMPARE(users.GetAt(0)->GetID(), user.GetID());
         QCOMPARE(users.GetAt(0)->GetFullName(), name);
 
@@ -277,6 +279,7 @@ private slots:
         changed.SetID(id);
         CIssueUserItem* element = users.FindUserByID(id);
         if (theElementItself) {
+            QVERIFY(element);
             element->CopyFrom(changed);
             QVERIFY(users.UpdateUser(*element));
         } else {
@@ -286,9 +289,11 @@ private slots:
                      "SELECT CONCAT(`fullname`, '|', `emailaddr`, '|', `notification`) FROM `IssueUser`;")),
                  QStringLiteral("Alice B.|ab@example.org|1"));
         if (inTheList) {
-            QCOMPARE(users.FindUserByID(id)->GetFullName(), QStringLiteral("Alice B."));
-            QCOMPARE(users.FindUserByID(id)->GetEmailAddress(), QStringLiteral("ab@example.org"));
-            QVERIFY(users.FindUserByID(id)->GetNotification());
+            const CIssueUserItem* updated = users.FindUserByID(id);
+            QVERIFY(updated);
+            QCOMPARE(updated->GetFullName(), QStringLiteral("Alice B."));
+            QCOMPARE(updated->GetEmailAddress(), QStringLiteral("ab@example.org"));
+            QVERIFY(updated->GetNotification());
         }
     }
 
