@@ -75,7 +75,7 @@ private slots:
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("endTheRun")});
-        const bool finished = run.waitForFinished(int(WaitLimits::Process.count()));
+        const bool finished = run.waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process));
         const QByteArray output = run.readAll();
         QVERIFY2(finished, qPrintable(QStringLiteral("the run did not end within %1:\n")
                                           .arg(WaitLimits::Text(WaitLimits::Process)) + QString::fromLocal8Bit(output)));

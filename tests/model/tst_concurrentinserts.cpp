@@ -114,7 +114,7 @@ private slots:
         }
         for (auto& child : children) {
             while (!child->canReadLine())
-                QVERIFY2(child->waitForReadyRead(int(WaitLimits::Process.count())),
+                QVERIFY2(child->waitForReadyRead(WaitLimits::Milliseconds(WaitLimits::Process)),
                          qPrintable(QStringLiteral("a client did not report ready within ") +
                                     WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->readLine().trimmed(), QByteArray("ready"));
@@ -128,7 +128,7 @@ private slots:
         std::map<QString, quint32> userOf;
         int reported = 0;
         for (auto& child : children) {
-            QVERIFY2(child->waitForFinished(int(WaitLimits::Process.count())),
+            QVERIFY2(child->waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process)),
                      qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
