@@ -41,8 +41,8 @@ class TestIssueFileList : public QObject {
         CIssueFileItem file;
         file.m_nIssueID = issueId;
         file.SetAuthor(&m_author);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         return file;
     }
@@ -63,7 +63,7 @@ class TestIssueFileList : public QObject {
     {
         QStringList names;
         for (int i = 0; i < list.GetSize(); ++i)
-            names.append(list.GetAt(i)->m_strFileName);
+            names.append(list.GetAt(i)->GetFileName());
         return names;
     }
 
@@ -122,12 +122,12 @@ private slots:
         QCOMPARE(back.m_nID, file.m_nID);
         QCOMPARE(back.m_nIssueID, 7u);
         QCOMPARE(back.GetFileName(), name);
-        QCOMPARE(back.m_nFileSize, static_cast<quint32>(content.size()));
+        QCOMPARE(back.m_nSize, static_cast<quint32>(content.size()));
         QCOMPARE(back.m_timeModified, file.m_timeModified);
-        QVERIFY(back.m_pContent);
-        QCOMPARE(*back.m_pContent, content);
-        QVERIFY(back.m_pAuthor);
-        QCOMPARE(back.m_pAuthor->GetFullName(), QStringLiteral("Ada"));
+        QVERIFY(back.GetContent());
+        QCOMPARE(*back.GetContent(), content);
+        QVERIFY(back.GetAuthor());
+        QCOMPARE(back.GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
     void fileWithoutContentIsStoredEmpty()
@@ -141,8 +141,8 @@ private slots:
         CIssueFileList loaded;
         QVERIFY(loaded.LoadIssueFiles(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(!loaded.GetAt(0)->m_pContent);
-        QCOMPARE(loaded.GetAt(0)->m_nFileSize, 0u);
+        QVERIFY(!loaded.GetAt(0)->GetContent());
+        QCOMPARE(loaded.GetAt(0)->m_nSize, 0u);
     }
 
     void zeroSizeAfterContentHasNoContent()
@@ -154,9 +154,9 @@ private slots:
         CIssueFileList list;
         QVERIFY(list.LoadIssueFiles(3, &m_users));
         QCOMPARE(Names(list), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-        QCOMPARE(*list.GetAt(0)->m_pContent, QByteArray("ABC"));
-        QVERIFY(!list.GetAt(1)->m_pContent);
-        QCOMPARE(list.GetAt(1)->m_nFileSize, 0u);
+        QCOMPARE(*list.GetAt(0)->GetContent(), QByteArray("ABC"));
+        QVERIFY(!list.GetAt(1)->GetContent());
+        QCOMPARE(list.GetAt(1)->m_nSize, 0u);
     }
 
     void loadsOldestFirstAndOnlyTheIssuesFiles()
@@ -203,10 +203,10 @@ private slots:
         CIssueFileList list;
         QVERIFY(list.LoadIssueFiles(2, &m_users));
         QCOMPARE(list.GetSize(), 2);
-        QCOMPARE(list.GetAt(0)->m_pAuthor->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(!list.GetAt(1)->m_pAuthor);
+        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
+        QVERIFY(!list.GetAt(1)->GetAuthor());
         QVERIFY(list.LoadIssueFiles(2, nullptr));
-        QVERIFY(!list.GetAt(0)->m_pAuthor);
+        QVERIFY(!list.GetAt(0)->GetAuthor());
     }
 
     void longNameIsCutTo255Characters()
@@ -251,11 +251,11 @@ private slots:
         QVERIFY(list.LoadIssueFiles(9, &m_users));
         QCOMPARE(list.GetSize(), 2);
         const CIssueFileItem& odd = *list.GetAt(0);
-        QCOMPARE(static_cast<bool>(odd.m_pContent), hasContent);
+        QCOMPARE(static_cast<bool>(odd.GetContent()), hasContent);
         if (hasContent)
-            QCOMPARE(*odd.m_pContent, bytes);
-        QCOMPARE(odd.m_nFileSize, static_cast<quint32>(bytes.size()));
-        QCOMPARE(*list.GetAt(1)->m_pContent, QByteArray("Z"));
+            QCOMPARE(*odd.GetContent(), bytes);
+        QCOMPARE(odd.m_nSize, static_cast<quint32>(bytes.size()));
+        QCOMPARE(*list.GetAt(1)->GetContent(), QByteArray("Z"));
     }
 
     void deleteRemovesRowAndItem()
@@ -287,10 +287,8 @@ private slots:
     void deleteRemovesOnlyTheFirstItemWithTheId()
     {
         CIssueFileList list;
-        for (const char* name : {"first", "second"}) {
-            auto item = std::make_unique<CIssueFileItem>(NewFile(QString::fromLatin1(name), QByteArray(name)));
-            list.m_arrFiles.push_back(std::move(item));
-        }
+        for (const char* name : {"first", "second"})
+            list.Append(NewFile(QString::fromLatin1(name), QByteArray(name)));
         CIssueFileItem unsaved;
         QVERIFY(list.DeleteIssueFile(unsaved));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));

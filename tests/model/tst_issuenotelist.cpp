@@ -5,26 +5,12 @@
 
 #include "model/IssueNoteList.h"
 #include "model/IssueUserList.h"
+#include "model/NoteContent.h"
 #include "model/Timestamp.h"
 
 #include <QTest>
 
 using ModelFixtures::RowValue;
-
-namespace {
-
-// A note's content: its UTF-16LE text with the terminating zero unit.
-QByteArray NoteContent(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), (text.size() + 1) * 2);
-}
-
-QString NoteText(const QByteArray& content)
-{
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(content.constData()), content.size() / 2 - 1);
-}
-
-} // namespace
 
 class TestIssueNoteList : public QObject {
     Q_OBJECT
@@ -37,8 +23,8 @@ class TestIssueNoteList : public QObject {
         CIssueNoteItem note;
         note.m_nIssueID = issueId;
         note.SetAuthor(&m_author);
-        const QByteArray content = NoteContent(text);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        const QByteArray content = NoteContentFromText(text);
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         return note;
     }
@@ -58,7 +44,7 @@ class TestIssueNoteList : public QObject {
         QStringList texts;
         for (int i = 0; i < list.GetSize(); ++i) {
             const CIssueNoteItem& note = *list.GetAt(i);
-            texts.append(note.m_pContent ? NoteText(*note.m_pContent) : QStringLiteral("(none)"));
+            texts.append(note.GetContent() ? NoteTextFromContent(*note.GetContent()) : QStringLiteral("(none)"));
         }
         return texts;
     }
@@ -82,7 +68,7 @@ private slots:
     {
         CIssueNoteList list;
         CIssueNoteItem note = NewNote(QStringLiteral("Hi"));
-        QCOMPARE(note.m_nNoteSize, 6u);
+        QCOMPARE(note.m_nSize, 6u);
         QVERIFY(list.InsertIssueNote(note));
         QVERIFY(note.m_nID != 0);
         const QString table = QStringLiteral("IssueNote");
@@ -97,10 +83,10 @@ private slots:
         const CIssueNoteItem& back = *loaded.GetAt(0);
         QCOMPARE(back.m_nID, note.m_nID);
         QCOMPARE(back.m_nIssueID, 7u);
-        QCOMPARE(back.m_nNoteSize, 6u);
+        QCOMPARE(back.m_nSize, 6u);
         QCOMPARE(back.m_timeModified, note.m_timeModified);
-        QCOMPARE(*back.m_pContent, QByteArray("H\0i\0\0\0", 6));
-        QCOMPARE(back.m_pAuthor->GetID(), m_author.GetID());
+        QCOMPARE(*back.GetContent(), QByteArray("H\0i\0\0\0", 6));
+        QCOMPARE(back.GetAuthor()->GetID(), m_author.GetID());
     }
 
     void textsRoundTrip_data()
@@ -121,8 +107,8 @@ private slots:
         CIssueNoteList loaded;
         QVERIFY(loaded.LoadIssueNotes(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
-        QCOMPARE(loaded.GetAt(0)->m_nNoteSize, note.m_nNoteSize);
-        QCOMPARE(NoteText(*loaded.GetAt(0)->m_pContent), text);
+        QCOMPARE(loaded.GetAt(0)->m_nSize, note.m_nSize);
+        QCOMPARE(NoteTextFromContent(*loaded.GetAt(0)->GetContent()), text);
     }
 
     void noteWithoutContentIsStoredEmpty()
@@ -130,14 +116,14 @@ private slots:
         CIssueNoteList list;
         CIssueNoteItem note = NewNote(QString());
         note.SetContent(nullptr);
-        note.m_nNoteSize = 0;
+        note.m_nSize = 0;
         QVERIFY(list.InsertIssueNote(note));
         QCOMPARE(RowValue(QStringLiteral("IssueNote"), QStringLiteral("UNCOMPRESS(`content`) = ''"), note.m_nID),
                  QStringLiteral("1"));
         CIssueNoteList loaded;
         QVERIFY(loaded.LoadIssueNotes(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(!loaded.GetAt(0)->m_pContent);
+        QVERIFY(!loaded.GetAt(0)->GetContent());
     }
 
     void oldestFirstAndInsertedAppended()
@@ -160,7 +146,7 @@ private slots:
         CIssueNoteList list;
         QVERIFY(list.LoadIssueNotes(3, &m_users));
         QCOMPARE(Texts(list), QStringList({QStringLiteral("Hi"), QStringLiteral("(none)")}));
-        QCOMPARE(list.GetAt(1)->m_nNoteSize, 0u);
+        QCOMPARE(list.GetAt(1)->m_nSize, 0u);
     }
 
     void sizeColumnDisagreeingWithContent_data()
@@ -185,12 +171,12 @@ private slots:
         QCOMPARE(list.GetSize(), 1);
         const CIssueNoteItem& note = *list.GetAt(0);
         const QString text =
-            note.m_pContent ? QString::fromUtf16(reinterpret_cast<const char16_t*>(note.m_pContent->constData()),
-                                                 note.m_pContent->size() / 2)
+            note.GetContent() ? QString::fromUtf16(reinterpret_cast<const char16_t*>(note.GetContent()->constData()),
+                                                 note.GetContent()->size() / 2)
                                   .section(QChar(u'\0'), 0, 0)
                             : QStringLiteral("(none)");
         QCOMPARE(QStringList{text}, texts);
-        QCOMPARE(note.m_nNoteSize, note.m_pContent ? static_cast<quint32>(note.m_pContent->size()) : 0u);
+        QCOMPARE(note.m_nSize, note.GetContent() ? static_cast<quint32>(note.GetContent()->size()) : 0u);
     }
 
     void authorsResolveThroughTheUsersGiven()
@@ -200,12 +186,12 @@ private slots:
         CIssueNoteList list;
         QVERIFY(list.LoadIssueNotes(2, &m_users));
         QCOMPARE(list.GetSize(), 2);
-        QCOMPARE(list.GetAt(0)->m_pAuthor->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(!list.GetAt(1)->m_pAuthor);
+        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
+        QVERIFY(!list.GetAt(1)->GetAuthor());
         QVERIFY(list.LoadIssueNotes(2, nullptr));
         QCOMPARE(list.GetSize(), 2);
-        QVERIFY(!list.GetAt(0)->m_pAuthor);
-        QVERIFY(!list.GetAt(1)->m_pAuthor);
+        QVERIFY(!list.GetAt(0)->GetAuthor());
+        QVERIFY(!list.GetAt(1)->GetAuthor());
     }
 
     void loadingTwiceKeepsOneCopyOfEachNote()
@@ -225,12 +211,12 @@ private slots:
             QVERIFY(list.InsertIssueNote(note));
             QCOMPARE(list.GetAt(0)->m_nID, note.m_nID);
             QCOMPARE(list.GetAt(0)->m_timeModified, note.m_timeModified);
-            const QByteArray other = NoteContent(QStringLiteral("changed"));
+            const QByteArray other = NoteContentFromText(QStringLiteral("changed"));
             note.SetContent(&other);
-            note.m_pAuthor->SetFullName(QStringLiteral("Someone else"));
+            note.GetAuthor()->SetFullName(QStringLiteral("Someone else"));
         }
         QCOMPARE(Texts(list), QStringList({QStringLiteral("kept")}));
-        QCOMPARE(list.GetAt(0)->m_pAuthor->GetFullName(), QStringLiteral("Ada"));
+        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
     void noteWithoutAuthorSendsNothing()
