@@ -157,8 +157,6 @@ void CFileAttachmentsDlg::RefreshFileList()
     m_pFileList->setRowCount(files.GetSize());
     for (int row = 0; row < files.GetSize(); ++row) {
         const CIssueFileItem* file = files.GetAt(row);
-        if (!file)
-            continue;
         m_pFileList->setItem(row, NameColumn, Cell(file->GetFileName(), Qt::AlignLeft));
         m_pFileList->setItem(row, SizeColumn, Cell(FormatFileSize(file->m_nSize), Qt::AlignRight));
         try {

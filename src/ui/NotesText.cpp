@@ -10,12 +10,12 @@ QString BuildNotesThread(const CIssueNoteList& notes)
 {
     QString thread;
     for (int index = 0; index < notes.GetSize(); ++index) {
-        const CIssueNoteItem* note = notes.GetAt(index);
-        if (!note || !note->GetAuthor() || !note->GetContent())
+        const CIssueNoteItem& note = *notes.GetAt(index);
+        if (!note.GetAuthor() || !note.GetContent())
             continue;
-        const QString date = FormatDateTime(QuilletDlgTexts::NoteDateFormat, note->m_timeModified);
-        thread += QuilletDlgTexts::NoteEntryFormat.arg(date, note->GetAuthor()->GetFullName(),
-                                                       NoteTextFromContent(*note->GetContent()));
+        const QString date = FormatDateTime(QuilletDlgTexts::NoteDateFormat, note.m_timeModified);
+        thread += QuilletDlgTexts::NoteEntryFormat.arg(date, note.GetAuthor()->GetFullName(),
+                                                       NoteTextFromContent(*note.GetContent()));
     }
     return thread;
 }

@@ -182,18 +182,16 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
 void CQuilletDlg::FillIssueRows()
 {
     m_pIssueList->setRowCount(0);
-    for (int index = 0; index < m_IssueDataList.GetSize(); ++index) {
-        if (const CIssueDataItem* issue = m_IssueDataList.GetAt(index))
-            m_pIssueList->InsertIssueRow(m_pIssueList->rowCount(), *issue);
-    }
+    for (int index = 0; index < m_IssueDataList.GetSize(); ++index)
+        m_pIssueList->InsertIssueRow(index, *m_IssueDataList.GetAt(index));
 }
 
 quint32 CQuilletDlg::IssueIdAtRow(int row) const
 {
     if (row < 0 || row >= m_IssueDataList.GetSize())
         return 0;
-    const CIssueDataItem* issue = m_IssueDataList.GetAt(row);
-    return issue && issue->m_nID == m_pIssueList->GetRowIssueId(row) ? issue->m_nID : 0;
+    const quint32 id = m_IssueDataList.GetAt(row)->m_nID;
+    return id == m_pIssueList->GetRowIssueId(row) ? id : 0;
 }
 
 CIssueDataItem* CQuilletDlg::SelectedIssue()
@@ -256,10 +254,8 @@ void CQuilletDlg::ShowAttachmentNames()
         return;
     QStringList names;
     const CIssueFileList& files = issue->GetFileList();
-    for (int index = 0; index < files.GetSize(); ++index) {
-        if (const CIssueFileItem* file = files.GetAt(index))
-            names.append(file->GetFileName());
-    }
+    for (int index = 0; index < files.GetSize(); ++index)
+        names.append(files.GetAt(index)->GetFileName());
     m_pForm->SetAttachmentNames(names.join(u' '));
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/IssueFileList.h"
 #include "model/IssueUserList.h"
+#include "model/Timestamp.h"
 
 #include <QTest>
 
@@ -193,6 +194,35 @@ private slots:
         QVERIFY(list.LoadIssueFiles(6, &m_users));
         QVERIFY(list.LoadIssueFiles(6, &m_users));
         QCOMPARE(Names(list), QStringList({QStringLiteral("only")}));
+    }
+
+    void reloadReplacesTheContentsWithAFinishedLoad()
+    {
+        StoreRow(6, QStringLiteral("stored"), 1, QStringLiteral("COMPRESS('41')"));
+        CIssueFileList list;
+        list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
+        QVERIFY(list.ReloadIssueFiles(6, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
+    }
+
+    // Dates that sort between valid ones but cannot be converted (month and day 0).
+    void reloadThatDoesNotFinishKeepsTheList()
+    {
+        StoreRow(6, QStringLiteral("stored"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2023-06-01 00:00:00'"));
+        StoreRow(6, QStringLiteral("broken"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2024-00-00 00:00:00'"));
+        CIssueFileList list;
+        list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
+        QVERIFY_THROWS_EXCEPTION(TimeConversionError, list.ReloadIssueFiles(6, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
+        {
+            UnreachableServer server;
+            QVERIFY(!list.ReloadIssueFiles(6, &m_users));
+            QVERIFY(server.Attempts() > 0);
+        }
+        QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
     }
 
     void authorsResolveThroughTheUsersGiven()
