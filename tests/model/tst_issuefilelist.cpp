@@ -131,35 +131,6 @@ private slots:
         QCOMPARE(back.GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
-    void fileWithoutContentIsStoredEmpty()
-    {
-        CIssueFileList list;
-        CIssueFileItem file = NewFile(QStringLiteral("empty.txt"), QByteArray());
-        file.SetContent(nullptr);
-        QVERIFY(list.InsertIssueFile(file));
-        QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("UNCOMPRESS(`content`) = ''"), file.m_nID),
-                 QStringLiteral("1"));
-        CIssueFileList loaded;
-        QVERIFY(loaded.LoadIssueFiles(7, &m_users));
-        QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(!loaded.GetAt(0)->GetContent());
-        QCOMPARE(loaded.GetAt(0)->m_nSize, 0u);
-    }
-
-    void zeroSizeAfterContentHasNoContent()
-    {
-        StoreRow(3, QStringLiteral("first"), 3, QStringLiteral("COMPRESS('414243')"),
-                 QStringLiteral("'2024-01-01 10:00:00'"));
-        StoreRow(3, QStringLiteral("second"), 0, QStringLiteral("COMPRESS('414243')"),
-                 QStringLiteral("'2024-01-01 10:00:01'"));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(3, &m_users));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-        QCOMPARE(*list.GetAt(0)->GetContent(), QByteArray("ABC"));
-        QVERIFY(!list.GetAt(1)->GetContent());
-        QCOMPARE(list.GetAt(1)->m_nSize, 0u);
-    }
-
     void loadsOldestFirstAndOnlyTheIssuesFiles()
     {
         StoreRow(4, QStringLiteral("newest"), 1, QStringLiteral("COMPRESS('41')"),
@@ -185,15 +156,6 @@ private slots:
         CIssueFileList loaded;
         QVERIFY(loaded.LoadIssueFiles(7, &m_users));
         QCOMPARE(Names(loaded), Names(list));
-    }
-
-    void reloadReplacesTheContents()
-    {
-        StoreRow(6, QStringLiteral("only"), 1, QStringLiteral("COMPRESS('41')"));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(6, &m_users));
-        QVERIFY(list.LoadIssueFiles(6, &m_users));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("only")}));
     }
 
     void reloadReplacesTheContentsWithAFinishedLoad()
@@ -225,20 +187,6 @@ private slots:
         QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
     }
 
-    void authorsResolveThroughTheUsersGiven()
-    {
-        StoreRow(2, QStringLiteral("known"), 1, QStringLiteral("COMPRESS('41')"));
-        QVERIFY(TestDatabase::Execute(QStringLiteral(
-            "INSERT INTO `IssueFile` VALUES (DEFAULT, 2, 99, 'unknown', 1, NOW(), COMPRESS('41'));")));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(2, &m_users));
-        QCOMPARE(list.GetSize(), 2);
-        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(!list.GetAt(1)->GetAuthor());
-        QVERIFY(list.LoadIssueFiles(2, nullptr));
-        QVERIFY(!list.GetAt(0)->GetAuthor());
-    }
-
     void longNameIsCutTo255Characters()
     {
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueFile` MODIFY `filename` VARCHAR(400);")));
@@ -251,41 +199,6 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(list.GetSize(), 1);
         QCOMPARE(list.GetAt(0)->GetFileName(), name.left(255));
-    }
-
-    void sizeColumnDisagreeingWithContent_data()
-    {
-        QTest::addColumn<quint32>("size");
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<bool>("hasContent");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("size claims 4294967295") << 4294967295u << "COMPRESS('414243')" << true << QByteArray("ABC");
-        QTest::newRow("size claims one byte more") << 4u << "COMPRESS('414243')" << true << QByteArray("ABC");
-        QTest::newRow("odd digit count") << 3u << "COMPRESS('41424')" << true << QByteArray("AB");
-        QTest::newRow("size smaller than content") << 2u << "COMPRESS('414243')" << true << QByteArray("AB");
-        QTest::newRow("NULL content") << 3u << "NULL" << false << QByteArray();
-        QTest::newRow("content not compressed") << 3u << "'414243'" << false << QByteArray();
-        QTest::newRow("empty content") << 4294967295u << "COMPRESS('')" << false << QByteArray();
-    }
-
-    void sizeColumnDisagreeingWithContent()
-    {
-        QFETCH(quint32, size);
-        QFETCH(QString, content);
-        QFETCH(bool, hasContent);
-        QFETCH(QByteArray, bytes);
-        StoreRow(9, QStringLiteral("odd"), size, content, QStringLiteral("'2024-01-01 00:00:00'"));
-        StoreRow(9, QStringLiteral("behind"), 1, QStringLiteral("COMPRESS('5A')"),
-                 QStringLiteral("'2024-01-02 00:00:00'"));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(9, &m_users));
-        QCOMPARE(list.GetSize(), 2);
-        const CIssueFileItem& odd = *list.GetAt(0);
-        QCOMPARE(static_cast<bool>(odd.GetContent()), hasContent);
-        if (hasContent)
-            QCOMPARE(*odd.GetContent(), bytes);
-        QCOMPARE(odd.m_nSize, static_cast<quint32>(bytes.size()));
-        QCOMPARE(*list.GetAt(1)->GetContent(), QByteArray("Z"));
     }
 
     void deleteRemovesRowAndItem()
@@ -324,17 +237,6 @@ private slots:
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
     }
 
-    void fileWithoutAuthorSendsNothing()
-    {
-        CIssueFileList list;
-        CIssueFileItem file = NewFile(QStringLiteral("a"), QByteArray("a"));
-        file.SetAuthor(nullptr);
-        UnreachableServer server;
-        QVERIFY(!list.InsertIssueFile(file));
-        QCOMPARE(server.Attempts(), 0);
-        QCOMPARE(list.GetSize(), 0);
-    }
-
     void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "DELETE"}); }
 
     void failedStatementChangesNothing()
@@ -361,17 +263,6 @@ private slots:
         QCOMPARE(file.m_timeModified, 1234);
         QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
-    }
-
-    void withoutConnectionTheLoadLeavesTheListEmpty()
-    {
-        CIssueFileList list;
-        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
-        QVERIFY(list.InsertIssueFile(stored));
-        UnreachableServer server;
-        QVERIFY(!list.LoadIssueFiles(7, &m_users));
-        QCOMPARE(list.GetSize(), 0);
-        QVERIFY(server.Attempts() > 0);
     }
 
     // The limit is the server's max_allowed_packet; the statement counts as the

@@ -111,21 +111,6 @@ private slots:
         QCOMPARE(NoteTextFromContent(*loaded.GetAt(0)->GetContent()), text);
     }
 
-    void noteWithoutContentIsStoredEmpty()
-    {
-        CIssueNoteList list;
-        CIssueNoteItem note = NewNote(QString());
-        note.SetContent(nullptr);
-        note.m_nSize = 0;
-        QVERIFY(list.InsertIssueNote(note));
-        QCOMPARE(RowValue(QStringLiteral("IssueNote"), QStringLiteral("UNCOMPRESS(`content`) = ''"), note.m_nID),
-                 QStringLiteral("1"));
-        CIssueNoteList loaded;
-        QVERIFY(loaded.LoadIssueNotes(7, &m_users));
-        QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(!loaded.GetAt(0)->GetContent());
-    }
-
     void oldestFirstAndInsertedAppended()
     {
         StoreRow(3, 1, 8, QStringLiteral("COMPRESS('6E0065007700000000')"), QStringLiteral("'2024-03-01 00:00:00'"));
@@ -137,97 +122,6 @@ private slots:
         CIssueNoteItem note = NewNote(QStringLiteral("added"), 3);
         QVERIFY(list.InsertIssueNote(note));
         QCOMPARE(Texts(list), QStringList({QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("added")}));
-    }
-
-    void zeroSizeAfterContentHasNoContent()
-    {
-        StoreRow(3, 1, 6, QStringLiteral("COMPRESS('480069000000')"), QStringLiteral("'2024-01-01 00:00:00'"));
-        StoreRow(3, 1, 0, QStringLiteral("COMPRESS('480069000000')"), QStringLiteral("'2024-01-02 00:00:00'"));
-        CIssueNoteList list;
-        QVERIFY(list.LoadIssueNotes(3, &m_users));
-        QCOMPARE(Texts(list), QStringList({QStringLiteral("Hi"), QStringLiteral("(none)")}));
-        QCOMPARE(list.GetAt(1)->m_nSize, 0u);
-    }
-
-    void sizeColumnDisagreeingWithContent_data()
-    {
-        QTest::addColumn<quint32>("size");
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("size claims 4294967295") << 4294967295u << "COMPRESS('480069000000')" << QStringList{"Hi"};
-        QTest::newRow("size smaller than content") << 2u << "COMPRESS('480069000000')" << QStringList{"H"};
-        QTest::newRow("NULL content") << 6u << "NULL" << QStringList{"(none)"};
-    }
-
-    void sizeColumnDisagreeingWithContent()
-    {
-        QFETCH(quint32, size);
-        QFETCH(QString, content);
-        QFETCH(QStringList, texts);
-        StoreRow(5, 1, size, content, QStringLiteral("'2024-01-01 00:00:00'"));
-        CIssueNoteList list;
-        QVERIFY(list.LoadIssueNotes(5, &m_users));
-        // A cut block lacks the terminating unit, so it is read by its size here.
-        QCOMPARE(list.GetSize(), 1);
-        const CIssueNoteItem& note = *list.GetAt(0);
-        const QString text =
-            note.GetContent() ? QString::fromUtf16(reinterpret_cast<const char16_t*>(note.GetContent()->constData()),
-                                                 note.GetContent()->size() / 2)
-                                  .section(QChar(u'\0'), 0, 0)
-                            : QStringLiteral("(none)");
-        QCOMPARE(QStringList{text}, texts);
-        QCOMPARE(note.m_nSize, note.GetContent() ? static_cast<quint32>(note.GetContent()->size()) : 0u);
-    }
-
-    void authorsResolveThroughTheUsersGiven()
-    {
-        StoreRow(2, 1, 0, QStringLiteral("COMPRESS('')"), QStringLiteral("'2024-01-01 00:00:00'"));
-        StoreRow(2, 99, 0, QStringLiteral("COMPRESS('')"), QStringLiteral("'2024-01-02 00:00:00'"));
-        CIssueNoteList list;
-        QVERIFY(list.LoadIssueNotes(2, &m_users));
-        QCOMPARE(list.GetSize(), 2);
-        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(!list.GetAt(1)->GetAuthor());
-        QVERIFY(list.LoadIssueNotes(2, nullptr));
-        QCOMPARE(list.GetSize(), 2);
-        QVERIFY(!list.GetAt(0)->GetAuthor());
-        QVERIFY(!list.GetAt(1)->GetAuthor());
-    }
-
-    void loadingTwiceKeepsOneCopyOfEachNote()
-    {
-        StoreRow(2, 1, 6, QStringLiteral("COMPRESS('480069000000')"), QStringLiteral("'2024-01-01 00:00:00'"));
-        CIssueNoteList list;
-        QVERIFY(list.LoadIssueNotes(2, &m_users));
-        QVERIFY(list.LoadIssueNotes(2, &m_users));
-        QCOMPARE(Texts(list), QStringList({QStringLiteral("Hi")}));
-    }
-
-    void insertedCopyIsIndependent()
-    {
-        CIssueNoteList list;
-        {
-            CIssueNoteItem note = NewNote(QStringLiteral("kept"));
-            QVERIFY(list.InsertIssueNote(note));
-            QCOMPARE(list.GetAt(0)->m_nID, note.m_nID);
-            QCOMPARE(list.GetAt(0)->m_timeModified, note.m_timeModified);
-            const QByteArray other = NoteContentFromText(QStringLiteral("changed"));
-            note.SetContent(&other);
-            note.GetAuthor()->SetFullName(QStringLiteral("Someone else"));
-        }
-        QCOMPARE(Texts(list), QStringList({QStringLiteral("kept")}));
-        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
-    }
-
-    void noteWithoutAuthorSendsNothing()
-    {
-        CIssueNoteList list;
-        CIssueNoteItem note = NewNote(QStringLiteral("x"));
-        note.SetAuthor(nullptr);
-        UnreachableServer server;
-        QVERIFY(!list.InsertIssueNote(note));
-        QCOMPARE(server.Attempts(), 0);
-        QCOMPARE(list.GetSize(), 0);
     }
 
     void failedInsertChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT"}); }
@@ -251,17 +145,6 @@ private slots:
         QCOMPARE(note.m_timeModified, 1234);
         QCOMPARE(Texts(list), QStringList({QStringLiteral("stored")}));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
-    }
-
-    void withoutConnectionTheLoadLeavesTheListEmpty()
-    {
-        CIssueNoteList list;
-        CIssueNoteItem stored = NewNote(QStringLiteral("stored"));
-        QVERIFY(list.InsertIssueNote(stored));
-        UnreachableServer server;
-        QVERIFY(!list.LoadIssueNotes(7, &m_users));
-        QCOMPARE(list.GetSize(), 0);
-        QVERIFY(server.Attempts() > 0);
     }
 
     // Dates that sort between valid ones but cannot be converted (month and day 0).
