@@ -79,10 +79,8 @@ QString EncodeHtml(const QString& text)
         }
         if (const char16_t* entity = EntityOf(character))
             encoded += QString::fromUtf16(entity);
-        else if (character > 0xFF)
-            encoded += QStringLiteral("&#%1;").arg(static_cast<quint32>(character));
         else
-            encoded += QChar(character);
+            encoded += QString::fromUcs4(&character, 1);
     }
     return encoded;
 }
@@ -95,6 +93,7 @@ QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
         QString::fromLatin1(T::DocType),
         QString::fromLatin1(T::HtmlStart),
         QString::fromLatin1(T::HeadStart),
+        QString::fromLatin1(T::CharsetDeclaration),
         Format(T::Title, issue.m_nID, title),
         QString::fromLatin1(T::HeadEnd),
         QString::fromLatin1(T::BodyStart),
@@ -122,7 +121,7 @@ QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
     };
     QString page = lines.join(QString());
     page.replace(u'\n', QStringLiteral("\r\n"));
-    return page.toLatin1();
+    return page.toUtf8();
 }
 
 void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText)

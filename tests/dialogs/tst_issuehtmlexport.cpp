@@ -29,7 +29,8 @@ QByteArray ReadFile(const QString& path)
 const QString FixtureNotes = QStringLiteral("On January 05, 2008 at 09:03:07 J\u00f6rg wrote:\nSee <this> & that\n\nDone.\n");
 
 // Every kind of value the page encodes: markup in the title, the named entities, characters
-// beyond ISO-8859-1, a mail link with an ampersand, the placeholder user and a user without address.
+// beyond ISO-8859-1 (written as UTF-8), a mail link with an ampersand, the placeholder user
+// and a user without address.
 void FillFixture(CIssueDataItem& issue)
 {
     issue.m_nID = 42;
@@ -70,9 +71,10 @@ private slots:
         QTest::newRow("named Latin-1") << "\u00a9 \u00b1 \u00a5" << "&copy; &plusmn; &yen;";
         QTest::newRow("other Latin-1 kept") << "caf\u00e9 \u00ff" << "caf\u00e9 \u00ff";
         QTest::newRow("euro has a name") << "\u20ac5" << "&euro;5";
-        QTest::newRow("beyond Latin-1") << "\u0416\u4e2d" << "&#1046;&#20013;";
-        QTest::newRow("surrogate pair") << "a\U0001F600b" << "a&#128512;b";
-        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "&#65533;";
+        QTest::newRow("beyond Latin-1 kept") << "\u0416\u4e2d" << "\u0416\u4e2d";
+        QTest::newRow("surrogate pair kept") << "a\U0001F600b" << "a\U0001F600b";
+        QTest::newRow("C1 controls kept") << "\u0080\u0085\u009f" << "\u0080\u0085\u009f";
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\ufffd";
         QTest::newRow("empty") << "" << "";
     }
 
@@ -107,8 +109,8 @@ private slots:
             QVERIFY2(page.contains(row), role);
         }
         QVERIFY(page.contains("valign=\"top\">Notes:</td><td align=\"left\"></td></tr>\r\n"));
-        QCOMPARE(page.count("\r\n"), 27);
-        QCOMPARE(page.count('\n'), 27);
+        QCOMPARE(page.count("\r\n"), 28);
+        QCOMPARE(page.count('\n'), 28);
     }
 
     void saveDialogProposesTheName_data()
