@@ -71,16 +71,18 @@ class TestFileAttachmentsDlg : public QObject {
     QStringList m_temporaryFiles;
 
     struct Dialog {
-        CFileAttachmentsDlg dialog{nullptr};
+        Dialog(const CIssueDataList& issues, CIssueDataItem& issue, QStringList& temporaryFiles)
+            : dialog(issues, issue, temporaryFiles, nullptr)
+        {
+        }
+
+        CFileAttachmentsDlg dialog;
         QTableWidget* list = nullptr;
     };
 
     std::unique_ptr<Dialog> OpenDialog()
     {
-        auto opened = std::make_unique<Dialog>();
-        opened->dialog.m_pIssueDataList = &m_issues;
-        opened->dialog.m_pIssueDataItem = &m_issue;
-        opened->dialog.m_pTemporaryFiles = &m_temporaryFiles;
+        auto opened = std::make_unique<Dialog>(m_issues, m_issue, m_temporaryFiles);
         opened->dialog.show();
         if (!QTest::qWaitForWindowExposed(&opened->dialog))
             return nullptr;
@@ -132,12 +134,12 @@ class TestFileAttachmentsDlg : public QObject {
     // An attachment kept only in memory, as the dialog sees rows loaded by the model.
     void AddListedFile(const QString& name, quint32 size, qint64 modified)
     {
-        auto file = std::make_unique<CIssueFileItem>();
-        file->m_nIssueID = m_issue.m_nID;
-        file->m_strFileName = name;
-        file->m_nFileSize = size;
-        file->m_timeModified = modified;
-        m_issue.m_listFiles.m_arrFiles.push_back(std::move(file));
+        CIssueFileItem file;
+        file.m_nIssueID = m_issue.m_nID;
+        file.SetFileName(name);
+        file.m_nSize = size;
+        file.m_timeModified = modified;
+        m_issue.GetFileList().Append(file);
     }
 
     void StoreFile(const QString& name, const QByteArray& content)
@@ -145,11 +147,11 @@ class TestFileAttachmentsDlg : public QObject {
         const CIssueUserList& users = m_issues.GetUserList();
         CIssueFileItem file;
         file.m_nIssueID = m_issue.m_nID;
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
         file.SetContent(&content);
-        QVERIFY(m_issue.m_listFiles.InsertIssueFile(file));
+        QVERIFY(m_issue.GetFileList().InsertIssueFile(file));
     }
 
     QString DiskFile(const QString& name, const QByteArray& content)
@@ -177,7 +179,7 @@ private slots:
         QVERIFY(m_issues.GetUserList().IdentifyCurrentUser());
         QVERIFY(m_issues.GetUserList().LoadAll());
         m_issue.m_nID = 7;
-        m_issue.m_listFiles.RemoveAll();
+        m_issue.GetFileList().RemoveAll();
         m_temporaryFiles.clear();
         RemovePrivateFolder();
     }
@@ -299,7 +301,7 @@ private slots:
         // The bytes are stored as hexadecimal digits.
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT UPPER(UNCOMPRESS(`content`)) FROM `IssueFile`;")),
                  QString::fromLatin1(content.toHex().toUpper()));
-        QCOMPARE(*m_issue.m_listFiles.GetAt(0)->m_pContent, content);
+        QCOMPARE(*m_issue.GetFileList().GetAt(0)->GetContent(), content);
     }
 
     void addCancelledStoresNothing()

@@ -69,7 +69,7 @@ int RunChild(const QString& tag)
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&user);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         if (!notes.InsertIssueNote(note))
             return 3;
@@ -78,8 +78,8 @@ int RunChild(const QString& tag)
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&user);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         if (!files.InsertIssueFile(file))
             return 4;
