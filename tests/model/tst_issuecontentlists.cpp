@@ -139,6 +139,7 @@ private slots:
             typename Lists::List list;
             QVERIFY(Lists::Load(list, 3, &m_users));
             QCOMPARE(list.GetSize(), 2);
+            QVERIFY(list.GetAt(0)->GetContent());
             QCOMPARE(*list.GetAt(0)->GetContent(), QByteArray("H\0i\0\0\0", 6));
             QCOMPARE(list.GetAt(0)->m_nSize, 6u);
             QVERIFY(!list.GetAt(1)->GetContent());
@@ -185,6 +186,7 @@ private slots:
             if (hasContent)
                 QCOMPARE(*odd.GetContent(), bytes);
             QCOMPARE(odd.m_nSize, static_cast<quint32>(bytes.size()));
+            QVERIFY(list.GetAt(1)->GetContent());
             QCOMPARE(*list.GetAt(1)->GetContent(), QByteArray("Z"));
         });
     }
@@ -200,6 +202,7 @@ private slots:
             typename Lists::List list;
             QVERIFY(Lists::Load(list, 2, &m_users));
             QCOMPARE(list.GetSize(), 2);
+            QVERIFY(list.GetAt(0)->GetAuthor());
             QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
             QVERIFY(!list.GetAt(1)->GetAuthor());
             QVERIFY(Lists::Load(list, 2, nullptr));
@@ -220,6 +223,7 @@ private slots:
             QVERIFY(Lists::Load(list, 2, &m_users));
             QVERIFY(Lists::Load(list, 2, &m_users));
             QCOMPARE(list.GetSize(), 1);
+            QVERIFY(list.GetAt(0)->GetContent());
             QCOMPARE(*list.GetAt(0)->GetContent(), QByteArray("A"));
         });
     }
@@ -234,12 +238,15 @@ private slots:
             {
                 auto item = NewItem<Lists>(QByteArray("kept"));
                 QVERIFY(Lists::Insert(list, item));
+                QCOMPARE(list.GetSize(), 1);
                 QCOMPARE(list.GetAt(0)->m_nID, item.m_nID);
                 QCOMPARE(list.GetAt(0)->m_timeModified, item.m_timeModified);
                 const QByteArray other("changed");
                 item.SetContent(&other);
+                QVERIFY(item.GetAuthor());
                 item.GetAuthor()->SetFullName(QStringLiteral("Someone else"));
             }
+            QVERIFY(list.GetAt(0)->GetContent() && list.GetAt(0)->GetAuthor());
             QCOMPARE(*list.GetAt(0)->GetContent(), QByteArray("kept"));
             QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
         });

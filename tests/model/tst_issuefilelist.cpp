@@ -165,6 +165,7 @@ private slots:
         list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
         QVERIFY(list.ReloadIssueFiles(6, &m_users));
         QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QVERIFY(list.GetAt(0)->GetAuthor());
         QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
@@ -208,6 +209,7 @@ private slots:
         CIssueFileItem second = NewFile(QStringLiteral("second"), QByteArray("2"));
         QVERIFY(list.InsertIssueFile(first));
         QVERIFY(list.InsertIssueFile(second));
+        QCOMPARE(list.GetSize(), 2);
         QVERIFY(list.DeleteIssueFile(*list.GetAt(0)));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
         QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("COUNT(*)"), first.m_nID), QStringLiteral("0"));
@@ -246,6 +248,7 @@ private slots:
         CIssueFileList list;
         CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
         QVERIFY(list.InsertIssueFile(stored));
+        QCOMPARE(list.GetSize(), 1);
         CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
         file.m_nID = 41;
         file.m_timeModified = 1234;

@@ -85,6 +85,7 @@ private slots:
         QCOMPARE(back.m_nIssueID, 7u);
         QCOMPARE(back.m_nSize, 6u);
         QCOMPARE(back.m_timeModified, note.m_timeModified);
+        QVERIFY(back.GetContent() && back.GetAuthor());
         QCOMPARE(*back.GetContent(), QByteArray("H\0i\0\0\0", 6));
         QCOMPARE(back.GetAuthor()->GetID(), m_author.GetID());
     }
@@ -108,6 +109,7 @@ private slots:
         QVERIFY(loaded.LoadIssueNotes(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
         QCOMPARE(loaded.GetAt(0)->m_nSize, note.m_nSize);
+        QVERIFY(loaded.GetAt(0)->GetContent());
         QCOMPARE(NoteTextFromContent(*loaded.GetAt(0)->GetContent()), text);
     }
 
