@@ -301,6 +301,8 @@ private slots:
         // The bytes are stored as hexadecimal digits.
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT UPPER(UNCOMPRESS(`content`)) FROM `IssueFile`;")),
                  QString::fromLatin1(content.toHex().toUpper()));
+        QCOMPARE(m_issue.GetFileList().GetSize(), 1);
+        QVERIFY(m_issue.GetFileList().GetAt(0)->GetContent());
         QCOMPARE(*m_issue.GetFileList().GetAt(0)->GetContent(), content);
     }
 

@@ -115,6 +115,7 @@ private slots:
         SeedIssues(1);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        QCOMPARE(issues.GetSize(), 1);
         const CIssueDataItem& issue = *issues.GetAt(0);
         QVERIFY(issue.GetReporter());
         QCOMPARE(issue.GetReporter()->GetFullName(), QStringLiteral("Ada"));
@@ -122,6 +123,7 @@ private slots:
         QCOMPARE(issue.GetResolver()->GetID(), 0u);
         QCOMPARE(issue.GetResolver()->GetFullName(), QStringLiteral(" "));
         QVERIFY(!issue.GetConfirmer());
+        QVERIFY(issues.GetUserList().FindUserByID(1));
         QVERIFY(issue.GetReporter() != issues.GetUserList().FindUserByID(1));
         issues.GetUserList().FindUserByID(1)->SetFullName(QStringLiteral("renamed"));
         QCOMPARE(issue.GetReporter()->GetFullName(), QStringLiteral("Ada"));
@@ -258,6 +260,7 @@ private slots:
         CIssueDataItem* target = &changed;
         if (theElementItself) {
             target = issues.FindItem(2);
+            QVERIFY(target);
             target->CopyFrom(changed);
         }
         QCOMPARE(issues.UpdateItem(*target), inTheList);
@@ -269,6 +272,7 @@ private slots:
         QVERIFY(stored > 1577836800);
         QCOMPARE(target->m_timeModified, stored);
         if (inTheList) {
+            QVERIFY(issues.FindItem(2));
             QCOMPARE(issues.FindItem(2)->GetTitle(), QStringLiteral("changed"));
             QCOMPARE(issues.FindItem(2)->m_timeModified, stored);
             QCOMPARE(issues.GetSize(), 3);
@@ -294,6 +298,7 @@ private slots:
         SeedIssues(2);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        QVERIFY(issues.FindItem(2));
         const qint64 loadedTime = issues.FindItem(2)->m_timeModified;
         CIssueDataItem issue;
         Fill(issue, QStringLiteral("changed"));
@@ -345,7 +350,7 @@ private slots:
         QCOMPARE(copy.m_nImportance, 3u);
         QCOMPARE(copy.m_timeModified, 42);
         QVERIFY(!copy.GetResolver());
-        QVERIFY(copy.GetReporter() && copy.GetReporter() != source.GetReporter());
+        QVERIFY(copy.GetReporter() && source.GetReporter() && copy.GetReporter() != source.GetReporter());
         source.GetReporter()->SetFullName(QStringLiteral("changed"));
         QCOMPARE(copy.GetReporter()->GetFullName(), QStringLiteral("Ada"));
         QCOMPARE(copy.GetNoteList().GetSize(), 1);

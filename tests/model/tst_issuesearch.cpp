@@ -177,6 +177,7 @@ private slots:
         CIssueDataList issues;
         QVERIFY(issues.Search(&item));
         QCOMPARE(issues.GetSize(), 1);
+        QVERIFY(issues.GetAt(0)->GetReporter() && issues.GetAt(0)->GetConfirmer());
         QCOMPARE(issues.GetAt(0)->GetReporter()->GetFullName(), QStringLiteral("Bob"));
         QCOMPARE(issues.GetAt(0)->GetConfirmer()->GetFullName(), QStringLiteral(" "));
     }
