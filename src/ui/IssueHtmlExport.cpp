@@ -88,7 +88,7 @@ QString EncodeHtml(const QString& text)
 QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
 {
     namespace T = IssueHtmlTexts;
-    const QString title = EncodeHtml(issue.m_strTitle);
+    const QString title = EncodeHtml(issue.GetTitle());
     const QStringList lines = {
         QString::fromLatin1(T::DocType),
         QString::fromLatin1(T::HtmlStart),
@@ -100,19 +100,19 @@ QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
         QString::fromLatin1(T::CenterStart),
         QString::fromLatin1(T::TableStart),
         Format(T::IdRow, issue.m_nID, title),
-        Format(T::ProductRow, EncodeHtml(issue.m_strProduct)),
-        Format(T::ComponentRow, EncodeHtml(issue.m_strComponent)),
-        Format(T::VersionRow, EncodeHtml(issue.m_strVersion)),
-        Format(T::PlatformRow, EncodeHtml(issue.m_strPlatform)),
+        Format(T::ProductRow, EncodeHtml(issue.GetProduct())),
+        Format(T::ComponentRow, EncodeHtml(issue.GetComponent())),
+        Format(T::VersionRow, EncodeHtml(issue.GetVersion())),
+        Format(T::PlatformRow, EncodeHtml(issue.GetPlatform())),
         Format(T::StatusRow, GetStatusText(issue.m_nStatus)),
         Format(T::ImportanceRow, GetImportanceText(issue.m_nImportance)),
-        Format(T::MilestoneRow, EncodeHtml(issue.m_strMilestone)),
-        UserRow(issue.m_pReporter.get(), T::ReporterLinkRow, T::ReporterRow),
-        UserRow(issue.m_pResolver.get(), T::ResolverLinkRow, T::ResolverRow),
-        UserRow(issue.m_pConfirmer.get(), T::ConfirmerLinkRow, T::ConfirmerRow),
-        Format(T::DependsOnRow, EncodeHtml(issue.m_strDependencies)),
+        Format(T::MilestoneRow, EncodeHtml(issue.GetMilestone())),
+        UserRow(issue.GetReporter(), T::ReporterLinkRow, T::ReporterRow),
+        UserRow(issue.GetResolver(), T::ResolverLinkRow, T::ResolverRow),
+        UserRow(issue.GetConfirmer(), T::ConfirmerLinkRow, T::ConfirmerRow),
+        Format(T::DependsOnRow, EncodeHtml(issue.GetDependencies())),
         Format(T::BlocksRow, EncodeHtml(issue.m_strBlocks)),
-        Format(T::CcListRow, EncodeHtml(issue.m_strDistribution)),
+        Format(T::CcListRow, EncodeHtml(issue.GetDistribution())),
         Format(T::NotesRow, NotesCell(notesText)),
         QString::fromLatin1(T::TableEnd),
         QString::fromLatin1(T::CenterEnd),

@@ -1,5 +1,6 @@
 #include "support/HeadlessBrowser.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
 
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr quint32 PageId = 4711;
-constexpr auto BrowserLimit = std::chrono::seconds(120);
 const QString PlainText = QStringLiteral("plain");
 constexpr qsizetype AccentsIndex = 2;
 
@@ -282,7 +282,7 @@ private slots:
 
         QUrl url = QUrl::fromLocalFile(probe);
         url.setQuery(names.join(u'&'));
-        const HeadlessBrowser::Dump dump = HeadlessBrowser().DumpDom(url, BrowserLimit);
+        const HeadlessBrowser::Dump dump = HeadlessBrowser().DumpDom(url, WaitLimits::Process);
         QVERIFY2(dump.problem.isEmpty(), qPrintable(dump.problem));
         QString problem;
         m_report = ReportOf(dump.dom, problem);

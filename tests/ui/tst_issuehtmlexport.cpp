@@ -34,23 +34,23 @@ const QString FixtureNotes = QStringLiteral("On January 05, 2008 at 09:03:07 J\u
 void FillFixture(CIssueDataItem& issue)
 {
     issue.m_nID = 42;
-    issue.m_strTitle = QStringLiteral("Crash <b> & \"quotes\" in \u20ac");
-    issue.m_strProduct = QStringLiteral("Tools & Utilities");
-    issue.m_strComponent = QStringLiteral("\u00a2\u00a9\u00f7\u00b5\u00b7\u00b6\u00b1\u00a3\u00ae\u00a7\u00a5");
-    issue.m_strVersion = QStringLiteral("1.0 'beta'");
-    issue.m_strPlatform = QStringLiteral("Linux \"x86\"");
+    issue.SetTitle(QStringLiteral("Crash <b> & \"quotes\" in \u20ac"));
+    issue.SetProduct(QStringLiteral("Tools & Utilities"));
+    issue.SetComponent(QStringLiteral("\u00a2\u00a9\u00f7\u00b5\u00b7\u00b6\u00b1\u00a3\u00ae\u00a7\u00a5"));
+    issue.SetVersion(QStringLiteral("1.0 'beta'"));
+    issue.SetPlatform(QStringLiteral("Linux \"x86\""));
     issue.m_nStatus = StatusOpened;
     issue.m_nImportance = ImportanceCritical;
-    issue.m_strMilestone = QStringLiteral("\u03a9mega \U0001F600 caf\u00e9");
+    issue.SetMilestone(QStringLiteral("\u03a9mega \U0001F600 caf\u00e9"));
     const CIssueUserItem reporter = User(1, QStringLiteral("J\u00f6rg M\u00fcller"), QStringLiteral("o'brien&co@example.com"));
     const CIssueUserItem placeholder = User(0, QStringLiteral(" "), QString());
     const CIssueUserItem confirmer = User(2, QStringLiteral("Ann <Lee>"), QString());
     issue.SetReporter(&reporter);
     issue.SetResolver(&placeholder);
     issue.SetConfirmer(&confirmer);
-    issue.m_strDependencies = QStringLiteral("3 17");
+    issue.SetDependencies(QStringLiteral("3 17"));
     issue.m_strBlocks = QStringLiteral("5 9");
-    issue.m_strDistribution = QStringLiteral("a@example.com b@example.com");
+    issue.SetDistribution(QStringLiteral("a@example.com b@example.com"));
 }
 
 } // namespace
@@ -155,17 +155,19 @@ private slots:
         QCOMPARE(ReadFile(path), BuildIssueHtml(issue, QString()));
     }
 
+    void unwritableFileShowsTheFileError_data() { UiHooks::AddFileErrorRows(); }
+
     void unwritableFileShowsTheFileError()
     {
+        QFETCH(QString, folder);
         UiHooks hooks;
-        const QString path = m_folder.filePath(QStringLiteral("missing/folder/page.html"));
+        const QString path = m_folder.filePath(folder + QStringLiteral("/page.html"));
         hooks.saveFileAnswers << path;
         CIssueDataItem issue;
         issue.m_nID = 9;
         SaveIssueAsHtml(nullptr, issue, QString());
-        const QString problem = hooks.CheckSingleError({path, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        const QString problem = hooks.CheckSingleFileError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(hooks.messages[0].text.size() <= 255);
     }
 };
 
