@@ -94,8 +94,8 @@ void StoreCase(ResultTable& table, const CaseOptions& options, qsizetype size)
     CIssueFileItem file;
     file.m_nIssueID = scratch;
     file.SetAuthor(&author);
-    file.m_strFileName = QStringLiteral("random.bin");
-    file.m_nFileSize = quint32(size);
+    file.SetFileName(QStringLiteral("random.bin"));
+    file.m_nSize = quint32(size);
     file.SetContent(&block);
     RemoveScratchFiles(link, scratch);
     const auto readBackAndRemove = [&] {
@@ -140,7 +140,7 @@ void ReadBackCase(ResultTable& table, const CaseOptions& options, qsizetype size
          }},
         {"client", [&] { return clientFiles.LoadIssueFiles(scratch, nullptr) && clientFiles.GetSize() == 1; },
          [&] {
-             const QByteArray* content = clientFiles.GetAt(0)->m_pContent.get();
+             const QByteArray* content = clientFiles.GetAt(0)->GetContent();
              const bool same = content && content->size() == size &&
                                std::memcmp(content->constData(), bytes.data(), bytes.size()) == 0;
              clientFiles.RemoveAll();

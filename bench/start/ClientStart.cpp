@@ -3,11 +3,10 @@
 // program ends instead of entering the window's loop. Run by the benchmark
 // with QT_QPA_PLATFORM=offscreen and a settings folder that quillet-local-setup
 // filled; it reads the client's own settings file.
-#include "ClientName.h"
-
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -15,8 +14,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ClientName);
-    SetRegistryKey(CompanyKey);
+    QApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
 
     CQuilletDlg dialog;

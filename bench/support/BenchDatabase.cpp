@@ -2,7 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
-#include "model/Statements.h"
+#include "db/ConnectionStatements.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

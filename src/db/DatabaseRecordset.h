@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/OdbcHandle.h"
+#include "db/ShortText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +40,6 @@ public:
     qint32 GetRowCount();
     void Close();
 
-    static constexpr qsizetype ShortTextLength = 255;
     // Room for ShortTextLength characters of up to four UTF-8 bytes and a terminator.
     static constexpr qsizetype ShortTextBytes = 4 * ShortTextLength + 1;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size)
+std::optional<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size)
 {
     const qsizetype claimed = size;
     size = 0;
@@ -13,10 +13,10 @@ std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSM
     // in the driver, and decoded a part at a time they need no copy of their own.
     qsizetype stored = 0;
     if (claimed == 0 || !reader.GetLongBinaryLength(column, stored) || (stored >= 0 && stored < 2))
-        return nullptr;
+        return std::nullopt;
     const qsizetype wanted = stored < 0 ? claimed : std::min(claimed, stored / 2);
-    auto bytes = std::make_unique<QByteArray>(wanted, Qt::Uninitialized);
-    uchar* out = reinterpret_cast<uchar*>(bytes->data());
+    QByteArray bytes(wanted, Qt::Uninitialized);
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
     std::array<char, 1 << 16> part;
     qsizetype done = 0;
     qsizetype filled = 0;
@@ -27,8 +27,8 @@ std::unique_ptr<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSM
         done += filled / 2;
     }
     if (done == 0)
-        return nullptr;
-    bytes->truncate(done);
+        return std::nullopt;
+    bytes.truncate(done);
     size = static_cast<quint32>(done);
     return bytes;
 }

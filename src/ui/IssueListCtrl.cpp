@@ -70,7 +70,7 @@ void CIssueListCtrl::InsertColumns()
 
 void CIssueListCtrl::SetIssueRow(int row, const CIssueDataItem& issue)
 {
-    const QString assignee = issue.m_pResolver ? issue.m_pResolver->GetFullName() : QString();
+    const QString assignee = issue.GetResolver() ? issue.GetResolver()->GetFullName() : QString();
     const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(),
                                        GetStatusText(issue.m_nStatus), GetImportanceText(issue.m_nImportance),
                                        assignee};

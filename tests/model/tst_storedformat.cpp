@@ -98,7 +98,7 @@ private slots:
         CIssueNoteItem note;
         note.m_nIssueID = 7;
         note.SetAuthor(&m_author);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         CIssueNoteList list;
         QVERIFY(list.InsertIssueNote(note));
@@ -108,9 +108,9 @@ private slots:
         CIssueNoteList loaded;
         QVERIFY(loaded.LoadIssueNotes(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(loaded.GetAt(0)->m_pContent);
-        QCOMPARE(*loaded.GetAt(0)->m_pContent, content);
-        QCOMPARE(loaded.GetAt(0)->m_pAuthor->GetFullName(), m_author.GetFullName());
+        QVERIFY(loaded.GetAt(0)->GetContent());
+        QCOMPARE(*loaded.GetAt(0)->GetContent(), content);
+        QCOMPARE(loaded.GetAt(0)->GetAuthor()->GetFullName(), m_author.GetFullName());
     }
 
     void fileContentIsTheStoredFormat_data()
@@ -133,8 +133,8 @@ private slots:
         CIssueFileItem file;
         file.m_nIssueID = 7;
         file.SetAuthor(&m_author);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(bytes.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(bytes.size());
         file.SetContent(&bytes);
         CIssueFileList list;
         QVERIFY(list.InsertIssueFile(file));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(loaded.LoadIssueFiles(7, &m_users));
         QCOMPARE(loaded.GetSize(), 1);
         QCOMPARE(loaded.GetAt(0)->GetFileName(), name);
-        QCOMPARE(loaded.GetAt(0)->m_pContent ? *loaded.GetAt(0)->m_pContent : QByteArray(), bytes);
+        QCOMPARE(loaded.GetAt(0)->GetContent() ? *loaded.GetAt(0)->GetContent() : QByteArray(), bytes);
     }
 };
 
