@@ -41,8 +41,14 @@ std::vector<Figures> RunInterleaved(const std::vector<Variant>& variants, int ro
             peaks[index].push_back(peak);
         }
     };
+    const auto warmUpStart = std::chrono::steady_clock::now();
     for (size_t index = 0; index < count; ++index)
         once(index, false);
+    const std::chrono::duration<double> warmUp = std::chrono::steady_clock::now() - warmUpStart;
+    constexpr double BudgetSeconds = 3;
+    constexpr int MostRounds = 201;
+    if (warmUp.count() > 0)
+        rounds = std::max(rounds, std::min(MostRounds, int(BudgetSeconds / warmUp.count())));
     for (int round = 0; round < rounds; ++round) {
         for (size_t step = 0; step < count; ++step)
             once((size_t(round) + step) % count, true);
