@@ -45,7 +45,7 @@ std::vector<Figures> RunInterleaved(const std::vector<Variant>& variants, int ro
     for (size_t index = 0; index < count; ++index)
         once(index, false);
     const std::chrono::duration<double> warmUp = std::chrono::steady_clock::now() - warmUpStart;
-    constexpr double BudgetSeconds = 3;
+    constexpr double BudgetSeconds = 6;
     constexpr int MostRounds = 201;
     if (warmUp.count() > 0)
         rounds = std::max(rounds, std::min(MostRounds, int(BudgetSeconds / warmUp.count())));

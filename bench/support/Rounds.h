@@ -25,7 +25,7 @@ struct Figures {
 // Runs every variant once untimed, then rounds each, interleaved in one process:
 // round r starts with variant r modulo their number, so no variant is always
 // first or always after the same one. Quick cases get more rounds, as many as
-// fit into about three seconds (at least rounds, at most 201), since a shared
+// fit into about six seconds (at least rounds, at most 201), since a shared
 // machine disturbs short runs the most. With memory, each run starts a new peak
 // first (outside the time).
 std::vector<Figures> RunInterleaved(const std::vector<Variant>& variants, int rounds, bool memory);
