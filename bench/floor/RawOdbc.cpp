@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace RawOdbc {
 
@@ -124,6 +125,8 @@ bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std
     SQLHSTMT handle = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
         return false;
+    const std::unique_ptr<void, void (*)(SQLHSTMT)> release(
+        handle, [](SQLHSTMT statement) { SQLFreeHandle(SQL_HANDLE_STMT, statement); });
     SQLLEN length = SQL_LEN_DATA_AT_EXEC(SQLLEN(bytes.size()));
     SQLRETURN result = SQLBindParameter(handle, 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
                                         std::max<SQLULEN>(bytes.size(), 1), 0, nullptr, 0, &length);
@@ -146,7 +149,6 @@ bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std
         if (result == SQL_ERROR)
             break;
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, handle);
     return SQL_SUCCEEDED(result);
 }
 

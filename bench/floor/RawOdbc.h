@@ -40,7 +40,6 @@ public:
     Query& operator=(const Query&) = delete;
 
     bool Succeeded() const { return m_bSucceeded; }
-    SQLHSTMT Handle() const { return m_hStmt; }
     bool Fetch();
     SQLLEN RowCount() const;
     unsigned Number(SQLUSMALLINT column) const;
