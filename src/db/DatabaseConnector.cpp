@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -99,9 +100,12 @@ struct StoredConnection {
     QString connectionString;
 };
 
-const StoredConnection& CurrentConnection(quint32 loginTimeout)
+// A copy, since a connection may also be opened off the user-interface thread.
+StoredConnection CurrentConnection(quint32 loginTimeout)
 {
+    static std::mutex guard;
     static StoredConnection stored;
+    const std::lock_guard<std::mutex> lock(guard);
     const quint64 generation = ProfileGeneration();
     if (!stored.read || stored.generation != generation || stored.loginTimeout != loginTimeout) {
         stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
@@ -184,7 +188,7 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
 bool CDatabaseConnector::Connect()
 {
     for (;;) {
-        const StoredConnection& stored = CurrentConnection(m_nLoginTimeout);
+        const StoredConnection stored = CurrentConnection(m_nLoginTimeout);
         m_nDatabaseType = stored.databaseType;
         if (DriverConnect(stored.connectionString))
             return true;

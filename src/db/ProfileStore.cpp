@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,9 +20,9 @@ QString& CompanyKey()
     return company;
 }
 
-quint64& Generation()
+std::atomic<quint64>& Generation()
 {
-    static quint64 generation = 0;
+    static std::atomic<quint64> generation = 0;
     return generation;
 }
 
