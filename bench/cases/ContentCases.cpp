@@ -153,7 +153,7 @@ void ReadBackCase(ResultTable& table, const CaseOptions& options, qsizetype size
     RemoveScratchFiles(link, scratch);
 }
 
-// The encoder and the decoder the client runs for every content, beside the floor's table look-ups.
+// The client's one encoder (every note statement) and its one decoder (HexToBinary), beside the floor's table look-ups.
 void HexCase(ResultTable& table, const CaseOptions& options)
 {
     constexpr qsizetype Size = 16 * MiB;
@@ -162,6 +162,7 @@ void HexCase(ResultTable& table, const CaseOptions& options)
     std::vector<char16_t> wide(2 * Size);
     std::vector<unsigned char> decoded(Size);
     RawOdbc::EncodeHex(bytes.data(), Size, narrow.data());
+    WriteHexDigits(bytes.data(), Size, wide.data());
     const auto same = [&] {
         const bool equal = decoded == bytes;
         std::fill(decoded.begin(), decoded.end(), 0);
@@ -173,7 +174,8 @@ void HexCase(ResultTable& table, const CaseOptions& options)
     };
     const std::vector<Variant> decoders{
         {"floor", [&] { RawOdbc::DecodeHex(narrow.data(), Size, decoded.data()); return true; }, same},
-        {"client", [&] { ReadHexDigits(narrow.data(), Size, decoded.data()); return true; }, same},
+        // The client's decoder takes the UTF-16 digits of its statements (contents come back as bytes).
+        {"client", [&] { ReadHexDigitUnits(reinterpret_cast<const char*>(wide.data()), Size, decoded.data()); return true; }, same},
     };
     const auto rate = [](const Figures& figures) { return double(Size) / figures.medianSeconds / 1e9; };
     const std::vector<Figures> encoded = RunInterleaved(encoders, options.rounds, false);

@@ -108,15 +108,13 @@ SQL_TIMESTAMP_STRUCT Query::Time(SQLUSMALLINT column) const
 
 std::vector<unsigned char> Query::Content(SQLUSMALLINT column, unsigned size) const
 {
-    std::vector<char> digits(2 * size_t(size) + 1);
+    std::vector<unsigned char> bytes(size);
     SQLLEN indicator = 0;
-    if (size == 0 || !SQL_SUCCEEDED(SQLGetData(m_hStmt, column, SQL_C_BINARY, digits.data(),
-                                               SQLLEN(digits.size()), &indicator)) ||
+    if (size == 0 || !SQL_SUCCEEDED(SQLGetData(m_hStmt, column, SQL_C_BINARY, bytes.data(), SQLLEN(bytes.size()),
+                                               &indicator)) ||
         indicator == SQL_NULL_DATA)
         return {};
-    const size_t count = std::min(size_t(size), size_t(indicator) / 2);
-    std::vector<unsigned char> bytes(count);
-    DecodeHex(digits.data(), count, bytes.data());
+    bytes.resize(std::min(size_t(size), size_t(indicator)));
     return bytes;
 }
 

@@ -45,7 +45,7 @@ public:
     unsigned Number(SQLUSMALLINT column) const;
     std::string Text(SQLUSMALLINT column) const;
     SQL_TIMESTAMP_STRUCT Time(SQLUSMALLINT column) const;
-    // A content column of size bytes stored as hex digits, decoded.
+    // A content column selected as bytes: at most size of them.
     std::vector<unsigned char> Content(SQLUSMALLINT column, unsigned size) const;
 
 private:

@@ -25,25 +25,18 @@ constexpr std::array<uchar, 256> MakeDigitValues()
 
 constexpr std::array<uchar, 256> DigitValues = MakeDigitValues();
 
-// A digit as one byte: a unit above 255 becomes 255, which is outside the table as the unit was.
-template <int UnitBytes>
-inline uchar DigitAt(const char* digits, qsizetype index)
+// A digit unit as one byte: a unit above 255 becomes 255, which is outside the table as the unit was.
+inline uchar DigitAt(const char* units, qsizetype index)
 {
-    if constexpr (UnitBytes == 1) {
-        return uchar(digits[index]);
-    } else {
-        char16_t unit = 0;
-        std::memcpy(&unit, digits + 2 * index, sizeof unit);
-        return unit > 255 ? 255 : uchar(unit);
-    }
+    char16_t unit = 0;
+    std::memcpy(&unit, units + 2 * index, sizeof unit);
+    return unit > 255 ? 255 : uchar(unit);
 }
 
-template <int UnitBytes>
-void DecodeScalar(const char* digits, qsizetype count, uchar* bytes)
+void DecodeScalar(const char* units, qsizetype count, uchar* bytes)
 {
     for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = uchar(DigitValues[DigitAt<UnitBytes>(digits, 2 * i)] * 16 +
-                         DigitValues[DigitAt<UnitBytes>(digits, 2 * i + 1)]);
+        bytes[i] = uchar(DigitValues[DigitAt(units, 2 * i)] * 16 + DigitValues[DigitAt(units, 2 * i + 1)]);
 }
 
 void EncodeScalar(const uchar* bytes, qsizetype count, char* digits)
@@ -58,20 +51,15 @@ void EncodeScalar(const uchar* bytes, qsizetype count, char* digits)
 
 // --- SSE2: 16 bytes per step ---
 
-// 16 digits as bytes, from one or two vectors of units.
-template <int UnitBytes>
-inline __m128i LoadDigits16(const char* digits)
+// 16 digit units as bytes, from two vectors of units.
+inline __m128i LoadDigits16(const char* units)
 {
-    if constexpr (UnitBytes == 1) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits));
-    } else {
-        const auto narrow = [](const char* at) {
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            // Units above 255 saturate to 0xFFFF, whose low byte is 255.
-            return _mm_and_si128(_mm_adds_epu16(units, _mm_set1_epi16(short(0xFF00))), _mm_set1_epi16(0xFF));
-        };
-        return _mm_packus_epi16(narrow(digits), narrow(digits + 16));
-    }
+    const auto narrow = [](const char* at) {
+        const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Units above 255 saturate to 0xFFFF, whose low byte is 255.
+        return _mm_and_si128(_mm_adds_epu16(loaded, _mm_set1_epi16(short(0xFF00))), _mm_set1_epi16(0xFF));
+    };
+    return _mm_packus_epi16(narrow(units), narrow(units + 16));
 }
 
 inline __m128i Select(__m128i mask, __m128i chosen, __m128i other)
@@ -101,18 +89,17 @@ inline __m128i Combine16(__m128i values)
     return _mm_and_si128(_mm_add_epi16(_mm_slli_epi16(high, 4), low), _mm_set1_epi16(0xFF));
 }
 
-template <int UnitBytes>
-void DecodeSse2(const char* digits, qsizetype count, uchar* bytes)
+void DecodeSse2(const char* units, qsizetype count, uchar* bytes)
 {
     constexpr qsizetype Step = 16;
     qsizetype done = 0;
     for (; done + Step <= count; done += Step) {
-        const char* at = digits + 2 * done * UnitBytes;
-        const __m128i first = Combine16(Values16(LoadDigits16<UnitBytes>(at)));
-        const __m128i second = Combine16(Values16(LoadDigits16<UnitBytes>(at + 16 * UnitBytes)));
+        const char* at = units + 4 * done;
+        const __m128i first = Combine16(Values16(LoadDigits16(at)));
+        const __m128i second = Combine16(Values16(LoadDigits16(at + 32)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + done), _mm_packus_epi16(first, second));
     }
-    DecodeScalar<UnitBytes>(digits + 2 * done * UnitBytes, count - done, bytes + done);
+    DecodeScalar(units + 4 * done, count - done, bytes + done);
 }
 
 inline __m128i ToDigits16(__m128i nibbles)
@@ -158,13 +145,9 @@ QUILLET_AVX2 inline __m256i NarrowUnits16(const char* units)
     return _mm256_min_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(units)), _mm256_set1_epi16(0xFF));
 }
 
-template <int UnitBytes>
-QUILLET_AVX2 inline __m256i LoadDigits32(const char* digits)
+QUILLET_AVX2 inline __m256i LoadDigits32(const char* units)
 {
-    if constexpr (UnitBytes == 1)
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(digits));
-    else
-        return InOrder(_mm256_packus_epi16(NarrowUnits16(digits), NarrowUnits16(digits + 32)));
+    return InOrder(_mm256_packus_epi16(NarrowUnits16(units), NarrowUnits16(units + 32)));
 }
 
 QUILLET_AVX2 inline __m256i Values32(__m256i digits)
@@ -186,18 +169,17 @@ QUILLET_AVX2 inline __m256i Combine32(__m256i values)
     return _mm256_and_si256(_mm256_add_epi16(_mm256_slli_epi16(high, 4), low), _mm256_set1_epi16(0xFF));
 }
 
-template <int UnitBytes>
-QUILLET_AVX2 void DecodeAvx2(const char* digits, qsizetype count, uchar* bytes)
+QUILLET_AVX2 void DecodeAvx2(const char* units, qsizetype count, uchar* bytes)
 {
     constexpr qsizetype Step = 32;
     qsizetype done = 0;
     for (; done + Step <= count; done += Step) {
-        const char* at = digits + 2 * done * UnitBytes;
-        const __m256i first = Combine32(Values32(LoadDigits32<UnitBytes>(at)));
-        const __m256i second = Combine32(Values32(LoadDigits32<UnitBytes>(at + 32 * UnitBytes)));
+        const char* at = units + 4 * done;
+        const __m256i first = Combine32(Values32(LoadDigits32(at)));
+        const __m256i second = Combine32(Values32(LoadDigits32(at + 64)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + done), InOrder(_mm256_packus_epi16(first, second)));
     }
-    DecodeSse2<UnitBytes>(digits + 2 * done * UnitBytes, count - done, bytes + done);
+    DecodeSse2(units + 4 * done, count - done, bytes + done);
 }
 
 QUILLET_AVX2 inline __m256i ToDigits32(__m256i nibbles)
@@ -233,8 +215,7 @@ QUILLET_AVX2 void EncodeAvx2(const uchar* bytes, qsizetype count, char* digits)
 #endif
 
 struct Kernels {
-    void (*decodeNarrow)(const char*, qsizetype, uchar*);
-    void (*decodeWide)(const char*, qsizetype, uchar*);
+    void (*decode)(const char*, qsizetype, uchar*);
     void (*encode)(const uchar*, qsizetype, char*);
 };
 
@@ -244,11 +225,11 @@ const Kernels& Chosen()
 #if defined(QUILLET_HEX_X86)
         __builtin_cpu_init();
         if (__builtin_cpu_supports("avx2"))
-            return Kernels{&DecodeAvx2<1>, &DecodeAvx2<2>, &EncodeAvx2};
+            return Kernels{&DecodeAvx2, &EncodeAvx2};
         if (__builtin_cpu_supports("sse2"))
-            return Kernels{&DecodeSse2<1>, &DecodeSse2<2>, &EncodeSse2};
+            return Kernels{&DecodeSse2, &EncodeSse2};
 #endif
-        return Kernels{&DecodeScalar<1>, &DecodeScalar<2>, &EncodeScalar};
+        return Kernels{&DecodeScalar, &EncodeScalar};
     }();
     return kernels;
 }
@@ -260,12 +241,7 @@ void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits)
     Chosen().encode(bytes, count, reinterpret_cast<char*>(digits));
 }
 
-void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes)
-{
-    Chosen().decodeNarrow(digits, count, bytes);
-}
-
 void ReadHexDigitUnits(const char* units, qsizetype count, uchar* bytes)
 {
-    Chosen().decodeWide(units, count, bytes);
+    Chosen().decode(units, count, bytes);
 }

@@ -11,8 +11,6 @@
 
 // count bytes -> 2 * count UTF-16 digit units (the text of a statement).
 void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits);
-// 2 * count digits, stored one byte each (contents read as bytes) -> count bytes.
-void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes);
 // 2 * count UTF-16 digit units at any byte address -> count bytes; a unit above
 // 255 is outside the table whatever its low byte.
 void ReadHexDigitUnits(const char* units, qsizetype count, uchar* bytes);

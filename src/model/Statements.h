@@ -74,14 +74,19 @@ inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '
                                                    u"AND `distribution` LIKE '%%%s%%'"};
 
 // IssueNote
+// A content is selected as its bytes: the server turns the stored digits back
+// into bytes (the whole pairs only), so half as much crosses the wire and sits in
+// the driver library; digits that are not hex make the column NULL.
 inline constexpr char16_t SelectNotes[] =
-    u"SELECT `id`, `author_id`, `notesize`, `modified`, UNCOMPRESS(`content`) FROM `%s` "
+    u"SELECT `id`, `author_id`, `notesize`, `modified`, "
+    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `modified`;";
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
 
 // IssueFile
 inline constexpr char16_t SelectFiles[] =
-    u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNCOMPRESS(`content`) FROM `%s` "
+    u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, "
+    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `modified`;";
 // The file's bytes are the one parameter, streamed to the server, which writes
 // them as the same upper-case hex digits a note's statement carries.

@@ -1,6 +1,5 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/Statements.h"
@@ -166,27 +165,6 @@ private slots:
         QVERIFY(HexToBinary(&text, &decoded));
         QCOMPARE(decoded.toHex(), bytes.toHex());
         QCOMPARE(decoded.constData()[decoded.size()], '\0');
-    }
-
-    // Contents are read back as one byte per digit; the same rule applies to them.
-    void hexDigitBytesDecodeByTheSameRule_data()
-    {
-        QTest::addColumn<QByteArray>("digits");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("digits") << QByteArray("00AF10") << QByteArray("\x00\xAF\x10", 3);
-        QTest::newRow("not a digit") << QByteArray("0g") << QByteArray("\xFF", 1);
-        QTest::newRow("lower case") << QByteArray("af") << QByteArray("\xEF", 1);
-        QTest::newRow("beyond ASCII") << QByteArray("1\xE9") << QByteArray("\x0F", 1);
-        QTest::newRow("zero bytes") << QByteArray(2, '\0') << QByteArray("\x10", 1);
-    }
-
-    void hexDigitBytesDecodeByTheSameRule()
-    {
-        QFETCH(QByteArray, digits);
-        QFETCH(QByteArray, bytes);
-        QByteArray decoded(digits.size() / 2, Qt::Uninitialized);
-        ReadHexDigits(digits.constData(), decoded.size(), reinterpret_cast<uchar*>(decoded.data()));
-        QCOMPARE(decoded.toHex(), bytes.toHex());
     }
 
     void trailingPartialUnitsAreIgnored_data()

@@ -163,6 +163,9 @@ private slots:
             row("NULL content") << 3u << "NULL" << false << QByteArray();
             row("content not compressed") << 3u << "'414243'" << false << QByteArray();
             row("empty content") << 4294967295u << "COMPRESS('')" << false << QByteArray();
+            row("lower-case digits") << 2u << "COMPRESS('6162')" << true << QByteArray("ab");
+            row("not a hex digit") << 2u << "COMPRESS('4G42')" << false << QByteArray();
+            row("one digit only") << 1u << "COMPRESS('4')" << false << QByteArray();
         }
     }
 

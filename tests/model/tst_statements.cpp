@@ -2,6 +2,7 @@
 #include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "support/TestDatabase.h"
@@ -42,16 +43,10 @@ QList<quint32> ReadIds(CDatabaseRecordset& reader)
     return ids;
 }
 
-// A content column: size bytes as hex digits, decoded.
+// A content column: the size bytes the server decoded from the stored digits.
 QByteArray ReadContent(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 size)
 {
-    QString digits;
-    QByteArray bytes;
-    if (!reader.GetLongText(column, 2 * qsizetype(size), digits))
-        return bytes;
-    const QByteArray text(reinterpret_cast<const char*>(digits.utf16()), digits.size() * 2);
-    HexToBinary(&text, &bytes);
-    return bytes;
+    return ReadContentColumn(reader, column, size).value_or(QByteArray());
 }
 
 } // namespace
