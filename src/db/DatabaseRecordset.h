@@ -29,8 +29,8 @@ public:
     // Long contents: at most maxLength characters, and never more than the column
     // really holds, so a wrong size column cannot make the buffer huge.
     bool GetLongText(SQLUSMALLINT column, qsizetype maxLength, QString& value);
-    // A long column's bytes as stored, without any character conversion (the fast
-    // way to read long contents of ASCII digits), in parts: first its length
+    // A long column's bytes as they come, without any character conversion (how
+    // long contents are read), in parts: first its length
     // (-1 when the driver does not tell), then up to room bytes at a time from
     // where the last part ended. False for NULL and on failure.
     bool GetLongBinaryLength(SQLUSMALLINT column, qsizetype& length);
