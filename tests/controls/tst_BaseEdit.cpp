@@ -4,6 +4,7 @@
 #include "controls/BaseEditTexts.h"
 #include "controls/ControlsFixture.h"
 #include "controls/ValidationPatterns.h"
+#include "support/KeySteps.h"
 #include "ui/UiServices.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ private slots:
     void contextMenuIsNoFocusLoss();
     void extraCheckOnInsertedTextsOnly();
     void badPatternTellsUser();
+    void undoAndRedoAfterReplacingASelection_data();
+    void undoAndRedoAfterReplacingASelection();
     void randomEditsKeepPartialMatch_data();
     void randomEditsKeepPartialMatch();
 };
@@ -555,6 +558,45 @@ void TestBaseEdit::badPatternTellsUser()
     QVERIFY(form.edit->SetRegEx(IdListPattern));
     QCOMPARE(shown.size(), 1);
     UiServices::SetMessageHook(nullptr);
+}
+
+void TestBaseEdit::undoAndRedoAfterReplacingASelection_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("CC List") << EmailListPattern
+                             << QStringList{"ni", "<Shift+Left>", "ck", "<Ctrl+Z>", "<Ctrl+Shift+Z>", " "}
+                             << QStringList{"ni", "ni", "nck", "ni", "nck", "nck"};
+    QTest::newRow("Depends on") << IdListPattern
+                                << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
+                                << QStringList{"12", "12", "134", "12", "134", "134"};
+    QTest::newRow("Depends on, with spaces")
+        << IdListPattern << QStringList{"1 2", "<Shift+Left>", "3 4", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
+        << QStringList{"1 2", "1 2", "1 3 4", "1 2", "1 3 4", "1 3 4"};
+    // Undo gives back the selection that was typed over, so the space replaces it.
+    QTest::newRow("Depends on, undo twice") << IdListPattern
+                                            << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Z>",
+                                                           "<Ctrl+Shift+Z>", "<Ctrl+Shift+Z>", "<Ctrl+Z>", " "}
+                                            << QStringList{"12", "12", "134", "12", "", "12", "134", "12", "1 "};
+}
+
+// Undo and redo after typing over a selection once made QLineEdit's own rollback of a refused
+// key leave a U+0000 in the field; every text on the way is one the filter lets through.
+void TestBaseEdit::undoAndRedoAfterReplacingASelection()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, texts);
+
+    CEditWindow form(pattern);
+    QVERIFY(form.Enter());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        PressKeySteps(form.edit, {steps[i]});
+        QCOMPARE(form.edit->text(), texts[i]);
+    }
+    QVERIFY(!form.edit->text().contains(QChar(0)));
 }
 
 void TestBaseEdit::randomEditsKeepPartialMatch_data()
