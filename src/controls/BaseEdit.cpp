@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <boost/regex.hpp>
+#include <boost/regex/icu.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,12 +41,14 @@ constexpr int kTextVerticalInset = 1;
 constexpr int kCursorRoom = 2;
 
 // Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
-bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
+// The text is matched as Unicode characters, so \w and the other classes take letters and digits of
+// every script.
+bool RegExMatch(const boost::u32regex& expression, const QString& text, boost::match_flag_type flags)
 {
-    const std::wstring subject = text.toStdWString();
-    boost::wsmatch what;
+    const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
+    boost::match_results<const UChar*> what;
     try {
-        return boost::regex_match(subject, what, expression, flags);
+        return boost::u32regex_match(begin, begin + text.size(), what, expression, flags);
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -55,7 +57,7 @@ bool RegExMatch(const boost::wregex& expression, const QString& text, boost::mat
 } // namespace
 
 struct CBaseEdit::CompiledRegEx {
-    boost::wregex expression;
+    boost::u32regex expression;
 };
 
 // The hidden copy on which a change is tried out: QLineEdit's own editing computes the text the
@@ -97,8 +99,9 @@ CBaseEdit::~CBaseEdit() = default;
 bool CBaseEdit::SetRegEx(const QString& pattern)
 {
     try {
-        m_pRegEx = std::make_unique<CompiledRegEx>(
-            CompiledRegEx{boost::wregex(pattern.toStdWString(), boost::regex_constants::perl)});
+        const auto* begin = reinterpret_cast<const UChar*>(pattern.utf16());
+        m_pRegEx = std::make_unique<CompiledRegEx>(CompiledRegEx{
+            boost::make_u32regex(begin, begin + pattern.size(), boost::regex_constants::perl)});
         return true;
     } catch (const boost::regex_error& error) {
         m_pRegEx.reset();

@@ -11,7 +11,8 @@ class QMenu;
 
 namespace FilterEdit {
 
-// A single-line edit whose text is kept to a regular expression (Perl syntax, wide characters).
+// A single-line edit whose text is kept to a regular expression (Perl syntax, matched on Unicode
+// characters: \w and the other classes take letters and digits of every script).
 //
 // Every change the user makes (typing, Backspace, Delete, cut, paste, drop, input-method commits,
 // undo and redo) is judged on the text it would produce and let through only while that text can

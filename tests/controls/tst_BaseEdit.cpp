@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <boost/regex.hpp>
+#include <boost/regex/icu.hpp>
 
 using FilterEdit::CBaseEdit;
 
@@ -618,13 +618,14 @@ void TestBaseEdit::randomEditsKeepPartialMatch()
     QFETCH(QString, alphabet);
     QFETCH(QStringList, snippets);
 
-    const boost::wregex expression(pattern.toStdWString());
+    const auto* patternBegin = reinterpret_cast<const UChar*>(pattern.utf16());
+    const boost::u32regex expression = boost::make_u32regex(patternBegin, patternBegin + pattern.size(), boost::regex_constants::perl);
     const auto isPartialMatch = [&expression](const QString& text) {
-        const std::wstring subject = text.toStdWString();
-        boost::wsmatch what;
+        const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
+        boost::match_results<const UChar*> what;
         return text.isEmpty()
-               || boost::regex_match(subject, what, expression,
-                                     boost::match_default | boost::match_partial);
+               || boost::u32regex_match(begin, begin + text.size(), what, expression,
+                                        boost::match_default | boost::match_partial);
     };
 
     CEditWindow form(pattern);
