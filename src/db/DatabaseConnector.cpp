@@ -140,10 +140,12 @@ bool CDatabaseConnector::Connect()
 {
     for (;;) {
         m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        const QString connectionString = BuildConnectionString(m_nDatabaseType, ReadSettings(), m_nLoginTimeout);
+        const ConnectionSettings settings = ReadSettings();
+        const QString connectionString = BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout);
         if (DriverConnect(connectionString))
             return true;
-        if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
+        m_LastError.Conceal(settings.password);
+        if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastError) != 1)
             return false;
     }
 }
@@ -165,6 +167,7 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                           &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
+    m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
     if (m_bConnected)
         AllowBackslashEscapes();
     else
@@ -182,12 +185,17 @@ void CDatabaseConnector::AllowBackslashEscapes()
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
     m_nRowCount = 0;
-    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
         return false;
+    }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
-    if (!SQL_SUCCEEDED(result))
+    if (!SQL_SUCCEEDED(result)) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;
+    }
+    m_LastError = DatabaseError();
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QString ServerMessage = QStringLiteral("Error: Server field cannot be empty! Please fill it in and try again.");
@@ -78,9 +80,13 @@ private slots:
         QCOMPARE(password->text(), QString(TestDatabase::Password().size(), CSecureEdit::MaskCharacter));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QStringList labels;
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            labels << label->text();
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName() != u"reasonLabel")
+                labels << label->text();
+        }
         QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:"}));
+        // Opened without a failed attempt, it gives no reason.
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -238,6 +244,49 @@ private slots:
         QVERIFY(!IsQuitRequested());
     }
 
+    // Each time the dialog opens it says on one line why the attempt before it failed, never
+    // with the password.
+    void showsTheReasonOfTheLastAttempt()
+    {
+        UiHooks hooks;
+        WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
+        QStringList reasons;
+        QStringList details;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* reason = dialog->findChild<QLabel*>(QStringLiteral("reasonLabel"));
+            reasons << (reason && reason->isVisibleTo(dialog) ? reason->text() : QStringLiteral("<none>"));
+            details << (reason ? reason->toolTip() : QString());
+            if (reasons.size() == 1) {
+                // Right port, wrong database.
+                Retype(Field(*dialog, "portEdit"), TestDatabase::Port());
+                Retype(Field(*dialog, "databaseEdit"), QStringLiteral("NoSuchQuilletDb"));
+                QTimer::singleShot(0, answer);
+                ClickButton(*dialog, "okButton");
+            } else if (reasons.size() == 2) {
+                Retype(Field(*dialog, "databaseEdit"), TestDatabase::Name());
+                ClickButton(*dialog, "okButton");
+            }
+        };
+        QTimer::singleShot(0, answer);
+        CDatabaseConnector connector;
+        connector.m_pfnConnectionFailed = ShowConnectionSettings;
+        QVERIFY(connector.Connect());
+        QCOMPARE(reasons.size(), 2);
+        QVERIFY2(reasons[0].startsWith(QStringLiteral("Last attempt: Can't connect to server on '127.0.0.1'")),
+                 qPrintable(reasons[0]));
+        QCOMPARE(reasons[1], QStringLiteral("Last attempt: Unknown database 'NoSuchQuilletDb'"));
+        QVERIFY(details[1].contains(QStringLiteral("1049")));
+        for (const QString& text : reasons + details) {
+            QVERIFY(!text.contains(TestDatabase::Password()));
+            QVERIFY(!text.contains(QStringLiteral("PWD")));
+        }
+        for (const QString& reason : reasons)
+            QVERIFY(!reason.contains(u'\n'));
+    }
+
     // Opened by a data operation, the dialog belongs to the client's main window,
     // also when that window is not the active one.
     void opensOverTheMainWindow()
@@ -253,7 +302,7 @@ private slots:
             parent = dialog->parentWidget();
             ClickButton(*dialog, "okButton");
         });
-        QCOMPARE(ShowConnectionSettings(), 1);
+        QCOMPARE(ShowConnectionSettings({}), 1);
         UiServices::SetMainWindow(nullptr);
         QCOMPARE(parent, &mainWindow);
     }
