@@ -15,6 +15,8 @@ inline constexpr char DefaultFileName[] = "Issue%.6u.html";
 inline constexpr char DocType[] = "<!doctype html public \"-//W3C//DTD HTML 4.0 //EN\">\n";
 inline constexpr char HtmlStart[] = "<html>\n";
 inline constexpr char HeadStart[] = "<head>\n";
+// First in the head, well inside the bytes a browser looks at before it decodes the page.
+inline constexpr char CharsetDeclaration[] = "\t<meta charset=\"utf-8\">\n";
 inline constexpr char Title[] = "\t<title>[Quillet] %u : %s</title>\n";
 inline constexpr char HeadEnd[] = "</head>\n";
 inline constexpr char BodyStart[] = "<body>\n";

@@ -1,5 +1,7 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
+#include "support/WindowAnswer.h"
 
 #include "db/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
@@ -73,8 +75,10 @@ private slots:
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("endTheRun")});
-        QVERIFY(run.waitForFinished(120000));
+        const bool finished = run.waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process));
         const QByteArray output = run.readAll();
+        QVERIFY2(finished, qPrintable(QStringLiteral("the run did not end within %1:\n")
+                                          .arg(WaitLimits::Text(WaitLimits::Process)) + QString::fromLocal8Bit(output)));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("PASS   : TestConnectionQuit::endTheRun()"), output.constData());
     }
@@ -96,13 +100,20 @@ private slots:
 
         bool connected = true;
         QEventLoop mainWindowLoop;
+        const WindowAnswer answer(
+            QStringLiteral("connection settings dialog"),
+            [] { return qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget()); },
+            [way](QWidget&) { LeaveBy(way); });
         QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [way] { LeaveBy(way); }); // runs inside the dialog's own loop
             CDatabaseConnector connector;
             connector.m_pfnConnectionFailed = ShowConnectionSettings;
             connected = connector.Connect();
         });
-        QCOMPARE(mainWindowLoop.exec(), -1);
+        // Should nothing end the loop, the test ends it.
+        QTimer::singleShot(WaitLimits::Window, &mainWindowLoop, [&] { mainWindowLoop.exit(1); });
+        const int loopResult = mainWindowLoop.exec();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(loopResult, -1);
         QVERIFY(!connected);
         QCOMPARE(counter.shown, 1);
         QVERIFY(IsQuitRequested());

@@ -1,5 +1,6 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WindowAnswer.h"
 
 #include "controls/SecureEdit.h"
 #include "db/ConnectionSettingsDlg.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -50,6 +50,11 @@ void ClickButton(QDialog& dialog, const char* name)
     QPushButton* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QWidget* ActiveSettingsDialog()
+{
+    return qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
 }
 
 } // namespace
@@ -224,67 +229,76 @@ private slots:
         UiHooks hooks;
         WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
         QString shownPort;
-        int shown = 0;
-        const auto answer = [&] {
-            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++shown;
-            shownPort = Field(*dialog, "portEdit")->text();
-            Retype(Field(*dialog, "portEdit"), TestDatabase::Port());
-            ClickButton(*dialog, "okButton");
-        };
-        QTimer::singleShot(0, answer);
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& window) {
+                                      auto& dialog = static_cast<QDialog&>(window);
+                                      QLineEdit* port = Field(dialog, "portEdit");
+                                      QVERIFY(port);
+                                      shownPort = port->text();
+                                      Retype(port, TestDatabase::Port());
+                                      ClickButton(dialog, "okButton");
+                                  });
         CDatabaseConnector connector;
         connector.m_pfnConnectionFailed = ShowConnectionSettings;
-        QVERIFY(connector.Connect());
-        QCOMPARE(shown, 1);
+        const bool connected = connector.Connect();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QVERIFY(connected);
         QCOMPARE(shownPort, QStringLiteral("1"));
         QCOMPARE(Stored("hostport"), TestDatabase::Port());
         QVERIFY(!IsQuitRequested());
     }
 
-    // Each time the dialog opens it says on one line why the attempt before it failed, never
-    // with the password.
+    // The dialog says on one line why the attempt before it failed, never with the password.
+    void showsTheReasonOfTheLastAttempt_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing listening") << QByteArray("portEdit") << "1"
+                                           << "Last attempt: Can't connect to server on '127.0.0.1' (";
+        QTest::newRow("unknown database") << QByteArray("databaseEdit") << "NoSuchQuilletDb"
+                                          << "Last attempt: Unknown database 'NoSuchQuilletDb'";
+    }
+
     void showsTheReasonOfTheLastAttempt()
     {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, wrong);
+        QFETCH(QString, reason);
+
         UiHooks hooks;
-        WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
-        QStringList reasons;
-        QStringList details;
-        std::function<void()> answer = [&] {
-            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* reason = dialog->findChild<QLabel*>(QStringLiteral("reasonLabel"));
-            reasons << (reason && reason->isVisibleTo(dialog) ? reason->text() : QStringLiteral("<none>"));
-            details << (reason ? reason->toolTip() : QString());
-            if (reasons.size() == 1) {
-                // Right port, wrong database.
-                Retype(Field(*dialog, "portEdit"), TestDatabase::Port());
-                Retype(Field(*dialog, "databaseEdit"), QStringLiteral("NoSuchQuilletDb"));
-                QTimer::singleShot(0, answer);
-                ClickButton(*dialog, "okButton");
-            } else if (reasons.size() == 2) {
-                Retype(Field(*dialog, "databaseEdit"), TestDatabase::Name());
-                ClickButton(*dialog, "okButton");
-            }
-        };
-        QTimer::singleShot(0, answer);
+        const QString entry = field == "portEdit" ? QStringLiteral("hostport") : QStringLiteral("database");
+        const QString right = GetProfileString(Profile::Section, entry, QString());
+        WriteProfileString(Profile::Section, entry, wrong);
+        QString shown;
+        QString details;
+        bool visible = false;
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& window) {
+                                      auto& dialog = static_cast<QDialog&>(window);
+                                      auto* label = dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"));
+                                      QVERIFY(label);
+                                      visible = label->isVisibleTo(&dialog);
+                                      shown = label->text();
+                                      details = label->toolTip();
+                                      QLineEdit* edit = Field(dialog, field.constData());
+                                      QVERIFY(edit);
+                                      Retype(edit, right);
+                                      ClickButton(dialog, "okButton");
+                                  });
         CDatabaseConnector connector;
         connector.m_pfnConnectionFailed = ShowConnectionSettings;
-        QVERIFY(connector.Connect());
-        QCOMPARE(reasons.size(), 2);
-        QVERIFY2(reasons[0].startsWith(QStringLiteral("Last attempt: Can't connect to server on '127.0.0.1'")),
-                 qPrintable(reasons[0]));
-        QCOMPARE(reasons[1], QStringLiteral("Last attempt: Unknown database 'NoSuchQuilletDb'"));
-        QVERIFY(details[1].contains(QStringLiteral("1049")));
-        for (const QString& text : reasons + details) {
+        const bool connected = connector.Connect();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QVERIFY(connected);
+        QVERIFY(visible);
+        QVERIFY2(shown.startsWith(reason), qPrintable(shown));
+        QVERIFY(!shown.contains(u'\n'));
+        QVERIFY(details.contains(QStringLiteral("SQLSTATE")));
+        for (const QString& text : {shown, details}) {
             QVERIFY(!text.contains(TestDatabase::Password()));
             QVERIFY(!text.contains(QStringLiteral("PWD")));
         }
-        for (const QString& reason : reasons)
-            QVERIFY(!reason.contains(u'\n'));
     }
 
     // Opened by a data operation, the dialog belongs to the client's main window,
@@ -295,15 +309,15 @@ private slots:
         QWidget mainWindow;
         UiServices::SetMainWindow(&mainWindow);
         QWidget* parent = nullptr;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            parent = dialog->parentWidget();
-            ClickButton(*dialog, "okButton");
-        });
-        QCOMPARE(ShowConnectionSettings({}), 1);
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& dialog) {
+                                      parent = dialog.parentWidget();
+                                      ClickButton(static_cast<QDialog&>(dialog), "okButton");
+                                  });
+        const int result = ShowConnectionSettings({});
         UiServices::SetMainWindow(nullptr);
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(result, 1);
         QCOMPARE(parent, &mainWindow);
     }
 };

@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "support/WaitLimits.h"
 
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
@@ -68,7 +69,7 @@ int RunChild(const QString& tag)
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&user);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         if (!notes.InsertIssueNote(note))
             return 3;
@@ -77,8 +78,8 @@ int RunChild(const QString& tag)
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&user);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         if (!files.InsertIssueFile(file))
             return 4;
@@ -113,7 +114,9 @@ private slots:
         }
         for (auto& child : children) {
             while (!child->canReadLine())
-                QVERIFY(child->waitForReadyRead(30000));
+                QVERIFY2(child->waitForReadyRead(WaitLimits::Milliseconds(WaitLimits::Process)),
+                         qPrintable(QStringLiteral("a client did not report ready within ") +
+                                    WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->readLine().trimmed(), QByteArray("ready"));
         }
         for (auto& child : children)
@@ -125,7 +128,8 @@ private slots:
         std::map<QString, quint32> userOf;
         int reported = 0;
         for (auto& child : children) {
-            QVERIFY(child->waitForFinished(120000));
+            QVERIFY2(child->waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process)),
+                     qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
             for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {

@@ -177,8 +177,9 @@ private slots:
         CIssueDataList issues;
         QVERIFY(issues.Search(&item));
         QCOMPARE(issues.GetSize(), 1);
-        QCOMPARE(issues.GetAt(0)->m_pReporter->GetFullName(), QStringLiteral("Bob"));
-        QCOMPARE(issues.GetAt(0)->m_pConfirmer->GetFullName(), QStringLiteral(" "));
+        QVERIFY(issues.GetAt(0)->GetReporter() && issues.GetAt(0)->GetConfirmer());
+        QCOMPARE(issues.GetAt(0)->GetReporter()->GetFullName(), QStringLiteral("Bob"));
+        QCOMPARE(issues.GetAt(0)->GetConfirmer()->GetFullName(), QStringLiteral(" "));
     }
 
     void searchMatchingMoreThanAHundredGivesTheNewest()

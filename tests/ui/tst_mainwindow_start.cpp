@@ -137,6 +137,7 @@ private slots:
             QVERIFY(list->columnWidth(column) >= widths[column]);
             QVERIFY(list->columnWidth(column) >= list->horizontalHeader()->sectionSizeHint(column));
         }
+        QVERIFY(list->item(0, 2) && list->item(0, 4));
         QCOMPARE(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
         QCOMPARE(list->item(0, 4)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
         QVERIFY(!list->horizontalHeader()->sectionsClickable());
