@@ -159,6 +159,12 @@ bool CBaseEdit::IsValid() const
     return m_bValid || !FilterEnabled;
 }
 
+void CBaseEdit::MarkIfInvalid()
+{
+    m_bValid = !FilterEnabled || IsWholeValid(text());
+    update();
+}
+
 CBaseEdit::EditState CBaseEdit::State() const
 {
     return {text(), cursorPosition(), selectionStart(), selectionLength()};
@@ -431,10 +437,8 @@ void CBaseEdit::focusOutEvent(QFocusEvent* event)
     const QWidget* popup = QApplication::activePopupWidget();
     const bool ownPopup =
         event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this;
-    if (!ownPopup) {
-        m_bValid = !FilterEnabled || IsWholeValid(text());
-        update();
-    }
+    if (!ownPopup)
+        MarkIfInvalid();
     QLineEdit::focusOutEvent(event);
 }
 

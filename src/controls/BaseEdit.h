@@ -59,6 +59,9 @@ public:
     // False from a focus loss with a text that was not whole-valid until the next key press or
     // accepted change; always true while FilterEnabled is off.
     bool IsValid() const;
+    // Checks the whole text now, as a focus loss does: a text that is not whole-valid gets the
+    // wavy line (a stored value shown as it is).
+    void MarkIfInvalid();
 
 public Q_SLOTS:
     void cut();

@@ -9,6 +9,7 @@
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
+#include "db/DatabaseRecordset.h"
 
 #include <utility>
 
@@ -30,6 +31,26 @@ QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
                               item.GetResolver()->m_nID, item.GetConfirmer()->m_nID,
                               EscapeSQLString(item.GetDependencies()), EscapeSQLString(item.GetDistribution()),
                               item.m_nID});
+}
+
+// The user ids an issue refers to: those of its users.
+CIssueDataItem::UserIds UserIdsOf(const CIssueDataItem& item)
+{
+    return {item.GetReporter()->m_nID, item.GetResolver()->m_nID, item.GetConfirmer()->m_nID};
+}
+
+// The spec'd UPDATE with the conditions that the row still holds what shown holds.
+QString FormatUnchangedUpdate(const CIssueDataItem& item, const CIssueDataItem& shown)
+{
+    const QString update = FormatIssueStatement(Sql::UpdateIssue, item);
+    const CIssueDataItem::UserIds& ids = shown.m_storedUserIds;
+    return update.chopped(1) +
+           FormatSQL(Sql::UpdateIssueUnchangedConditions,
+                     {EscapeSQLString(shown.GetTitle()), EscapeSQLString(shown.GetProduct()),
+                      EscapeSQLString(shown.GetComponent()), EscapeSQLString(shown.GetVersion()),
+                      EscapeSQLString(shown.GetPlatform()), shown.m_nStatus, shown.m_nImportance,
+                      EscapeSQLString(shown.GetMilestone()), ids.reporter, ids.resolver, ids.confirmer,
+                      EscapeSQLString(shown.GetDependencies()), EscapeSQLString(shown.GetDistribution())});
 }
 
 // Appends one condition to a search clause: the first one opens it with WHERE.
@@ -100,40 +121,49 @@ bool CIssueDataList::LoadIssues(const QString& query)
 {
     RemoveAll();
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
-    if (!m_listUsers.LoadAll())
+    if (!m_listUsers.LoadAll()) {
+        m_LastError = m_listUsers.LastError();
         return false;
-    return ReadRows(query, [&](CDatabaseRecordset& reader) {
-        auto item = std::make_unique<CIssueDataItem>();
-        quint32 reporterId = 0;
-        quint32 resolverId = 0;
-        quint32 confirmerId = 0;
-        SQL_TIMESTAMP_STRUCT stamp{};
-        const auto text = [&reader](SQLUSMALLINT column) {
-            QString value;
-            reader.GetFieldValue(column, value);
-            return value;
-        };
-        reader.GetFieldValue(1, item->m_nID);
-        item->SetTitle(text(2));
-        item->SetProduct(text(3));
-        item->SetComponent(text(4));
-        item->SetVersion(text(5));
-        item->SetPlatform(text(6));
-        reader.GetFieldValue(7, item->m_nStatus);
-        reader.GetFieldValue(8, item->m_nImportance);
-        item->SetMilestone(text(9));
-        reader.GetFieldValue(10, reporterId);
-        reader.GetFieldValue(11, resolverId);
-        reader.GetFieldValue(12, confirmerId);
-        item->SetDependencies(text(13));
-        item->SetDistribution(text(14));
-        reader.GetFieldValue(15, stamp);
-        item->m_timeModified = TimestampToTime(stamp);
-        item->SetReporter(m_listUsers.FindUserByID(reporterId));
-        item->SetResolver(m_listUsers.FindUserByID(resolverId));
-        item->SetConfirmer(m_listUsers.FindUserByID(confirmerId));
-        m_arrIssues.push_back(std::move(item));
-    });
+    }
+    return ReadRows(
+        query,
+        [&](CDatabaseRecordset& reader) {
+            auto item = std::make_unique<CIssueDataItem>();
+            ReadIssueRow(reader, *item);
+            m_arrIssues.push_back(std::move(item));
+        },
+        &m_LastError);
+}
+
+// Texts are read whole: a row's values are compared with what was shown before an Update, and
+// kept unless edited.
+void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const
+{
+    SQL_TIMESTAMP_STRUCT stamp{};
+    const auto text = [&reader](SQLUSMALLINT column) {
+        QString value;
+        reader.GetLongText(column, StoredTextLength, value);
+        return value;
+    };
+    reader.GetFieldValue(1, item.m_nID);
+    item.SetTitle(text(2));
+    item.SetProduct(text(3));
+    item.SetComponent(text(4));
+    item.SetVersion(text(5));
+    item.SetPlatform(text(6));
+    reader.GetFieldValue(7, item.m_nStatus);
+    reader.GetFieldValue(8, item.m_nImportance);
+    item.SetMilestone(text(9));
+    reader.GetFieldValue(10, item.m_storedUserIds.reporter);
+    reader.GetFieldValue(11, item.m_storedUserIds.resolver);
+    reader.GetFieldValue(12, item.m_storedUserIds.confirmer);
+    item.SetDependencies(text(13));
+    item.SetDistribution(text(14));
+    reader.GetFieldValue(15, stamp);
+    item.m_timeModified = TimestampToTime(stamp);
+    item.SetReporter(m_listUsers.FindUserByID(item.m_storedUserIds.reporter));
+    item.SetResolver(m_listUsers.FindUserByID(item.m_storedUserIds.resolver));
+    item.SetConfirmer(m_listUsers.FindUserByID(item.m_storedUserIds.confirmer));
 }
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
@@ -142,26 +172,55 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
         return false;
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified)) {
+        m_LastError = db.LastError();
         return false;
+    }
+    item.m_storedUserIds = UserIdsOf(item);
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
     return true;
 }
 
-bool CIssueDataList::UpdateItem(CIssueDataItem& item)
+IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
+    IssueUpdateResult result;
     if (!HasAllUsers(item))
-        return false;
-    const QString statement = FormatIssueStatement(Sql::UpdateIssue, item);
-    {
-        CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(statement))
-            return false;
-        ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
+        return result;
+    CDatabaseConnector db;
+    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown))) {
+        result.error = db.LastError();
+        m_LastError = result.error;
+        return result;
     }
-    return CopyIntoElement(FindItem(item.m_nID), item);
+    if (db.m_nRowCount == 0) {
+        // Nothing written: the row is gone or holds something else than was shown, or (within
+        // the second it was stored) it already holds what item holds.
+        CDatabaseRecordset reader(db.GetConnectionHandle());
+        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
+            result.error = reader.LastError();
+            m_LastError = result.error;
+            return result;
+        }
+        if (reader.IsEOF()) {
+            result.outcome = IssueUpdateResult::Deleted;
+            return result;
+        }
+        result.stored = std::make_unique<CIssueDataItem>();
+        ReadIssueRow(reader, *result.stored);
+        if (!DifferingFields(*result.stored, shown).isEmpty()) {
+            result.outcome = IssueUpdateResult::ChangedByOthers;
+            return result;
+        }
+        result.stored.reset();
+    }
+    ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
+    db.Close();
+    item.m_storedUserIds = UserIdsOf(item);
+    if (CopyIntoElement(FindItem(item.m_nID), item))
+        result.outcome = IssueUpdateResult::Stored;
+    return result;
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "model/IssueDataItem.h"
+#include "model/IssueUpdate.h"
 #include "model/IssueUserList.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+class CDatabaseRecordset;
 
 // The issues the window shows, newest first, and the users they refer to.
 class CIssueDataList {
@@ -19,10 +23,12 @@ public:
     // at index 0. False, with item and the list unchanged, when a user is missing, there
     // is no connection or no row was stored.
     bool InsertItem(CIssueDataItem& item);
-    // Stores item over the row with its id, writes the new time back and copies it into
-    // the element with that id. False when a user is missing, there is no connection,
-    // the statement failed (nothing changed) or no element has that id.
-    bool UpdateItem(CIssueDataItem& item);
+    // Stores item over the row with its id while that row still holds what shown holds (the
+    // issue as the user saw it), writes the new time back and copies item into the element
+    // with that id. Otherwise nothing is written and the result says why: the row changed
+    // (with the row as it is now) or is gone, or the update failed (a missing user, no
+    // connection, a failed statement, or no element with that id).
+    IssueUpdateResult UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown);
     const CIssueDataItem* FindItem(quint32 id) const;
     CIssueDataItem* FindItem(quint32 id);
     void RemoveAll() { m_arrIssues.clear(); }
@@ -37,6 +43,9 @@ public:
     // The WHERE clause Search sends for criteria (empty when nothing is given).
     static QString BuildSearchClause(const CIssueDataItem& criteria);
 
+    // Why the last load, search, insert or update failed.
+    const DatabaseError& LastError() const { return m_LastError; }
+
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
     CIssueDataItem* GetAt(int index) { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -46,7 +55,13 @@ private:
     // SELECT) after reloading the users they refer to. False when the users or
     // the issues cannot be reached.
     bool LoadIssues(const QString& query);
+    // Fills item from the current row of the issue SELECT.
+    void ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const;
+
+    // The longest text read from an issue's row (units): every value the columns can hold.
+    static constexpr qsizetype StoredTextLength = 65535;
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
+    DatabaseError m_LastError;
 };

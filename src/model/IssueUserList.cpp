@@ -66,7 +66,7 @@ bool CIssueUserList::LoadAll()
         user->SetEmailAddress(address);
         user->SetNotification(notification != 0);
         m_arrUsers.push_back(std::move(user));
-    });
+    }, &m_LastError);
 }
 
 bool CIssueUserList::InsertUser(CIssueUserItem& item)
@@ -75,8 +75,10 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
         FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
                                     EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr)) {
+        m_LastError = db.LastError();
         return false;
+    }
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
     return true;
 }
@@ -88,8 +90,10 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
                           FlagValue(item.GetNotification()), item.m_nID});
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(statement))
+        if (!db.Connect() || !db.ExecuteSQL(statement)) {
+            m_LastError = db.LastError();
             return false;
+        }
     }
     return CopyIntoElement(FindUserByID(item.m_nID), item);
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -48,15 +49,33 @@ quint32 Code(const QComboBox* box)
     return static_cast<quint32>(std::max(box->currentIndex(), 0));
 }
 
-// The first item beginning with text, ignoring case; item 0 (no user) when none does.
-void SelectByPrefix(QComboBox* box, const QString& text)
+// The item of the user with that id (each item carries its user's id); item 0 (no user) when
+// none has it. Names are not looked at: two users may differ only in letter case.
+void SelectUserById(QComboBox* box, quint32 id)
 {
-    box->setCurrentIndex(std::max(box->findText(text, Qt::MatchStartsWith), 0));
+    box->setCurrentIndex(std::max(box->findData(id), 0));
 }
 
 void SelectUser(QComboBox* box, const CIssueUserItem* user)
 {
-    SelectByPrefix(box, user ? user->GetFullName() : QString());
+    SelectUserById(box, user ? user->m_nID : 0);
+}
+
+quint32 UserId(const QComboBox* box)
+{
+    return box->currentIndex() > 0 ? box->currentData().toUInt() : 0;
+}
+
+// The notes box's text as typed: QPlainTextEdit::toPlainText() would turn no-break spaces into
+// spaces; only its line and paragraph separators become line feeds here.
+QString RawPlainText(const QPlainTextEdit* notes)
+{
+    QString text = notes->document()->toRawText();
+    for (QChar& character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = u'\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -173,7 +192,7 @@ void CIssueForm::FillUserBoxes(const CIssueUserList& users)
         box->clear();
         for (int index = 0; index < users.GetSize(); ++index) {
             if (const CIssueUserItem* user = users.GetAt(index))
-                box->addItem(user->GetFullName());
+                box->addItem(user->GetFullName(), user->m_nID);
         }
         box->setCurrentIndex(0);
     }
@@ -196,16 +215,14 @@ void CIssueForm::Clear()
         edit->clear();
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setCurrentIndex(0);
-    SetFilteredText(m_pDependencies, QString(), false);
-    SetFilteredText(m_pDistribution, QString(), false);
+    m_dependencies.Show(m_pDependencies, QString());
+    m_distribution.Show(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
 {
-    SetFilteredText(m_pDependencies, QString(), false);
-    SetFilteredText(m_pDistribution, QString(), false);
     m_pIssueId->setText(QString::number(issue.m_nID));
     m_pTitle->setText(issue.GetTitle());
     m_pProduct->setText(issue.GetProduct());
@@ -218,18 +235,18 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     SelectUser(m_pReporter, issue.GetReporter());
     SelectUser(m_pResolver, issue.GetResolver());
     SelectUser(m_pConfirmer, issue.GetConfirmer());
-    // A stored list that does not match its pattern is not shown.
-    SetFilteredText(m_pDependencies, issue.GetDependencies(), true);
-    SetFilteredText(m_pDistribution, issue.GetDistribution(), true);
+    // A stored list is shown as stored, marked when it does not match its pattern.
+    m_dependencies.Show(m_pDependencies, issue.GetDependencies());
+    m_distribution.Show(m_pDistribution, issue.GetDistribution());
     m_pBlocks->setText(issue.GetBlocks());
 }
 
-void CIssueForm::SelectNewIssueDefaults(const QString& currentUserName)
+void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)
 {
     m_pStatus->setCurrentIndex(StatusAssigned);
     m_pImportance->setCurrentIndex(ImportanceLow);
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer})
-        SelectByPrefix(box, currentUserName);
+        SelectUserById(box, currentUserId);
 }
 
 IssueFormValues CIssueForm::ReadValues() const
@@ -246,14 +263,17 @@ IssueFormValues CIssueForm::ReadValues() const
     values.reporter = Text(m_pReporter);
     values.resolver = Text(m_pResolver);
     values.confirmer = Text(m_pConfirmer);
-    values.dependencies = Text(m_pDependencies);
-    values.distribution = Text(m_pDistribution);
+    values.reporterId = UserId(m_pReporter);
+    values.resolverId = UserId(m_pResolver);
+    values.confirmerId = UserId(m_pConfirmer);
+    values.dependencies = m_dependencies.Read(m_pDependencies);
+    values.distribution = m_distribution.Read(m_pDistribution);
     return values;
 }
 
 QString CIssueForm::GetNotesText() const
 {
-    return m_pNotes->toPlainText();
+    return RawPlainText(m_pNotes);
 }
 
 void CIssueForm::SetNotesText(const QString& text)
@@ -266,10 +286,19 @@ void CIssueForm::SetAttachmentNames(const QString& names)
     m_pAttachmentNames->setText(names);
 }
 
-void CIssueForm::SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked)
+void CIssueForm::StoredList::Show(FilterEdit::CBaseEdit* edit, const QString& text)
 {
-    const bool filterEnabled = edit->FilterEnabled;
-    edit->FilterEnabled = checked;
+    edit->FilterEnabled = false;
     edit->SetWindowText(text);
-    edit->FilterEnabled = filterEnabled;
+    edit->FilterEnabled = true;
+    stored = text;
+    shown = edit->text();
+    edit->MarkIfInvalid();
+}
+
+QString CIssueForm::StoredList::Read(const FilterEdit::CBaseEdit* edit) const
+{
+    // Untouched, the field may show less than is stored (its text limit), and the stored value is
+    // kept as it is, untrimmed.
+    return edit->text() == shown ? stored : Text(edit);
 }

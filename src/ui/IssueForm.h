@@ -31,7 +31,8 @@ public:
     // Status and importance items (index = code), item 0 selected; the boxes are
     // disabled until a mode enables them. Text limits of the edits.
     void InitBoxesAndLimits();
-    // The users' full names, in collection order, in the three user boxes; item 0 selected.
+    // The users' full names, in collection order, in the three user boxes, each item with its
+    // user's id; item 0 selected.
     void FillUserBoxes(const CIssueUserList& users);
 
     void SetEditable(bool editable);
@@ -40,7 +41,7 @@ public:
     // Every field but the notes box and the attachment names shows issue.
     void ShowIssue(const CIssueDataItem& issue);
     // Status "Assigned", importance "Low" and the current user in the three user boxes.
-    void SelectNewIssueDefaults(const QString& currentUserName);
+    void SelectNewIssueDefaults(quint32 currentUserId);
     IssueFormValues ReadValues() const;
 
     QString GetNotesText() const;
@@ -52,8 +53,16 @@ public:
     QList<QWidget*> GetTabOrder() const;
 
 private:
+    // A stored list shown in a filtered field: shown as stored (marked when its pattern rejects
+    // it) and read back as stored unless the field was edited.
+    struct StoredList {
+        QString stored;
+        QString shown;
+        void Show(FilterEdit::CBaseEdit* edit, const QString& text);
+        QString Read(const FilterEdit::CBaseEdit* edit) const;
+    };
+
     void BuildLayout();
-    void SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked);
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -73,4 +82,6 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
+    StoredList m_dependencies;
+    StoredList m_distribution;
 };

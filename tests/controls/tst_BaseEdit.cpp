@@ -534,7 +534,8 @@ void TestBaseEdit::badPatternTellsUser()
     };
     QList<Shown> shown;
     UiServices::SetMessageHook([&shown](QWidget*, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text, QMessageBox::StandardButtons buttons) {
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        const QString&) {
         shown.append({icon, caption, text, buttons});
         return QMessageBox::Ok;
     });

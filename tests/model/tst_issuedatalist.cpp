@@ -159,7 +159,7 @@ private slots:
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
-        QVERIFY(!issues.UpdateItem(issue));
+        QCOMPARE(issues.UpdateItem(issue, issue).outcome, IssueUpdateResult::Failed);
         QCOMPARE(server.Attempts(), 0);
         QCOMPARE(issue.m_nID, 0u);
         QCOMPARE(issues.GetSize(), 0);
@@ -251,6 +251,10 @@ private slots:
         QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `modified` = '2020-01-01 00:00:00';")));
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        // The issue as the user saw it.
+        CIssueDataItem shown;
+        QVERIFY(issues.FindItem(2));
+        shown.CopyFrom(*issues.FindItem(2));
         if (!inTheList)
             issues.RemoveAll();
 
@@ -263,7 +267,7 @@ private slots:
             QVERIFY(target);
             target->CopyFrom(changed);
         }
-        QCOMPARE(issues.UpdateItem(*target), inTheList);
+        QCOMPARE(issues.UpdateItem(*target, shown).outcome == IssueUpdateResult::Stored, inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
         const qint64 stored =
@@ -307,7 +311,9 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue) : issues.UpdateItem(issue)));
+            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue)
+                                             : issues.UpdateItem(issue, *issues.FindItem(2)).outcome
+                                                   == IssueUpdateResult::Stored));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);
