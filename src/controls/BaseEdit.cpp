@@ -21,7 +21,7 @@
 #include <boost/regex/icu.hpp>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 namespace FilterEdit {
@@ -40,16 +40,16 @@ constexpr int kTextHorizontalInset = 2;
 constexpr int kTextVerticalInset = 1;
 constexpr int kCursorRoom = 2;
 
-// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
 // The text is matched as Unicode characters, so \w and the other classes take letters and digits of
-// every script.
+// every script. Matching can give up on pathological texts (Boost's complexity limit) and refuses a
+// half surrogate pair (a text cut at the field's limit); both count as no match.
 bool RegExMatch(const boost::u32regex& expression, const QString& text, boost::match_flag_type flags)
 {
     const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
     boost::match_results<const UChar*> what;
     try {
         return boost::u32regex_match(begin, begin + text.size(), what, expression, flags);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -60,7 +60,8 @@ bool CIssueUserList::LoadAll()
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
         reader.GetFieldValue(2, name);
-        reader.GetFieldValue(3, address);
+        // Whole, so that an address is kept as stored unless the user edits it.
+        reader.GetLongText(3, StoredTextLength, address);
         reader.GetFieldValue(4, notification);
         user->SetFullName(name);
         user->SetEmailAddress(address);

@@ -70,14 +70,20 @@ void CUserConfigurationDlg::ShowCurrentUser()
     if (!user)
         return;
     m_pNameEdit->setText(user->GetFullName());
-    // An address the pattern does not accept as a whole is not shown.
-    m_pEmailEdit->SetWindowText(user->GetEmailAddress());
+    // The address is shown as stored, marked when the pattern does not accept it.
+    m_strStoredEmail = user->GetEmailAddress();
+    m_pEmailEdit->FilterEnabled = false;
+    m_pEmailEdit->SetWindowText(m_strStoredEmail);
+    m_pEmailEdit->FilterEnabled = true;
+    m_strShownEmail = m_pEmailEdit->text();
+    m_pEmailEdit->MarkIfInvalid();
     m_pNotificationBox->setChecked(user->GetNotification());
 }
 
 void CUserConfigurationDlg::accept()
 {
-    const QString address = m_pEmailEdit->text();
+    // Untouched, the field may show less than is stored (its limit); the stored address is kept.
+    const QString address = m_pEmailEdit->text() == m_strShownEmail ? m_strStoredEmail : m_pEmailEdit->text();
     const bool notification = m_pNotificationBox->isChecked();
     CIssueUserList& users = m_IssueDataList.GetUserList();
     if (const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID())) {

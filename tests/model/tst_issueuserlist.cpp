@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(users.GetSize(), 4);
     }
 
-    void longAddressIsCutTo255Characters()
+    // Read whole, so that it is kept as stored unless the user edits it.
+    void longAddressIsReadWhole()
     {
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(400);")));
         const QString address = QString(300, u'a');
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
         QVERIFY(loaded);
         QCOMPARE(users.GetSize(), 2);
-        QCOMPARE(users.GetAt(1)->GetEmailAddress(), address.left(255));
+        QCOMPARE(users.GetAt(1)->GetEmailAddress(), address);
     }
 
     void namesRoundTrip_data()
