@@ -140,11 +140,7 @@ bool CIssueDataList::LoadIssues(const QString& query)
 void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const
 {
     SQL_TIMESTAMP_STRUCT stamp{};
-    const auto text = [&reader](SQLUSMALLINT column) {
-        QString value;
-        reader.GetLongText(column, StoredTextLength, value);
-        return value;
-    };
+    const auto text = [&reader](SQLUSMALLINT column) { return ReadWholeText(reader, column); };
     reader.GetFieldValue(1, item.m_nID);
     item.SetTitle(text(2));
     item.SetProduct(text(3));

@@ -58,9 +58,6 @@ private:
     // Fills item from the current row of the issue SELECT.
     void ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const;
 
-    // The longest text read from an issue's row (units): every value the columns can hold.
-    static constexpr qsizetype StoredTextLength = 65535;
-
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
     DatabaseError m_LastError;

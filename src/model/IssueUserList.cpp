@@ -61,7 +61,7 @@ bool CIssueUserList::LoadAll()
         reader.GetFieldValue(1, user->m_nID);
         reader.GetFieldValue(2, name);
         // Whole, so that an address is kept as stored unless the user edits it.
-        reader.GetLongText(3, StoredTextLength, address);
+        address = ReadWholeText(reader, 3);
         reader.GetFieldValue(4, notification);
         user->SetFullName(name);
         user->SetEmailAddress(address);

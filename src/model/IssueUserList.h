@@ -42,9 +42,6 @@ public:
 
     quint32 m_nCurrentUserID = 0;
 
-    // The longest address read (units): every value the column can hold.
-    static constexpr qsizetype StoredTextLength = 65535;
-
 private:
     QString m_strCurrentUserName;
     QString m_strCurrentUserEmail;

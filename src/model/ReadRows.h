@@ -27,3 +27,14 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
         readRow(reader);
     return true;
 }
+
+// A text column read whole as the UTF-8 bytes the server sends: no character is lost, a U+0000
+// included (the driver's conversion to UTF-16 ends a text there). Empty for NULL.
+inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
+{
+    // Four bytes per character of the longest text a column holds.
+    constexpr qsizetype MaxBytes = 4 * 65535;
+    QByteArray bytes;
+    reader.GetLongBinary(column, MaxBytes, bytes);
+    return QString::fromUtf8(bytes);
+}

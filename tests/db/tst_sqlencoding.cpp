@@ -378,6 +378,14 @@ private slots:
                      QString::fromLatin1(text.toUtf8().toHex().toUpper()));
             if (!text.contains(QChar(0)))
                 QCOMPARE(email, text);
+            // Read as the bytes the server sends (UTF-8), the text comes back whole.
+            {
+                CDatabaseRecordset raw(reader.GetConnectionHandle());
+                QVERIFY(raw.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
+                QByteArray bytes;
+                QVERIFY(raw.GetLongBinary(2, 1000, bytes));
+                QCOMPARE(QString::fromUtf8(bytes), text);
+            }
         }
 
         // Each text as a search pattern matches its characters literally (issue i + 1 has text i).
