@@ -14,6 +14,7 @@
 #include "support/PeakMemory.h"
 #include "support/RatioReporter.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
 #include "db/SqlFormat.h"
 #include "model/IssueDataList.h"

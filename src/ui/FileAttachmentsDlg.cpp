@@ -1,5 +1,6 @@
 #include "ui/FileAttachmentsDlg.h"
 
+#include "controls/UiServices.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueDataList.h"
 #include "model/Timestamp.h"
@@ -10,7 +11,6 @@
 #include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
 #include "ui/FileSizeText.h"
-#include "ui/UiServices.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

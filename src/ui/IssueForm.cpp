@@ -3,6 +3,7 @@
 #include "controls/BaseEdit.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
+#include "db/ShortText.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
@@ -17,8 +18,6 @@
 #include <QTextDocument>
 
 namespace {
-
-constexpr int TextLimit = 255;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name)
@@ -183,7 +182,7 @@ void CIssueForm::InitBoxesAndLimits()
     // Blocks is never typed into, and a limit would cut the list it shows.
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
-        edit->setMaxLength(TextLimit);
+        edit->setMaxLength(ShortTextLength);
 }
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users)

@@ -1,11 +1,11 @@
 #include "ui/IssueHtmlExport.h"
 
+#include "controls/UiServices.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "platform/FileError.h"
 #include "platform/WholeFile.h"
 #include "ui/IssueHtmlTexts.h"
-#include "ui/UiServices.h"
 
 namespace {
 

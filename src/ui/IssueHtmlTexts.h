@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the HTML export: the save dialog and the page, line by line.
 // Lines with placeholders are printf formats (%u, %s, %% for one percent sign).
 namespace IssueHtmlTexts {
 
-inline const QString MessageCaption = QStringLiteral("Quillet");
+inline const QString MessageCaption = QString::fromUtf16(Product::Name);
 inline const QString SaveCaption = QStringLiteral("Save As");
 inline const QString Filter = QStringLiteral("HTML documents (*.html)");
 inline const QString DefaultSuffix = QStringLiteral("html");

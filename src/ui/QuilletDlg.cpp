@@ -1,13 +1,13 @@
 #include "ui/QuilletDlg.h"
 
-#include "app/AboutDlg.h"
+#include "controls/UiServices.h"
 #include "model/Timestamp.h"
+#include "ui/AboutDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/UiServices.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 

@@ -1,6 +1,7 @@
 // The command modes of the main window and the editing of issues.
 #include "ui/QuilletDlg.h"
 
+#include "controls/UiServices.h"
 #include "model/IssueCodes.h"
 #include "model/NoteContent.h"
 #include "ui/CollisionDlg.h"
@@ -10,7 +11,6 @@
 #include "ui/IssueHtmlExport.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
 
 #include <QPushButton>

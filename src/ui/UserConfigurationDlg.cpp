@@ -2,6 +2,7 @@
 
 #include "controls/BaseEdit.h"
 #include "controls/ValidationPatterns.h"
+#include "db/ShortText.h"
 #include "model/IssueDataList.h"
 #include "ui/DialogParts.h"
 #include "ui/UserConfigurationTexts.h"
@@ -14,12 +15,6 @@
 #include <QPushButton>
 
 namespace Texts = UserConfigurationTexts;
-
-namespace {
-
-constexpr int EmailLimit = 255;
-
-} // namespace
 
 CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* parent)
     : QDialog(parent),
@@ -58,7 +53,7 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
 
     m_pEmailEdit->AllowEmpty = true;
     m_pEmailEdit->SetRegEx(StrictEmailAddressPattern);
-    m_pEmailEdit->setMaxLength(EmailLimit);
+    m_pEmailEdit->setMaxLength(ShortTextLength);
     m_pEmailEdit->setFocus();
     ShowCurrentUser();
 }

@@ -51,9 +51,7 @@ public:
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletApp"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletApp")));
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau")}));
         QVERIFY(IssueRows::AddIssue({.title = "Listed at start", .reporter = 1}));
     }

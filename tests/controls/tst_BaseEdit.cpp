@@ -3,9 +3,9 @@
 #include "controls/BaseEdit.h"
 #include "controls/BaseEditTexts.h"
 #include "controls/ControlsFixture.h"
+#include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
 #include "support/KeySteps.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QClipboard>

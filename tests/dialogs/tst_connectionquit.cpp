@@ -3,10 +3,10 @@
 #include "support/WaitLimits.h"
 #include "support/WindowAnswer.h"
 
-#include "db/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -67,8 +67,7 @@ private slots:
         QFETCH(QString, way);
         if (qEnvironmentVariableIsSet(WayVariable))
             QSKIP("the run of one way out");
-        if (TestDatabase::Port().isEmpty())
-            QSKIP("QUILLET_TEST_DB_PORT is not set: run the tests through scripts/test");
+        REQUIRE_TEST_DATABASE(TestDatabase::ServerProblem());
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(WayVariable), way);
@@ -90,9 +89,7 @@ private slots:
         const QString way = qEnvironmentVariable(WayVariable);
         if (way.isEmpty())
             QSKIP("runs in a child process, started by everyWayOutEndsTheRun");
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionQuit"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionQuit")));
         WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
         DialogCounter counter;
         qApp->installEventFilter(&counter);

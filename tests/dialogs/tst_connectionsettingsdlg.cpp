@@ -3,12 +3,12 @@
 #include "support/WindowAnswer.h"
 
 #include "controls/SecureEdit.h"
-#include "db/ConnectionSettingsDlg.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
-#include "ui/UiServices.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,9 +65,7 @@ class TestConnectionSettingsDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg")));
     }
 
     void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }

@@ -169,9 +169,7 @@ class TestFileAttachmentsDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestAttachmentsDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestAttachmentsDlg")));
         QVERIFY(m_systemTemp.isValid() && m_files.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_systemTemp.path()));
         qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");

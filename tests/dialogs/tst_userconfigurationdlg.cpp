@@ -79,9 +79,7 @@ class TestUserConfigurationDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg")));
     }
 
     void init()

@@ -6,6 +6,7 @@
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
+#include "platform/Product.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -37,7 +38,7 @@ int RunChild(const QString& tag)
 {
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
     TestDatabase::WriteConnectionSettings(DatabaseName);
     std::cout << "ready" << std::endl;
@@ -96,9 +97,7 @@ class TestConcurrentInserts : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(DatabaseName);
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName));
     }
 
     void everyClientReadsBackItsOwnIds()

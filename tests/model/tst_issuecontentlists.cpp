@@ -95,9 +95,7 @@ class TestIssueContentLists : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestContentLists"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestContentLists")));
     }
 
     void init()

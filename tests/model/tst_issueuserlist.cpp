@@ -48,9 +48,7 @@ class TestIssueUserList : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUsers"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUsers")));
         QVERIFY(!AccountOfThisProcess().isEmpty());
     }
 

@@ -2,8 +2,8 @@
 
 #include "TestDatabase.h"
 
+#include "controls/UiServices.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include <QList>
 #include <QMessageBox>

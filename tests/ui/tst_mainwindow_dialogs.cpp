@@ -50,9 +50,7 @@ class TestMainWindowDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowDialogs"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowDialogs")));
     }
 
     void init() { StoreSampleRows(); }

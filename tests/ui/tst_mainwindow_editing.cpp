@@ -94,9 +94,7 @@ class TestMainWindowEditing : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowEditing"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowEditing")));
     }
 
     void init() { StoreSampleRows(); }

@@ -79,9 +79,7 @@ class TestMainWindowStart : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart")));
     }
 
     void init() { StoreSampleRows(); }
