@@ -150,7 +150,11 @@ bool CQuilletDlg::OnInitDialog()
     m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
     RunCommand([this] {
         WaitCursor wait;
-        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser() || !m_IssueDataList.LoadAll())
+        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser())
+            return;
+        const bool loaded = m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
+        if (!loaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();
@@ -174,6 +178,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
     }
     m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
     FillIssueRows();

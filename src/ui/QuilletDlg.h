@@ -76,6 +76,7 @@ private:
     void TakeStoredIssue(const CIssueDataItem& stored);
     // Stores the typed note, if any; false (after telling why) when the server refused it.
     bool SaveTypedNote();
+    void ReportFailedRead(const QString& text);
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error);
     void OpenAttachments();
     void SaveAsHtml();

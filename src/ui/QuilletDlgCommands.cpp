@@ -4,6 +4,7 @@
 #include "controls/UiServices.h"
 #include "model/IssueCodes.h"
 #include "model/NoteContent.h"
+#include "platform/QuitRequest.h"
 #include "ui/CollisionDlg.h"
 #include "ui/CollisionTexts.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -219,7 +220,9 @@ bool CQuilletDlg::SearchIssues()
     WaitCursor wait;
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
-    if (m_IssueDataList.Search(&criteria))
+    const bool searched = m_IssueDataList.Search(&criteria);
+    ReportFailedRead(Texts::SearchFailed);
+    if (searched)
         return true;
     // The rows must not outlive the issues they showed.
     FillIssueRows();
@@ -357,8 +360,18 @@ bool CQuilletDlg::SaveTypedNote()
     return false;
 }
 
+// A load or search reads no rows also when its query fails; the list's last error tells.
+void CQuilletDlg::ReportFailedRead(const QString& text)
+{
+    if (!m_IssueDataList.LastError().IsEmpty())
+        ShowDatabaseFailure(text, m_IssueDataList.LastError());
+}
+
 void CQuilletDlg::ShowDatabaseFailure(const QString& text, const DatabaseError& error)
 {
+    // After Quit in the connection settings dialog the client ends; nothing more is said.
+    if (IsQuitRequested())
+        return;
     UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption,
                             error.IsEmpty() ? text : text + Texts::ServerSaid.arg(error.Reason()), QMessageBox::Ok,
                             error.IsEmpty() ? QString() : error.Details());

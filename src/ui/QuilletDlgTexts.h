@@ -84,6 +84,10 @@ inline const QString QaContactEmpty =
 inline const QString IssueNotStored =
     QStringLiteral("Error: The issue could not be stored in the database, so nothing was saved. "
                    "Your entries are still in the form: please check them and try again.");
+inline const QString IssuesNotRead =
+    QStringLiteral("Error: The issues could not be read from the database, so the list may be empty or old.");
+inline const QString SearchFailed =
+    QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
 inline const QString IssueDeleted =
     QStringLiteral("Issue %1 was deleted by someone else, so nothing was stored and no note was saved. "
                    "The list now shows the issues as they are stored.");

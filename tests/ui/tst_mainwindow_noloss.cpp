@@ -209,6 +209,32 @@ private slots:
         QCOMPARE(Stored("confirmer_id", 1), QStringLiteral("3"));
     }
 
+    void failedReadSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Refresh") << QByteArray("Refresh") << "The issues could not be read";
+        QTest::newRow("Search") << QByteArray("Search") << "The search could not be run";
+    }
+
+    // The issue table is gone for a moment: the list cannot be read, and the message says why.
+    void failedReadSaysWhy()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, message);
+        QVERIFY(IssueRows::AddIssue({.title = "Listed", .reporter = 1, .resolver = 1, .confirmer = 1}));
+        UiHooks hooks;
+        MainWindowDriver window;
+        QCOMPARE(window.ListedIds(), QStringList{"1"});
+        window.Type("Title", QStringLiteral("Listed"));
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `IssueData` TO `IssueDataAway`;")));
+        window.Press(button.constData());
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `IssueDataAway` TO `IssueData`;")));
+        const QString problem = hooks.CheckSingleError({message, QStringLiteral("IssueData' doesn't exist")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 42S02, error 1146")));
+    }
+
     void noteIsStoredAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
