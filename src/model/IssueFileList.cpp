@@ -80,9 +80,12 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
                                            HexDigits{bytes}});
     };
 
+    m_LastError = DatabaseError();
     CDatabaseConnector db;
-    if (!db.Connect())
+    if (!db.Connect()) {
+        m_LastError = db.LastError();
         return false;
+    }
     // Measured as the server counts its packet (the command byte, then the text in
     // UTF-8) before the digits are built, so a file the server would refuse costs
     // neither the memory nor the transfer.
@@ -95,8 +98,10 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified))
+    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified)) {
+        m_LastError = db.LastError();
         return false;
+    }
     Append(file);
     return true;
 }
@@ -106,9 +111,12 @@ bool CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
     const quint32 id = file.m_nID;
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id})))
+        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id}))) {
+            m_LastError = db.LastError();
             return false;
+        }
     }
+    m_LastError = DatabaseError();
     const auto found =
         std::find_if(m_arrFiles.begin(), m_arrFiles.end(), [id](const auto& item) { return item->m_nID == id; });
     if (found == m_arrFiles.end())

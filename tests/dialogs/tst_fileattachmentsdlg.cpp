@@ -342,7 +342,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
         QTest::newRow("unknown user") << "user" << "the current user is not registered";
-        QTest::newRow("failed insert") << "insert" << "the database did not store it";
+        // The server's own reason.
+        QTest::newRow("failed insert") << "insert" << "rejected by the test";
         QTest::newRow("too large for the server") << "size" << "too large for the server";
     }
 
@@ -408,6 +409,27 @@ private slots:
                  kept.join(u' '));
         QCOMPARE(ShownNames(*opened), kept);
         QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
+    }
+
+    // The server refuses the delete: the user is told why and the attachment stays.
+    void deleteRefusedTellsWhy()
+    {
+        UiHooks hooks;
+        StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        {
+            RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("DELETE"));
+            QVERIFY(rejected.IsActive());
+            Click(*opened, "deleteButton");
+        }
+        const QString problem =
+            hooks.CheckSingleError({QStringLiteral("\"first.txt\" was not deleted"), QStringLiteral("rejected by the test")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("first.txt")});
     }
 
     void openTwiceRecordsOnePath()
