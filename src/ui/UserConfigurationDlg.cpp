@@ -1,9 +1,11 @@
 #include "ui/UserConfigurationDlg.h"
 
 #include "controls/BaseEdit.h"
+#include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
 #include "db/ShortText.h"
 #include "model/IssueDataList.h"
+#include "platform/QuitRequest.h"
 #include "ui/DialogParts.h"
 #include "ui/UserConfigurationTexts.h"
 
@@ -87,7 +89,14 @@ void CUserConfigurationDlg::accept()
         work.SetFullName(user->GetFullName());
         work.SetEmailAddress(address);
         work.SetNotification(notification);
-        users.UpdateUser(work);
+        // A refused change is told with the server's reason; the dialog stays open with the
+        // typed values for another try or Cancel.
+        if (!users.UpdateUser(work) && !users.LastError().IsEmpty() && !IsQuitRequested()) {
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                    Texts::NotStored.arg(users.LastError().Reason()), QMessageBox::Ok,
+                                    users.LastError().Details());
+            return;
+        }
         users.SetCurrentUserEmail(address);
     }
     QDialog::accept();

@@ -13,5 +13,8 @@ inline const QString Notification =
 inline const QString SmtpConfig = QStringLiteral("SMTP config");
 inline const QString Ok = QStringLiteral("OK");
 inline const QString Cancel = QStringLiteral("Cancel");
+inline const QString MessageCaption = QStringLiteral("Quillet");
+inline const QString NotStored =
+    QStringLiteral("Error: Your settings could not be stored in the database: %1");
 
 } // namespace UserConfigurationTexts

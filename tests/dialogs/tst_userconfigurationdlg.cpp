@@ -1,3 +1,4 @@
+#include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
@@ -154,6 +155,34 @@ private slots:
         QVERIFY(StoredAddressIs(CurrentId(), stored));
         QCOMPARE(StoredOfCurrentUser("notification", CurrentId()), QStringLiteral("1"));
         QCOMPARE(Users().GetCurrentUserEmail(), stored);
+    }
+
+    // The server refuses the change: the user is told why and the dialog stays with what was typed.
+    void refusedChangeIsTold()
+    {
+        StoreCurrentUser(QStringLiteral("old@example.com"), 0);
+        UiHooks hooks;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        opened->email->setFocus();
+        QTest::keyClick(opened->email, Qt::Key_End);
+        QTest::keyClicks(opened->email, QStringLiteral("x"));
+        {
+            RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("UPDATE"));
+            QVERIFY(rejected.IsActive());
+            opened->Click("okButton");
+        }
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("Your settings could not be stored"), QStringLiteral("rejected by the test")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
+        QVERIFY(opened->dialog.isVisible());
+        QCOMPARE(opened->email->text(), QStringLiteral("old@example.comx"));
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("old@example.com")));
+
+        opened->Click("okButton");
+        QVERIFY(!opened->dialog.isVisible());
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("old@example.comx")));
     }
 
     void okStoresWhatWasTyped_data()
