@@ -211,11 +211,11 @@ void CIssueForm::Clear()
 {
     m_pIssueId->setText(QuilletDlgTexts::NoIssueId);
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
-        edit->clear();
+        ShowStoredText(edit, QString());
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setCurrentIndex(0);
-    m_dependencies.Show(m_pDependencies, QString());
-    m_distribution.Show(m_pDistribution, QString());
+    ShowStoredList(m_pDependencies, QString());
+    ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
 }
@@ -223,20 +223,20 @@ void CIssueForm::Clear()
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
 {
     m_pIssueId->setText(QString::number(issue.m_nID));
-    m_pTitle->setText(issue.GetTitle());
-    m_pProduct->setText(issue.GetProduct());
-    m_pComponent->setText(issue.GetComponent());
-    m_pVersion->setText(issue.GetVersion());
-    m_pPlatform->setText(issue.GetPlatform());
+    ShowStoredText(m_pTitle, issue.GetTitle());
+    ShowStoredText(m_pProduct, issue.GetProduct());
+    ShowStoredText(m_pComponent, issue.GetComponent());
+    ShowStoredText(m_pVersion, issue.GetVersion());
+    ShowStoredText(m_pPlatform, issue.GetPlatform());
     m_pStatus->setCurrentIndex(static_cast<int>(issue.m_nStatus));
     m_pImportance->setCurrentIndex(static_cast<int>(issue.m_nImportance));
-    m_pMilestone->setText(issue.GetMilestone());
+    ShowStoredText(m_pMilestone, issue.GetMilestone());
     SelectUser(m_pReporter, issue.GetReporter());
     SelectUser(m_pResolver, issue.GetResolver());
     SelectUser(m_pConfirmer, issue.GetConfirmer());
     // A stored list is shown as stored, marked when it does not match its pattern.
-    m_dependencies.Show(m_pDependencies, issue.GetDependencies());
-    m_distribution.Show(m_pDistribution, issue.GetDistribution());
+    ShowStoredList(m_pDependencies, issue.GetDependencies());
+    ShowStoredList(m_pDistribution, issue.GetDistribution());
     m_pBlocks->setText(issue.GetBlocks());
 }
 
@@ -251,22 +251,22 @@ void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)
 IssueFormValues CIssueForm::ReadValues() const
 {
     IssueFormValues values;
-    values.title = Text(m_pTitle);
-    values.product = Text(m_pProduct);
-    values.component = Text(m_pComponent);
-    values.version = Text(m_pVersion);
-    values.platform = Text(m_pPlatform);
+    values.title = ReadStoredText(m_pTitle);
+    values.product = ReadStoredText(m_pProduct);
+    values.component = ReadStoredText(m_pComponent);
+    values.version = ReadStoredText(m_pVersion);
+    values.platform = ReadStoredText(m_pPlatform);
     values.status = Code(m_pStatus);
     values.importance = Code(m_pImportance);
-    values.milestone = Text(m_pMilestone);
+    values.milestone = ReadStoredText(m_pMilestone);
     values.reporter = Text(m_pReporter);
     values.resolver = Text(m_pResolver);
     values.confirmer = Text(m_pConfirmer);
     values.reporterId = UserId(m_pReporter);
     values.resolverId = UserId(m_pResolver);
     values.confirmerId = UserId(m_pConfirmer);
-    values.dependencies = m_dependencies.Read(m_pDependencies);
-    values.distribution = m_distribution.Read(m_pDistribution);
+    values.dependencies = ReadStoredText(m_pDependencies);
+    values.distribution = ReadStoredText(m_pDistribution);
     return values;
 }
 
@@ -285,19 +285,28 @@ void CIssueForm::SetAttachmentNames(const QString& names)
     m_pAttachmentNames->setText(names);
 }
 
-void CIssueForm::StoredList::Show(FilterEdit::CBaseEdit* edit, const QString& text)
+void CIssueForm::ShowStoredText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    m_StoredTexts[edit] = {text, edit->text()};
+}
+
+// Shown as stored, marked when its pattern rejects it.
+void CIssueForm::ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text)
 {
     edit->FilterEnabled = false;
     edit->SetWindowText(text);
     edit->FilterEnabled = true;
-    stored = text;
-    shown = edit->text();
     edit->MarkIfInvalid();
+    m_StoredTexts[edit] = {text, edit->text()};
 }
 
-QString CIssueForm::StoredList::Read(const FilterEdit::CBaseEdit* edit) const
+// Untouched, a field may show less than is stored (its text limit): the stored value is kept as
+// it is, untrimmed. An edited field gives its text, trimmed.
+QString CIssueForm::ReadStoredText(const QLineEdit* edit) const
 {
-    // Untouched, the field may show less than is stored (its text limit), and the stored value is
-    // kept as it is, untrimmed.
-    return edit->text() == shown ? stored : Text(edit);
+    const auto stored = m_StoredTexts.find(edit);
+    if (stored != m_StoredTexts.end() && edit->text() == stored->second.shown)
+        return stored->second.stored;
+    return Text(edit);
 }

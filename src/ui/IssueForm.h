@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <map>
+
 class CIssueDataItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
@@ -53,14 +55,16 @@ public:
     QList<QWidget*> GetTabOrder() const;
 
 private:
-    // A stored list shown in a filtered field: shown as stored (marked when its pattern rejects
-    // it) and read back as stored unless the field was edited.
-    struct StoredList {
+    // What a field was given and what it shows of it.
+    struct StoredText {
         QString stored;
         QString shown;
-        void Show(FilterEdit::CBaseEdit* edit, const QString& text);
-        QString Read(const FilterEdit::CBaseEdit* edit) const;
     };
+
+    // The stored texts are shown as stored and read back as stored unless the field was edited.
+    void ShowStoredText(QLineEdit* edit, const QString& text);
+    void ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text);
+    QString ReadStoredText(const QLineEdit* edit) const;
 
     void BuildLayout();
 
@@ -82,6 +86,5 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
-    StoredList m_dependencies;
-    StoredList m_distribution;
+    std::map<const QLineEdit*, StoredText> m_StoredTexts;
 };

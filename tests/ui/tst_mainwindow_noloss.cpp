@@ -119,6 +119,27 @@ private slots:
         QVERIFY(StoredIs("IssueData", "distribution", 1, distribution));
     }
 
+    // Texts longer than their field (UTF-16 units) are kept whole when the field is not edited.
+    void longTextsAreKeptUnlessEdited()
+    {
+        const QString title = QStringLiteral(u"Smile \U0001F600").repeated(35);
+        const QString milestone = QStringLiteral(u"\U0001F60E").repeated(200);
+        QVERIFY(IssueRows::AddIssue({.title = title, .milestone = milestone, .reporter = 1, .resolver = 1,
+                                     .confirmer = 1}));
+        QVERIFY(title.size() > 255 && milestone.size() > 255);
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(0);
+        QCOMPARE(window.Edit("Title")->text(), title.left(255));
+        window.Press("Change");
+        window.Type("Product", QStringLiteral("Edited"));
+        window.Press("Change");
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(StoredIs("IssueData", "title", 1, title));
+        QVERIFY(StoredIs("IssueData", "milestone", 1, milestone));
+        QVERIFY(StoredIs("IssueData", "product", 1, QStringLiteral("Edited")));
+    }
+
     // An edited list is stored as typed (trimmed).
     void editedListIsStoredAsTyped()
     {
