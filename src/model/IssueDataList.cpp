@@ -1,6 +1,7 @@
 #include "model/IssueDataList.h"
 
 #include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/OwnedCopy.h"
@@ -9,7 +10,6 @@
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
-#include "db/DatabaseRecordset.h"
 
 #include <utility>
 
@@ -39,7 +39,7 @@ CIssueDataItem::UserIds UserIdsOf(const CIssueDataItem& item)
     return {item.GetReporter()->m_nID, item.GetResolver()->m_nID, item.GetConfirmer()->m_nID};
 }
 
-// The spec'd UPDATE with the conditions that the row still holds what shown holds.
+// The issue's UPDATE, made only while the row still holds what shown holds.
 QString FormatUnchangedUpdate(const CIssueDataItem& item, const CIssueDataItem& shown)
 {
     const QString update = FormatIssueStatement(Sql::UpdateIssue, item);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the dialog that tells of a change someone else made meanwhile.
 namespace CollisionTexts {
 
-inline const QString Caption = QStringLiteral("Quillet");
+inline const QString Caption = QString::fromUtf16(Product::Name);
 inline const QString Explanation =
     QStringLiteral("Issue %1 was changed by someone else after it was shown to you. Nothing has "
                    "been stored yet. These fields now hold other values:");
