@@ -281,18 +281,28 @@ private slots:
         QCOMPARE(NoteCount(), 2);
     }
 
-    // The server cannot be reached at Update: the reason is shown, the form and the note stay.
-    void serverGoneAtUpdate()
+    void serverFailsAtUpdate_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("server gone") << "unreachable" << "Can't connect to server";
+        QTest::newRow("UPDATE refused") << "rejected" << "rejected by the test";
+    }
+
+    // The server is gone or refuses the UPDATE: the reason is shown, the form and the note stay.
+    void serverFailsAtUpdate()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
         UiHooks hooks;
         MainWindowDriver window;
         EditIssue(window);
         {
-            UnreachableServer gone;
+            ServerFault failure(fault, QStringLiteral("IssueData"), QStringLiteral("UPDATE"));
+            QVERIFY(failure.IsActive());
             window.Press("Change");
         }
-        const QString problem = hooks.CheckSingleError({QStringLiteral("could not be stored"),
-                                                        QStringLiteral("Can't connect to server")});
+        const QString problem = hooks.CheckSingleError({QStringLiteral("could not be stored"), reason});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE")));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
