@@ -74,6 +74,7 @@ private slots:
     void contextMenuActionsChecked_data();
     void contextMenuActionsChecked();
     void contextMenuIsNoFocusLoss();
+    void contextMenuUndoFollowsTheHistory();
     void extraCheckOnInsertedTextsOnly();
     void badPatternTellsUser();
     void undoAndRedoAfterReplacingASelection_data();
@@ -499,6 +500,49 @@ void TestBaseEdit::contextMenuIsNoFocusLoss()
     menu->close();
     QVERIFY(form.Leave());
     QVERIFY(!form.edit->IsValid());
+}
+
+namespace {
+
+// Opens the edit's context menu and triggers the action of that label; false when it is disabled.
+bool TriggerMenuAction(CBaseEdit* edit, const char* label)
+{
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    bool triggered = false;
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr(label) && action->isEnabled()) {
+            action->trigger();
+            triggered = true;
+        }
+    }
+    menu->close();
+    return triggered;
+}
+
+} // namespace
+
+// The menu's Undo and Redo are those of the edit's own history.
+void TestBaseEdit::contextMenuUndoFollowsTheHistory()
+{
+    CEditWindow form(IdListPattern);
+    QVERIFY(form.Enter());
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QTest::keyClicks(form.edit, "12");
+    QVERIFY(!TriggerMenuAction(form.edit, "&Redo"));
+    QVERIFY(TriggerMenuAction(form.edit, "&Undo"));
+    QCOMPARE(form.edit->text(), QString());
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QVERIFY(TriggerMenuAction(form.edit, "&Redo"));
+    QCOMPARE(form.edit->text(), QStringLiteral("12"));
+    // An assignment ends the history.
+    QVERIFY(form.edit->SetWindowText(QStringLiteral("7")));
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QCOMPARE(form.edit->text(), QStringLiteral("7"));
 }
 
 void TestBaseEdit::extraCheckOnInsertedTextsOnly()
