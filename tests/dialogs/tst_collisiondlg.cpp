@@ -36,12 +36,21 @@ private slots:
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fieldList"));
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Shown to you"));
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Stored now"));
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            QVERIFY(header);
+            headers << header->text();
+        }
+        QCOMPARE(headers, (QStringList{"Field", "Shown to you", "Stored now"}));
         for (int row = 0; row < 2; ++row) {
-            QCOMPARE(table->item(row, 0)->text(), kRows[row].field);
-            QCOMPARE(table->item(row, 1)->text(), kRows[row].shown);
-            QCOMPARE(table->item(row, 2)->text(), kRows[row].stored);
+            QStringList cells;
+            for (int column = 0; column < 3; ++column) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                QVERIFY(cell);
+                cells << cell->text();
+            }
+            QCOMPARE(cells, (QStringList{kRows[row].field, kRows[row].shown, kRows[row].stored}));
         }
     }
 

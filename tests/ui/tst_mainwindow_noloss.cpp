@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(window.Edit("DependsOn")->text(), dependencies.left(255));
         QCOMPARE(window.Edit("CcList")->text(), distribution.left(255));
         window.Press("Change");
-        QVERIFY(!qobject_cast<FilterEdit::CBaseEdit*>(window.Edit("CcList"))->IsValid());
+        const auto* ccList = qobject_cast<FilterEdit::CBaseEdit*>(window.Edit("CcList"));
+        QVERIFY(ccList);
+        QVERIFY(!ccList->IsValid());
         window.TypeNote(QStringLiteral("a note"));
         window.Press("Change");
         QVERIFY(hooks.messages.isEmpty());
