@@ -233,15 +233,18 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
-bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks) const
+bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error) const
 {
     blocks.clear();
-    return ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(
+        FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
+        [&](CDatabaseRecordset& reader) {
         quint32 id = 0;
         if (!reader.GetFieldValue(1, id))
             return;
         if (!blocks.isEmpty())
             blocks += u' ';
         blocks += QString::number(id);
-    });
+        },
+        error);
 }

@@ -39,7 +39,8 @@ public:
     // criteria (null: exactly LoadAll), newest first.
     bool Search(const CIssueDataItem* criteria);
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
-    bool LoadBlocks(quint32 issueId, QString& blocks) const;
+    // error, when given, receives why the connection or the query failed.
+    bool LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error = nullptr) const;
     // The WHERE clause Search sends for criteria (empty when nothing is given).
     static QString BuildSearchClause(const CIssueDataItem& criteria);
 

@@ -33,21 +33,24 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
 bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadIssueFiles(issueId, users, m_arrFiles);
+    return ReadIssueFiles(issueId, users, m_arrFiles, m_LastError);
 }
 
 bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     Items fresh;
-    if (!ReadIssueFiles(issueId, users, fresh))
+    if (!ReadIssueFiles(issueId, users, fresh, m_LastError))
         return false;
     m_arrFiles = std::move(fresh);
     return true;
 }
 
-bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
+bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items,
+                                    DatabaseError& error)
 {
-    return ReadRows(FormatSQL(Sql::SelectFiles, {TableName::File, issueId}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(
+        FormatSQL(Sql::SelectFiles, {TableName::File, issueId}),
+        [&](CDatabaseRecordset& reader) {
         auto file = std::make_unique<CIssueFileItem>();
         file->m_nIssueID = issueId;
         quint32 authorId = 0;
@@ -64,7 +67,8 @@ bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users
             file->SetAuthor(users->FindUserByID(authorId));
         file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
         items.push_back(std::move(file));
-    });
+        },
+        &error);
 }
 
 bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)

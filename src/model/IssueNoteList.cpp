@@ -28,7 +28,7 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->SetAuthor(users->FindUserByID(authorId));
         note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
         m_arrNotes.push_back(std::move(note));
-    });
+    }, &m_LastError);
 }
 
 bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

@@ -230,10 +230,20 @@ void CQuilletDlg::OnClickIssueList()
     issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
     issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
     QString blocks;
-    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
+    DatabaseError blocksError;
+    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks, &blocksError))
         blocks.clear();
     issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
+    // The form shows the issue also without them; the first failure says why.
+    const DatabaseError* errors[] = {&issue->GetFileList().LastError(), &issue->GetNoteList().LastError(),
+                                     &blocksError};
+    for (const DatabaseError* error : errors) {
+        if (!error->IsEmpty()) {
+            ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(issue->m_nID), *error);
+            break;
+        }
+    }
 }
 
 void CQuilletDlg::ShowSelectedIssue()

@@ -86,6 +86,9 @@ inline const QString IssueNotStored =
                    "Your entries are still in the form: please check them and try again.");
 inline const QString IssuesNotRead =
     QStringLiteral("Error: The issues could not be read from the database, so the list may be empty or old.");
+inline const QString IssuePartsNotRead =
+    QStringLiteral("Error: The attachments, notes or Blocks list of issue %1 could not be read from the "
+                   "database, so the form shows the issue without them.");
 inline const QString SearchFailed =
     QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
 inline const QString IssueDeleted =

@@ -258,6 +258,31 @@ private slots:
         QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 42S02, error 1146")));
     }
 
+    void failedIssuePartsSayWhy_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("notes") << "IssueNote";
+        QTest::newRow("attachments") << "IssueFile";
+    }
+
+    // A click shows the issue also when its notes or attachments cannot be read, and says why.
+    void failedIssuePartsSayWhy()
+    {
+        QFETCH(QString, table);
+        QVERIFY(IssueRows::AddIssue({.title = "Shown", .reporter = 1, .resolver = 1, .confirmer = 1}));
+        UiHooks hooks;
+        MainWindowDriver window;
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `%1` TO `%1Away`;").arg(table)));
+        window.ClickRow(0);
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `%1Away` TO `%1`;").arg(table)));
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("of issue 1 could not be read"), table + QStringLiteral("' doesn't exist")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Shown"));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
+    }
+
     void noteIsStoredAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
