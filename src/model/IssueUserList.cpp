@@ -55,16 +55,12 @@ bool CIssueUserList::LoadAll()
 
     return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
         auto user = std::make_unique<CIssueUserItem>();
-        QString name;
-        QString address;
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
-        reader.GetFieldValue(2, name);
-        // Whole, so that an address is kept as stored unless the user edits it.
-        address = ReadWholeText(reader, 3);
+        // Whole, so that a name is shown and an address kept as stored.
+        user->SetFullName(ReadWholeText(reader, 2));
+        user->SetEmailAddress(ReadWholeText(reader, 3));
         reader.GetFieldValue(4, notification);
-        user->SetFullName(name);
-        user->SetEmailAddress(address);
         user->SetNotification(notification != 0);
         m_arrUsers.push_back(std::move(user));
     }, &m_LastError);

@@ -163,6 +163,17 @@ private slots:
         QCOMPARE(users.GetAt(1)->GetEmailAddress(), address);
     }
 
+    // A name longer than 255 UTF-16 units (the column counts characters) is read whole.
+    void longNameIsReadWhole()
+    {
+        const QString name = QStringLiteral(u"\U0001F600").repeated(200);
+        StoreUser(name, QString());
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        QCOMPARE(users.GetSize(), 2);
+        QCOMPARE(users.GetAt(1)->GetFullName(), name);
+    }
+
     void namesRoundTrip_data()
     {
         QTest::addColumn<QString>("name");
