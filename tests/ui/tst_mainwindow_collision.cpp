@@ -8,6 +8,9 @@
 #include "support/UiHooks.h"
 #include "support/WindowAnswer.h"
 
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "support/WaitLimits.h"
 #include "ui/CollisionDlg.h"
 
 #include <QApplication>
@@ -17,6 +20,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -67,6 +74,62 @@ WindowAnswer* AnswerCollision(const char* button, CollisionAnswer& seen)
         QTest::mouseClick(pressed, Qt::LeftButton);
     });
 }
+
+// While it lives, every UPDATE of an issue waits in a trigger until another thread, which watches
+// the server's process list on a connection of its own, kills the connection that runs it: the
+// server goes away in the middle of the Update.
+class ConnectionKilledDuringUpdate {
+public:
+    ConnectionKilledDuringUpdate()
+        : m_connectionString(CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings()))
+    {
+        m_bActive = TestDatabase::Execute(QStringLiteral(
+            "CREATE TRIGGER `slow_update` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET @slept = SLEEP(20);"));
+        m_killer = std::thread([this] { KillTheUpdate(); });
+    }
+    ~ConnectionKilledDuringUpdate()
+    {
+        m_bStop = true;
+        m_killer.join();
+        TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `slow_update`;"));
+    }
+    ConnectionKilledDuringUpdate(const ConnectionKilledDuringUpdate&) = delete;
+    ConnectionKilledDuringUpdate& operator=(const ConnectionKilledDuringUpdate&) = delete;
+
+    bool IsActive() const { return m_bActive; }
+    bool Killed() const { return m_bKilled; }
+
+private:
+    void KillTheUpdate()
+    {
+        CDatabaseConnector watcher;
+        if (!watcher.DriverConnect(m_connectionString))
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + WaitLimits::Window;
+        while (!m_bStop && !m_bKilled && std::chrono::steady_clock::now() < deadline) {
+            quint32 id = 0;
+            {
+                CDatabaseRecordset reader(watcher.GetConnectionHandle());
+                // The connection of this test's database that sleeps in the trigger.
+                if (reader.Open(QStringLiteral("SELECT `ID` FROM `information_schema`.`PROCESSLIST` "
+                                               "WHERE `DB` = DATABASE() AND `STATE` = 'User sleep' "
+                                               "AND `ID` <> CONNECTION_ID();")) &&
+                    !reader.IsEOF())
+                    reader.GetFieldValue(1, id);
+            }
+            if (id != 0)
+                m_bKilled = watcher.ExecuteSQL(QStringLiteral("KILL CONNECTION %1;").arg(id));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QString m_connectionString;
+    bool m_bActive = false;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bKilled{false};
+    std::thread m_killer;
+};
 
 } // namespace
 
@@ -279,6 +342,31 @@ private slots:
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QVERIFY(StoredIs("milestone", QStringLiteral("M2")));
         QCOMPARE(NoteCount(), 2);
+    }
+
+    // The connection is lost while the UPDATE runs: the failure says why, the form and the note
+    // stay, and the row is as it was.
+    void serverGoneDuringUpdate()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        EditIssue(window);
+        {
+            ConnectionKilledDuringUpdate gone;
+            QVERIFY(gone.IsActive());
+            window.Press("Change");
+            QVERIFY(gone.Killed());
+        }
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("could not be stored"), QStringLiteral("Lost connection to server during query")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 08S01, error 2013")),
+                 qPrintable(hooks.messages[0].details));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
+        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
+        QVERIFY(StoredIs("milestone", QStringLiteral("M1")));
+        QCOMPARE(NoteCount(), 0);
     }
 
     void serverFailsAtUpdate_data()
