@@ -7,7 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -87,6 +89,39 @@ QString ChooseMySqlDriver(const QStringList& drivers)
     return best;
 }
 
+// The database type and connection string of the stored settings, read once and
+// again only after the settings were written (the settings dialog, the set-up):
+// reading them costs a parse of the settings file per entry and the password's decryption.
+struct StoredConnection {
+    quint64 generation = 0;
+    bool read = false;
+    quint32 databaseType = 7;
+    quint32 loginTimeout = 0;
+    QString connectionString;
+    // Kept out of what a failed attempt reports.
+    QString password;
+};
+
+// A copy, since a connection may also be opened off the user-interface thread.
+StoredConnection CurrentConnection(quint32 loginTimeout)
+{
+    static std::mutex guard;
+    static StoredConnection stored;
+    const std::lock_guard<std::mutex> lock(guard);
+    const quint64 generation = ProfileGeneration();
+    if (!stored.read || stored.generation != generation || stored.loginTimeout != loginTimeout) {
+        stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        const ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+        stored.connectionString =
+            CDatabaseConnector::BuildConnectionString(stored.databaseType, settings, loginTimeout);
+        stored.password = settings.password;
+        stored.loginTimeout = loginTimeout;
+        stored.generation = generation;
+        stored.read = true;
+    }
+    return stored;
+}
+
 } // namespace
 
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
@@ -157,12 +192,11 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
 bool CDatabaseConnector::Connect()
 {
     for (;;) {
-        m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        const ConnectionSettings settings = ReadSettings();
-        const QString connectionString = BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout);
-        if (DriverConnect(connectionString))
+        const StoredConnection stored = CurrentConnection(m_nLoginTimeout);
+        m_nDatabaseType = stored.databaseType;
+        if (DriverConnect(stored.connectionString))
             return true;
-        m_LastError.Conceal(settings.password);
+        m_LastError.Conceal(stored.password);
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastError) != 1)
             return false;
     }
@@ -208,7 +242,55 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
         return false;
     }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
-    const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+}
+
+bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
+{
+    m_nRowCount = 0;
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
+        return false;
+    }
+    SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
+    // Data at execution: the driver asks for the bytes after the statement is prepared.
+    SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter.size()));
+    SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter.size(), 1)), 0,
+                                        nullptr, 0, &length);
+    if (SQL_SUCCEEDED(result))
+        result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    while (result == SQL_NEED_DATA) {
+        SQLPOINTER token = nullptr;
+        result = SQLParamData(m_hStmt.Get(), &token);
+        if (result == SQL_NEED_DATA && !SendParameter(parameter)) {
+            SQLCancel(m_hStmt.Get());
+            result = SQL_ERROR;
+        }
+    }
+    // Its diagnostic is read before the parameters are let go, which would clear it.
+    const bool executed = FinishExecution(result);
+    SQLFreeStmt(m_hStmt.Get(), SQL_RESET_PARAMS);
+    return executed;
+}
+
+bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
+{
+    // Parts of 1 MiB: the driver library copies each part into a packet of its own.
+    constexpr qsizetype PartLength = 1 << 20;
+    qsizetype sent = 0;
+    do {
+        const qsizetype part = std::min(PartLength, parameter.size() - sent);
+        if (!SQL_SUCCEEDED(SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent,
+                                      static_cast<SQLLEN>(part))))
+            return false;
+        sent += part;
+    } while (sent < parameter.size());
+    return true;
+}
+
+bool CDatabaseConnector::FinishExecution(SQLRETURN result)
+{
     if (!SQL_SUCCEEDED(result)) {
         m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;

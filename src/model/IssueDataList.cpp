@@ -125,11 +125,12 @@ bool CIssueDataList::LoadIssues(const QString& query)
         m_LastError = m_listUsers.LastError();
         return false;
     }
+    const UserTable usersById = UsersById();
     return ReadRows(
         query,
         [&](CDatabaseRecordset& reader) {
             auto item = std::make_unique<CIssueDataItem>();
-            ReadIssueRow(reader, *item);
+            ReadIssueRow(reader, usersById, *item);
             m_arrIssues.push_back(std::move(item));
         },
         &m_LastError);
@@ -137,8 +138,9 @@ bool CIssueDataList::LoadIssues(const QString& query)
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and
 // kept unless edited.
-void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const
+void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item)
 {
+    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
     SQL_TIMESTAMP_STRUCT stamp{};
     const auto text = [&reader](SQLUSMALLINT column) { return ReadWholeText(reader, column); };
     reader.GetFieldValue(IssueColumn::Id, item.m_nID);
@@ -157,9 +159,23 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& it
     item.SetDistribution(text(IssueColumn::Distribution));
     reader.GetFieldValue(IssueColumn::Modified, stamp);
     item.m_timeModified = TimestampToTime(stamp);
-    item.SetReporter(m_listUsers.FindUserByID(item.m_storedUserIds.reporter));
-    item.SetResolver(m_listUsers.FindUserByID(item.m_storedUserIds.resolver));
-    item.SetConfirmer(m_listUsers.FindUserByID(item.m_storedUserIds.confirmer));
+    item.SetReporter(userOf(item.m_storedUserIds.reporter));
+    item.SetResolver(userOf(item.m_storedUserIds.resolver));
+    item.SetConfirmer(userOf(item.m_storedUserIds.confirmer));
+}
+
+// Three users per row: found by id in a table made once, not by a walk through the list
+// (the first user of an id, as FindUserByID finds it).
+CIssueDataList::UserTable CIssueDataList::UsersById() const
+{
+    UserTable usersById;
+    usersById.reserve(m_listUsers.GetSize());
+    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
+        const CIssueUserItem* user = m_listUsers.GetAt(index);
+        if (user && !usersById.contains(user->m_nID))
+            usersById.insert(user->m_nID, user);
+    }
+    return usersById;
 }
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
@@ -204,7 +220,7 @@ IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueD
             return result;
         }
         result.stored = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, *result.stored);
+        ReadIssueRow(reader, UsersById(), *result.stored);
         if (!DifferingFields(*result.stored, shown).isEmpty()) {
             result.outcome = IssueUpdateResult::ChangedByOthers;
             return result;

@@ -5,6 +5,7 @@
 #include "model/IssueUpdate.h"
 #include "model/IssueUserList.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -56,8 +57,11 @@ private:
     // SELECT) after reloading the users they refer to. False when the users or
     // the issues cannot be reached.
     bool LoadIssues(const QString& query);
-    // Fills item from the current row of the issue SELECT.
-    void ReadIssueRow(CDatabaseRecordset& reader, CIssueDataItem& item) const;
+    using UserTable = QHash<quint32, const CIssueUserItem*>;
+    // The users of the list by id.
+    UserTable UsersById() const;
+    // Fills item from the current row of the issue SELECT, its users from usersById.
+    static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;

@@ -3,7 +3,10 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <algorithm>
 
 // Runs query on a connection of its own and hands the reader to readRow once for
 // each row of the result, in order. False only without a connection; a query
@@ -34,7 +37,13 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
 {
     // Four bytes per character of the longest text a column holds.
     constexpr qsizetype MaxBytes = 4 * 65535;
-    QByteArray bytes;
-    reader.GetLongBinary(column, MaxBytes, bytes);
+    qsizetype length = 0;
+    if (!reader.GetLongBinaryLength(column, length) || length == 0)
+        return QString();
+    QByteArray bytes(length < 0 ? MaxBytes : std::min(length, MaxBytes), Qt::Uninitialized);
+    qsizetype filled = 0;
+    if (!reader.GetLongBinaryPart(column, bytes.data(), bytes.size(), filled))
+        return QString();
+    bytes.truncate(filled);
     return QString::fromUtf8(bytes);
 }

@@ -48,23 +48,6 @@ quint32 Code(const QComboBox* box)
     return static_cast<quint32>(std::max(box->currentIndex(), 0));
 }
 
-// The item of the user with that id (each item carries its user's id); item 0 (no user) when
-// none has it. Names are not looked at: two users may differ only in letter case.
-void SelectUserById(QComboBox* box, quint32 id)
-{
-    box->setCurrentIndex(std::max(box->findData(id), 0));
-}
-
-void SelectUser(QComboBox* box, const CIssueUserItem* user)
-{
-    SelectUserById(box, user ? user->m_nID : 0);
-}
-
-quint32 UserId(const QComboBox* box)
-{
-    return box->currentIndex() > 0 ? box->currentData().toUInt() : 0;
-}
-
 // The notes box's text as typed: QPlainTextEdit::toPlainText() would turn no-break spaces into
 // spaces; only its line and paragraph separators become line feeds here.
 QString RawPlainText(const QPlainTextEdit* notes)
@@ -187,14 +170,38 @@ void CIssueForm::InitBoxesAndLimits()
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users)
 {
+    QStringList names;
+    names.reserve(users.GetSize());
+    m_UserIds.clear();
+    for (int index = 0; index < users.GetSize(); ++index) {
+        if (const CIssueUserItem* user = users.GetAt(index)) {
+            names.append(user->GetFullName());
+            m_UserIds.append(user->m_nID);
+        }
+    }
+    // All rows in one insertion: one at a time, each row would be announced and laid out on its own.
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
         box->clear();
-        for (int index = 0; index < users.GetSize(); ++index) {
-            if (const CIssueUserItem* user = users.GetAt(index))
-                box->addItem(user->GetFullName(), user->m_nID);
-        }
+        box->addItems(names);
         box->setCurrentIndex(0);
     }
+}
+
+// The item of the user with that id; item 0 (no user) when none has it. Names are not looked at:
+// two users may differ only in letter case.
+void CIssueForm::SelectUserById(QComboBox* box, quint32 id) const
+{
+    box->setCurrentIndex(std::max<int>(static_cast<int>(m_UserIds.indexOf(id)), 0));
+}
+
+void CIssueForm::SelectUser(QComboBox* box, const CIssueUserItem* user) const
+{
+    SelectUserById(box, user ? user->m_nID : 0);
+}
+
+quint32 CIssueForm::UserId(const QComboBox* box) const
+{
+    return box->currentIndex() > 0 ? m_UserIds.value(box->currentIndex()) : 0;
 }
 
 void CIssueForm::SetEditable(bool editable)

@@ -7,6 +7,7 @@
 #include <map>
 
 class CIssueDataItem;
+class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
 class QComboBox;
@@ -33,8 +34,8 @@ public:
     // Status and importance items (index = code), item 0 selected; the boxes are
     // disabled until a mode enables them. Text limits of the edits.
     void InitBoxesAndLimits();
-    // The users' full names, in collection order, in the three user boxes, each item with its
-    // user's id; item 0 selected.
+    // The users' full names, in collection order, in the three user boxes (the form keeps each
+    // item's user id); item 0 selected.
     void FillUserBoxes(const CIssueUserList& users);
 
     void SetEditable(bool editable);
@@ -55,6 +56,10 @@ public:
     QList<QWidget*> GetTabOrder() const;
 
 private:
+    void SelectUserById(QComboBox* box, quint32 id) const;
+    void SelectUser(QComboBox* box, const CIssueUserItem* user) const;
+    quint32 UserId(const QComboBox* box) const;
+
     // What a field was given and what it shows of it.
     struct StoredText {
         QString stored;
@@ -87,4 +92,6 @@ private:
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
+    // The user id of each item of the user boxes, in item order.
+    QList<quint32> m_UserIds;
 };

@@ -1,7 +1,9 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "support/TestDatabase.h"
@@ -381,9 +383,7 @@ private slots:
             {
                 CDatabaseRecordset raw(reader.GetConnectionHandle());
                 QVERIFY(raw.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
-                QByteArray bytes;
-                QVERIFY(raw.GetLongBinary(2, 1000, bytes));
-                QCOMPARE(QString::fromUtf8(bytes), text);
+                QCOMPARE(ReadWholeText(raw, 2), text);
             }
         }
 
