@@ -31,8 +31,8 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
     return true;
 }
 
-// A text column read whole as the UTF-8 bytes the server sends: no character is lost, a U+0000
-// included (the driver's conversion to UTF-16 ends a text there). Empty for NULL.
+// A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8
+// bytes the server sends, so every character comes back, a U+0000 included. Empty for NULL.
 inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
 {
     // Four bytes per character of the longest text a column holds.

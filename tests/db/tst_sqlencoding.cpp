@@ -372,18 +372,15 @@ private slots:
             QVERIFY(user.GetFieldValue(1, id));
             QVERIFY(user.GetFieldValue(2, email));
             QCOMPARE(id, quint32(i + 1));
-            // The stored bytes are the text's, U+0000 included; the driver's conversion to UTF-16
-            // ends a text at its first U+0000, so the read-back is compared only without one.
+            // The stored bytes are the text's, U+0000 included, and both reads give it back.
             QCOMPARE(TestDatabase::QueryValue(
                          QStringLiteral("SELECT HEX(`emailaddr`) FROM `IssueUser` WHERE `id` = %1;").arg(id)),
                      QString::fromLatin1(text.toUtf8().toHex().toUpper()));
-            if (!text.contains(QChar(0)))
-                QCOMPARE(email, text);
-            // Read as the bytes the server sends (UTF-8), the text comes back whole.
+            QCOMPARE(email, text);
             {
-                CDatabaseRecordset raw(reader.GetConnectionHandle());
-                QVERIFY(raw.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
-                QCOMPARE(ReadWholeText(raw, 2), text);
+                CDatabaseRecordset whole(reader.GetConnectionHandle());
+                QVERIFY(whole.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
+                QCOMPARE(ReadWholeText(whole, 2), text);
             }
         }
 
