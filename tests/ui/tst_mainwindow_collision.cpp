@@ -119,10 +119,9 @@ private:
                     reader.GetFieldValue(1, id);
             }
             if (id != 0) {
-                // The answer to KILL may already be lost in the race with the dying connection;
-                // what counts is what the client sees, which the test checks.
-                watcher.ExecuteSQL(QStringLiteral("KILL CONNECTION %1;").arg(id));
+                // Set first: the Update may fail and the test look before KILL has answered.
                 m_bKilled = true;
+                watcher.ExecuteSQL(QStringLiteral("KILL CONNECTION %1;").arg(id));
             } else
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
