@@ -37,13 +37,20 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
 {
     // Four bytes per character of the longest text a column holds.
     constexpr qsizetype MaxBytes = 4 * 65535;
-    qsizetype length = 0;
-    if (!reader.GetLongBinaryLength(column, length) || length == 0)
-        return QString();
-    QByteArray bytes(length < 0 ? MaxBytes : std::min(length, MaxBytes), Qt::Uninitialized);
+    // Nearly every text fits the first part: one driver call and no buffer of its own.
+    constexpr qsizetype PartBytes = 1024;
+    char part[PartBytes];
     qsizetype filled = 0;
-    if (!reader.GetLongBinaryPart(column, bytes.data(), bytes.size(), filled))
+    if (!reader.GetLongBinaryPart(column, part, PartBytes, filled) || filled == 0)
         return QString();
-    bytes.truncate(filled);
+    if (filled < PartBytes)
+        return QString::fromUtf8(part, filled);
+    QByteArray bytes(part, filled);
+    while (bytes.size() < MaxBytes &&
+           reader.GetLongBinaryPart(column, part, std::min(PartBytes, MaxBytes - bytes.size()), filled) && filled > 0) {
+        bytes.append(part, filled);
+        if (filled < PartBytes)
+            break;
+    }
     return QString::fromUtf8(bytes);
 }
