@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include "db/ConnectionFailure.h"
+
 class CSecureEdit;
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 // Asks where the database is and how to log in, after a connection attempt
@@ -20,14 +24,24 @@ public:
     void accept() override;
     void reject() override;
 
+    // The words the dialog shows for failure (empty for Kind::None).
+    static QString FailureText(const ConnectionFailure& failure);
+
 private:
     void OnInitDialog();
+    void EnableTlsFields();
 
     QLineEdit* m_pServerEdit;
     QLineEdit* m_pPortEdit;
     QLineEdit* m_pDatabaseEdit;
     QLineEdit* m_pUserNameEdit;
     CSecureEdit* m_pPasswordEdit;
+    QLabel* m_pFailureLabel;
+    QCheckBox* m_pUseTlsBox;
+    QLineEdit* m_pTlsCaEdit;
+    QCheckBox* m_pTlsVerifyBox;
+    QLineEdit* m_pTlsCertEdit;
+    QLineEdit* m_pTlsKeyEdit;
 };
 
 // The connector's failure function: runs the dialog over the active window and

@@ -15,6 +15,34 @@ ConnectionFailedFunction& DefaultFailureFunction()
     return function;
 }
 
+ConnectionFailure& LastFailure()
+{
+    static ConnectionFailure failure;
+    return failure;
+}
+
+// The server that answered last: tried first by the next connection, so that a
+// client stays with one server for as long as it answers.
+ServerAddress& PreferredServer()
+{
+    static ServerAddress server;
+    return server;
+}
+
+QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
+{
+    const qsizetype preferred = servers.indexOf(PreferredServer());
+    if (preferred > 0)
+        servers.move(preferred, 0);
+    return servers;
+}
+
+const QString UseTlsKey = QStringLiteral("usetls");
+const QString TlsCaKey = QStringLiteral("tlsca");
+const QString TlsVerifyKey = QStringLiteral("tlsverify");
+const QString TlsCertKey = QStringLiteral("tlscert");
+const QString TlsKeyKey = QStringLiteral("tlskey");
+
 // A value with ';', '{' or '}' would otherwise end the attribute early or be
 // read as further attributes, so it is braced with '}' doubled.
 QString ConnectionValue(const QString& value)
@@ -92,6 +120,11 @@ ConnectionSettings CDatabaseConnector::ReadSettings()
     settings.userName = GetProfileString(section, QStringLiteral("username"), QStringLiteral("root"));
     if (!LoadPassword(settings.password))
         settings.password.clear();
+    settings.tls.use = GetProfileInt(section, UseTlsKey, 0) != 0;
+    settings.tls.caFile = GetProfileString(section, TlsCaKey, QString());
+    settings.tls.verify = GetProfileInt(section, TlsVerifyKey, 1) != 0;
+    settings.tls.certFile = GetProfileString(section, TlsCertKey, QString());
+    settings.tls.keyFile = GetProfileString(section, TlsKeyKey, QString());
     return settings;
 }
 
@@ -102,7 +135,22 @@ bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
     written = WriteProfileString(section, QStringLiteral("hostport"), settings.hostPort) && written;
     written = WriteProfileString(section, QStringLiteral("database"), settings.database) && written;
     written = WriteProfileString(section, QStringLiteral("username"), settings.userName) && written;
-    return SavePassword(settings.password) && written;
+    written = SavePassword(settings.password) && written;
+    written = WriteProfileString(section, UseTlsKey, QString::number(settings.tls.use ? 1 : 0)) && written;
+    written = WriteProfileString(section, TlsCaKey, settings.tls.caFile) && written;
+    written = WriteProfileString(section, TlsVerifyKey, QString::number(settings.tls.verify ? 1 : 0)) && written;
+    written = WriteProfileString(section, TlsCertKey, settings.tls.certFile) && written;
+    return WriteProfileString(section, TlsKeyKey, settings.tls.keyFile) && written;
+}
+
+ConnectionFailure CDatabaseConnector::LastConnectionFailure()
+{
+    return LastFailure();
+}
+
+ServerAddress CDatabaseConnector::CurrentServer()
+{
+    return PreferredServer();
 }
 
 QString CDatabaseConnector::MySqlDriverName()
@@ -130,7 +178,21 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
     case 7: {
         const QString driver = MySqlDriverName();
-        return FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        QString text = FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        const TlsSettings& tls = settings.tls;
+        if (!tls.use)
+            return text;
+        if (!tls.verify)
+            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsUnverified);
+        else if (tls.caFile.isEmpty())
+            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
+        else
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {ConnectionValue(tls.caFile)});
+        if (!tls.certFile.isEmpty())
+            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {ConnectionValue(tls.certFile)});
+        if (!tls.keyFile.isEmpty())
+            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {ConnectionValue(tls.keyFile)});
+        return text;
     }
     default: return QString();
     }
@@ -140,12 +202,58 @@ bool CDatabaseConnector::Connect()
 {
     for (;;) {
         m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        const QString connectionString = BuildConnectionString(m_nDatabaseType, ReadSettings(), m_nLoginTimeout);
-        if (DriverConnect(connectionString))
+        if (ConnectToAnyServer(ReadSettings()))
             return true;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
             return false;
     }
+}
+
+bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
+{
+    ConnectionFailure& failure = LastFailure();
+    if (m_nDatabaseType != 7) {
+        if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout))) {
+            failure = {};
+            return true;
+        }
+        failure = {ConnectionFailure::Kind::Refused, settings.hostName, m_ConnectDiagnostic};
+        return false;
+    }
+    if (const auto problem = CheckTlsFiles(settings.tls)) {
+        failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
+        return false;
+    }
+    for (const ServerAddress& server : PreferredFirst(ParseServerList(settings.hostName, settings.hostPort))) {
+        ConnectionSettings one = settings;
+        one.hostName = server.host;
+        one.hostPort = server.port;
+        if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
+            failure = {ConnectionFailure::Kind::Refused, server.host + u':' + server.port, m_ConnectDiagnostic};
+            continue;
+        }
+        if (settings.tls.use && !IsEncrypted()) {
+            Close();
+            failure = {ConnectionFailure::Kind::NotEncrypted, server.host + u':' + server.port, {}};
+            continue;
+        }
+        PreferredServer() = server;
+        failure = {};
+        return true;
+    }
+    return false;
+}
+
+bool CDatabaseConnector::IsEncrypted()
+{
+    StatementHandle statement;
+    if (!statement.Allocate(m_hDbc.Get()) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLFetch(statement.Get())))
+        return false;
+    SQLWCHAR cipher[128] = {};
+    SQLLEN length = 0;
+    return SQL_SUCCEEDED(SQLGetData(statement.Get(), 2, SQL_C_WCHAR, cipher, sizeof cipher, &length)) && length > 0;
 }
 
 bool CDatabaseConnector::DriverConnect(const QString& connectionString)
@@ -165,6 +273,7 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                           &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
+    m_ConnectDiagnostic = m_bConnected ? OdbcDiagnostic{} : ReadDiagnostic(SQL_HANDLE_DBC, m_hDbc.Get());
     if (m_bConnected)
         AllowBackslashEscapes();
     else
@@ -181,13 +290,23 @@ void CDatabaseConnector::AllowBackslashEscapes()
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
+    // Every statement runs under autocommit, so one that lost a deadlock or a
+    // certification conflict was rolled back whole: running it again cannot apply it twice.
+    return RunStatement(statement) || (m_LastDiagnostic.IsDeadlock() && RunStatement(statement));
+}
+
+bool CDatabaseConnector::RunStatement(const QString& statement)
+{
     m_nRowCount = 0;
+    m_LastDiagnostic = {};
     if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
         return false;
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
-    if (!SQL_SUCCEEDED(result))
+    if (!SQL_SUCCEEDED(result)) {
+        m_LastDiagnostic = ReadDiagnostic(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;
+    }
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "db/ConnectionFailure.h"
+#include "db/OdbcDiagnostic.h"
 #include "db/OdbcHandle.h"
+#include "db/ServerList.h"
+#include "db/TlsSettings.h"
 
 #include <QString>
 
@@ -11,7 +15,8 @@ using ConnectionFailedFunction = int (*)();
 // connection settings dialog at start-up; without one, failed attempts are not retried.
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function);
 
-// The settings that fill a connection string.
+// The settings that fill a connection string. hostName may list several servers
+// (see ParseServerList).
 struct ConnectionSettings {
     QString hostName;
     QString hostPort;
@@ -19,6 +24,7 @@ struct ConnectionSettings {
     QString fileName;
     QString userName;
     QString password;
+    TlsSettings tls{};
 };
 
 // One ODBC environment, connection and statement handle for one data operation:
@@ -30,11 +36,17 @@ public:
     CDatabaseConnector(const CDatabaseConnector&) = delete;
     CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
 
-    // Reads the stored settings, connects, and asks the failure function on failure.
+    // Reads the stored settings and connects to the first server of the list that
+    // answers, starting with the one that answered last; asks the failure function
+    // once when none did.
     bool Connect();
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
+    // A statement that lost a deadlock or a certification conflict had no effect under
+    // autocommit and is run once more.
     bool ExecuteSQL(const QString& statement);
+    // What the server said about the last failed ExecuteSQL (empty after a success).
+    const OdbcDiagnostic& LastDiagnostic() const { return m_LastDiagnostic; }
     void Close();
 
     bool IsConnected() const { return m_bConnected; }
@@ -43,10 +55,17 @@ public:
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
 
     static ConnectionSettings ReadSettings();
-    // Stores host, port, database and user name, in that order, then the password;
-    // the file name is left as it is. True when every value was stored.
+    // Stores host, port, database and user name, in that order, then the password,
+    // then the TLS settings; the file name is left as it is. True when every value
+    // was stored.
     static bool WriteSettings(const ConnectionSettings& settings);
-    // The connection string of the given database type; empty for an unknown type.
+    // Why the last attempt of any connector in this process failed (Kind::None
+    // after a success).
+    static ConnectionFailure LastConnectionFailure();
+    // The server the last successful connection reached.
+    static ServerAddress CurrentServer();
+    // The connection string of the given database type for the one server of
+    // settings.hostName; empty for an unknown type.
     static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                          quint32 loginTimeout = 10);
     // The installed MySQL-compatible ODBC driver, preferring a Unicode MariaDB or MySQL driver.
@@ -58,12 +77,17 @@ public:
     quint32 m_nDatabaseType = 7;
 
 private:
+    bool ConnectToAnyServer(const ConnectionSettings& settings);
     void ReleaseConnection();
     void AllowBackslashEscapes();
+    bool IsEncrypted();
+    bool RunStatement(const QString& statement);
 
     // Declared so that they are released statement first, environment last.
     EnvironmentHandle m_hEnv;
     ConnectionHandle m_hDbc;
     StatementHandle m_hStmt;
     bool m_bConnected = false;
+    OdbcDiagnostic m_LastDiagnostic;
+    OdbcDiagnostic m_ConnectDiagnostic;
 };

@@ -80,7 +80,8 @@ private slots:
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             labels << label->text();
-        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:"}));
+        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:", "CA certificate:",
+                                      "Client certificate:", "Client key:", ""}));
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
