@@ -135,7 +135,8 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
         return false;
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified,
+                                            FormatIssueStatement(Sql::FindIssue, item)))
         return false;
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);

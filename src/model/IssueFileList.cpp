@@ -57,9 +57,9 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const QByteArray none;
     const QByteArray& content = file.m_pContent ? *file.m_pContent : none;
     const QString name = EscapeSQLString(file.m_strFileName);
-    const auto statementFor = [&](const QByteArray& bytes) {
-        return FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, file.m_pAuthor->m_nID, name,
-                                           file.m_nFileSize, HexDigits{bytes}});
+    const auto statementFor = [&](const QByteArray& bytes, const char16_t* format = Sql::InsertFile) {
+        return FormatSQL(format, {TableName::File, file.m_nIssueID, file.m_pAuthor->m_nID, name, file.m_nFileSize,
+                                  HexDigits{bytes}});
     };
 
     CDatabaseConnector db;
@@ -77,7 +77,8 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified))
+    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified,
+                           statementFor(content, Sql::FindFile)))
         return false;
     m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
     return true;

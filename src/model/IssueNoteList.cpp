@@ -35,11 +35,13 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     if (!note.m_pAuthor)
         return false;
     const QByteArray none;
-    const QString statement =
-        FormatSQL(Sql::InsertNote, {TableName::Note, note.m_nIssueID, note.m_pAuthor->m_nID, note.m_nNoteSize,
-                                    HexDigits{note.m_pContent ? *note.m_pContent : none}});
+    const auto statement = [&](const char16_t* format) {
+        return FormatSQL(format, {TableName::Note, note.m_nIssueID, note.m_pAuthor->m_nID, note.m_nNoteSize,
+                                  HexDigits{note.m_pContent ? *note.m_pContent : none}});
+    };
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Note, note.m_nID, &note.m_timeModified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
+                                            &note.m_timeModified, statement(Sql::FindNote)))
         return false;
     m_arrNotes.push_back(std::make_unique<CIssueNoteItem>(note));
     return true;
