@@ -4,10 +4,9 @@
 // own password protection.
 //
 //   quillet-local-setup PORT DATABASE USER < password
-#include "ClientName.h"
-
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,7 +16,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(ClientName);
+    QCoreApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) {
         std::fputs("usage: quillet-local-setup PORT DATABASE USER < password\n", stderr);
@@ -26,7 +25,7 @@ int main(int argc, char* argv[])
     QTextStream input(stdin);
     const QString password = input.readLine();
 
-    SetRegistryKey(CompanyKey);
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     if (!CDatabaseConnector::WriteSettings(
             {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), arguments.at(3), password})) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ProfileFileName()));

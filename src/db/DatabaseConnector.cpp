@@ -1,13 +1,53 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
-#include "model/Statements.h"
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
+
+// The connection settings in the settings store (the password is stored apart):
+// the key, the value when there is none, and whether WriteSettings stores it.
+// Read and written in this order.
+struct StoredSetting {
+    const char16_t* key;
+    const char16_t* fallback;
+    QString ConnectionSettings::*member;
+    bool written;
+};
+constexpr StoredSetting StoredSettings[] = {
+    {u"hostname", u"localhost", &ConnectionSettings::hostName, true},
+    {u"hostport", u"3306", &ConnectionSettings::hostPort, true},
+    {u"database", u"Quillet", &ConnectionSettings::database, true},
+    {u"filename", nullptr, &ConnectionSettings::fileName, false},
+    {u"username", u"root", &ConnectionSettings::userName, true},
+};
+
+// The TLS settings, keys of their own that exist only once TLS settings were stored:
+// the switches (with their value when absent), then the files (empty when absent).
+struct StoredTlsFlag {
+    const char16_t* key;
+    int fallback;
+    bool TlsSettings::*member;
+};
+constexpr StoredTlsFlag StoredTlsFlags[] = {
+    {u"usetls", 0, &TlsSettings::use},
+    {u"tlsverify", 1, &TlsSettings::verify},
+};
+struct StoredTlsText {
+    const char16_t* key;
+    QString TlsSettings::*member;
+};
+constexpr StoredTlsText StoredTlsTexts[] = {
+    {u"tlsca", &TlsSettings::caFile},
+    {u"tlscert", &TlsSettings::certFile},
+    {u"tlskey", &TlsSettings::keyFile},
+};
 
 ConnectionFailedFunction& DefaultFailureFunction()
 {
@@ -37,11 +77,6 @@ QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
     return servers;
 }
 
-const QString UseTlsKey = QStringLiteral("usetls");
-const QString TlsCaKey = QStringLiteral("tlsca");
-const QString TlsVerifyKey = QStringLiteral("tlsverify");
-const QString TlsCertKey = QStringLiteral("tlscert");
-const QString TlsKeyKey = QStringLiteral("tlskey");
 
 // A value with ';', '{' or '}' would otherwise end the attribute early or be
 // read as further attributes, so it is braced with '}' doubled.
@@ -66,8 +101,9 @@ QStringList InstalledDrivers()
     SQLSMALLINT descriptionLength = 0;
     SQLSMALLINT attributesLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDriversW(environment.Get(), direction, description, 256, &descriptionLength, attributes,
-                                     1024, &attributesLength))) {
+    while (SQL_SUCCEEDED(SQLDriversW(environment.Get(), direction, description,
+                                     static_cast<SQLSMALLINT>(std::size(description)), &descriptionLength, attributes,
+                                     static_cast<SQLSMALLINT>(std::size(attributes)), &attributesLength))) {
         drivers.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(description)));
         direction = SQL_FETCH_NEXT;
     }
@@ -111,36 +147,37 @@ CDatabaseConnector::~CDatabaseConnector()
 
 ConnectionSettings CDatabaseConnector::ReadSettings()
 {
-    const QString& section = Profile::Section;
     ConnectionSettings settings;
-    settings.hostName = GetProfileString(section, QStringLiteral("hostname"), QStringLiteral("localhost"));
-    settings.hostPort = GetProfileString(section, QStringLiteral("hostport"), QStringLiteral("3306"));
-    settings.database = GetProfileString(section, QStringLiteral("database"), QStringLiteral("Quillet"));
-    settings.fileName = GetProfileString(section, QStringLiteral("filename"), QString());
-    settings.userName = GetProfileString(section, QStringLiteral("username"), QStringLiteral("root"));
+    for (const StoredSetting& stored : StoredSettings)
+        settings.*stored.member = GetProfileString(Profile::Section, QString::fromUtf16(stored.key),
+                                                   stored.fallback ? QString::fromUtf16(stored.fallback) : QString());
     if (!LoadPassword(settings.password))
         settings.password.clear();
-    settings.tls.use = GetProfileInt(section, UseTlsKey, 0) != 0;
-    settings.tls.caFile = GetProfileString(section, TlsCaKey, QString());
-    settings.tls.verify = GetProfileInt(section, TlsVerifyKey, 1) != 0;
-    settings.tls.certFile = GetProfileString(section, TlsCertKey, QString());
-    settings.tls.keyFile = GetProfileString(section, TlsKeyKey, QString());
+    for (const StoredTlsFlag& stored : StoredTlsFlags)
+        settings.tls.*stored.member =
+            GetProfileInt(Profile::Section, QString::fromUtf16(stored.key), stored.fallback) != 0;
+    for (const StoredTlsText& stored : StoredTlsTexts)
+        settings.tls.*stored.member = GetProfileString(Profile::Section, QString::fromUtf16(stored.key), QString());
     return settings;
 }
 
 bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
 {
-    const QString& section = Profile::Section;
-    bool written = WriteProfileString(section, QStringLiteral("hostname"), settings.hostName);
-    written = WriteProfileString(section, QStringLiteral("hostport"), settings.hostPort) && written;
-    written = WriteProfileString(section, QStringLiteral("database"), settings.database) && written;
-    written = WriteProfileString(section, QStringLiteral("username"), settings.userName) && written;
+    bool written = true;
+    for (const StoredSetting& stored : StoredSettings) {
+        if (stored.written)
+            written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key), settings.*stored.member) &&
+                      written;
+    }
     written = SavePassword(settings.password) && written;
-    written = WriteProfileString(section, UseTlsKey, QString::number(settings.tls.use ? 1 : 0)) && written;
-    written = WriteProfileString(section, TlsCaKey, settings.tls.caFile) && written;
-    written = WriteProfileString(section, TlsVerifyKey, QString::number(settings.tls.verify ? 1 : 0)) && written;
-    written = WriteProfileString(section, TlsCertKey, settings.tls.certFile) && written;
-    return WriteProfileString(section, TlsKeyKey, settings.tls.keyFile) && written;
+    for (const StoredTlsFlag& stored : StoredTlsFlags)
+        written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key),
+                                     QString::number(settings.tls.*stored.member ? 1 : 0)) &&
+                  written;
+    for (const StoredTlsText& stored : StoredTlsTexts)
+        written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key), settings.tls.*stored.member) &&
+                  written;
+    return written;
 }
 
 ConnectionFailure CDatabaseConnector::LastConnectionFailure()
@@ -268,9 +305,9 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_nLoginTimeout)), 0);
     SQLWCHAR completed[256];
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN result =
-        SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS, completed, 256,
-                          &completedLength, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result = SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS,
+                                               completed, static_cast<SQLSMALLINT>(std::size(completed)),
+                                               &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
     m_ConnectDiagnostic = m_bConnected ? OdbcDiagnostic{} : ReadDiagnostic(SQL_HANDLE_DBC, m_hDbc.Get());

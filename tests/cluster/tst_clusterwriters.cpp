@@ -77,7 +77,7 @@ int RunChild(const QString& tag, const QString& nodes, int rounds)
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&user);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         CIssueNoteList notes;
         const bool noteStored = notes.InsertIssueNote(note);
@@ -86,8 +86,8 @@ int RunChild(const QString& tag, const QString& nodes, int rounds)
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&user);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         CIssueFileList files;
         const bool fileStored = files.InsertIssueFile(file);

@@ -98,7 +98,7 @@ private slots:
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&me);
-        note.m_nNoteSize = static_cast<quint32>(noteBytes.size());
+        note.m_nSize = static_cast<quint32>(noteBytes.size());
         note.SetContent(&noteBytes);
         CIssueNoteList notes;
         QVERIFY(notes.InsertIssueNote(note));
@@ -109,14 +109,15 @@ private slots:
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&me);
-        file.m_strFileName = QStringLiteral("a.txt");
-        file.m_nFileSize = static_cast<quint32>(fileBytes.size());
+        file.SetFileName(QStringLiteral("a.txt"));
+        file.m_nSize = static_cast<quint32>(fileBytes.size());
         file.SetContent(&fileBytes);
         CIssueFileList files;
         QVERIFY(files.InsertIssueFile(file));
         QVERIFY(files.LoadIssueFiles(issue.m_nID, &users));
         QCOMPARE(files.GetSize(), 1);
-        QCOMPARE(*files.GetAt(0)->m_pContent, fileBytes);
+        QVERIFY(files.GetAt(0)->GetContent());
+        QCOMPARE(*files.GetAt(0)->GetContent(), fileBytes);
         QVERIFY(files.DeleteIssueFile(file));
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")), QStringLiteral("0"));
     }

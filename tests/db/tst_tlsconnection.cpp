@@ -114,7 +114,7 @@ private:
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&author);
-        note.m_nNoteSize = static_cast<quint32>(noteBytes.size());
+        note.m_nSize = static_cast<quint32>(noteBytes.size());
         note.SetContent(&noteBytes);
         CIssueNoteList notes;
         if (!notes.InsertIssueNote(note))
@@ -125,8 +125,8 @@ private:
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&author);
-        file.m_strFileName = QStringLiteral("bytes.bin");
-        file.m_nFileSize = static_cast<quint32>(fileBytes.size());
+        file.SetFileName(QStringLiteral("bytes.bin"));
+        file.m_nSize = static_cast<quint32>(fileBytes.size());
         file.SetContent(&fileBytes);
         CIssueFileList files;
         if (!files.InsertIssueFile(file))

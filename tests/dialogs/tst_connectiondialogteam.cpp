@@ -2,7 +2,7 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
-#include "db/ConnectionSettingsDlg.h"
+#include "ui/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 

@@ -1,4 +1,4 @@
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include "platform/Notice.h"
 
