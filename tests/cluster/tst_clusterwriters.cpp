@@ -190,8 +190,12 @@ private:
                 writer.Read();
             }
         }
+        // Written at once to all: an unflushed "go" would reach a writer only once
+        // the ones before it had finished.
         for (Writer& writer : m_writers)
             writer.process->write("go\n");
+        for (Writer& writer : m_writers)
+            QVERIFY(writer.process->waitForBytesWritten(10000));
     }
 
     void WaitForAll(Outcomes& outcomes)
