@@ -7,7 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -131,6 +133,32 @@ QString ChooseMySqlDriver(const QStringList& drivers)
     return best;
 }
 
+// The database type and the settings of the store, read once and again only after
+// the settings were written (the settings dialog, the set-up): reading them costs
+// a parse of the settings file per entry and the password's decryption.
+struct StoredConnection {
+    quint64 generation = 0;
+    bool read = false;
+    quint32 databaseType = 7;
+    ConnectionSettings settings;
+};
+
+// A copy, since a connection may also be opened off the user-interface thread.
+StoredConnection CurrentConnection()
+{
+    static std::mutex guard;
+    static StoredConnection stored;
+    const std::lock_guard<std::mutex> lock(guard);
+    const quint64 generation = ProfileGeneration();
+    if (!stored.read || stored.generation != generation) {
+        stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        stored.settings = CDatabaseConnector::ReadSettings();
+        stored.generation = generation;
+        stored.read = true;
+    }
+    return stored;
+}
+
 } // namespace
 
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
@@ -238,8 +266,9 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
 bool CDatabaseConnector::Connect()
 {
     for (;;) {
-        m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        if (ConnectToAnyServer(ReadSettings()))
+        const StoredConnection stored = CurrentConnection();
+        m_nDatabaseType = stored.databaseType;
+        if (ConnectToAnyServer(stored.settings))
             return true;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
             return false;
@@ -329,17 +358,61 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
     // Every statement runs under autocommit, so one that lost a deadlock or a
     // certification conflict was rolled back whole: running it again cannot apply it twice.
-    return RunStatement(statement) || (m_LastDiagnostic.IsDeadlock() && RunStatement(statement));
+    return RunStatement(statement, nullptr) || (m_LastDiagnostic.IsDeadlock() && RunStatement(statement, nullptr));
 }
 
-bool CDatabaseConnector::RunStatement(const QString& statement)
+bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
+{
+    return RunStatement(statement, &parameter) ||
+           (m_LastDiagnostic.IsDeadlock() && RunStatement(statement, &parameter));
+}
+
+bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
 {
     m_nRowCount = 0;
     m_LastDiagnostic = {};
     if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
         return false;
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
-    const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    if (!parameter)
+        return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+    // Data at execution: the driver asks for the bytes after the statement is prepared.
+    SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));
+    SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter->size(), 1)), 0,
+                                        nullptr, 0, &length);
+    if (SQL_SUCCEEDED(result))
+        result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    while (result == SQL_NEED_DATA) {
+        SQLPOINTER token = nullptr;
+        result = SQLParamData(m_hStmt.Get(), &token);
+        if (result == SQL_NEED_DATA && !SendParameter(*parameter)) {
+            SQLCancel(m_hStmt.Get());
+            result = SQL_ERROR;
+        }
+    }
+    const bool executed = FinishExecution(result);
+    SQLFreeStmt(m_hStmt.Get(), SQL_RESET_PARAMS);
+    return executed;
+}
+
+bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
+{
+    // Parts of 1 MiB: the driver library copies each part into a packet of its own.
+    constexpr qsizetype PartLength = 1 << 20;
+    qsizetype sent = 0;
+    do {
+        const qsizetype part = std::min(PartLength, parameter.size() - sent);
+        if (!SQL_SUCCEEDED(SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent,
+                                      static_cast<SQLLEN>(part))))
+            return false;
+        sent += part;
+    } while (sent < parameter.size());
+    return true;
+}
+
+bool CDatabaseConnector::FinishExecution(SQLRETURN result)
+{
     if (!SQL_SUCCEEDED(result)) {
         m_LastDiagnostic = ReadDiagnostic(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;

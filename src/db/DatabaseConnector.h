@@ -6,6 +6,7 @@
 #include "db/ServerList.h"
 #include "db/TlsSettings.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Called after a failed connection attempt; 1 means "settings changed, try again".
@@ -36,15 +37,19 @@ public:
     CDatabaseConnector(const CDatabaseConnector&) = delete;
     CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
 
-    // Reads the stored settings and connects to the first server of the list that
-    // answers, starting with the one that answered last; asks the failure function
-    // once when none did.
+    // Connects to the first server of the stored list that answers, starting with the
+    // one that answered last, and asks the failure function once when none did. The
+    // settings are read on first use and again only after they were written through
+    // the settings store.
     bool Connect();
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
     // A statement that lost a deadlock or a certification conflict had no effect under
     // autocommit and is run once more.
     bool ExecuteSQL(const QString& statement);
+    // The same for a statement with one binary parameter (its one ?), whose bytes
+    // are sent a part at a time, so neither they nor a text of them are copied whole.
+    bool ExecuteSQL(const QString& statement, const QByteArray& parameter);
     // What the server said about the last failed ExecuteSQL (empty after a success).
     const OdbcDiagnostic& LastDiagnostic() const { return m_LastDiagnostic; }
     void Close();
@@ -81,7 +86,9 @@ private:
     void ReleaseConnection();
     void AllowBackslashEscapes();
     bool IsEncrypted();
-    bool RunStatement(const QString& statement);
+    bool RunStatement(const QString& statement, const QByteArray* parameter);
+    bool FinishExecution(SQLRETURN result);
+    bool SendParameter(const QByteArray& parameter);
 
     // Declared so that they are released statement first, environment last.
     EnvironmentHandle m_hEnv;

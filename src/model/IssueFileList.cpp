@@ -74,20 +74,18 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     const QByteArray none;
     const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
-    const QString name = EscapeSQLString(file.GetFileName());
-    const auto statementFor = [&](const QByteArray& bytes, const char16_t* format = Sql::InsertFile) {
-        return FormatSQL(format, {TableName::File, file.m_nIssueID, author->m_nID, name, file.m_nSize,
-                                  HexDigits{bytes}});
+    const auto statementFor = [&](const char16_t* format) {
+        return FormatSQL(format, {TableName::File, file.m_nIssueID, author->m_nID, EscapeSQLString(file.GetFileName()),
+                                  file.m_nSize});
     };
 
     CDatabaseConnector db;
     if (!db.Connect())
         return false;
-    // Measured as the server counts its packet (the command byte, then the text in
-    // UTF-8) before the digits are built, so a file the server would refuse costs
-    // neither the memory nor the transfer.
-    const quint64 length =
-        1 + static_cast<quint64>(statementFor(none).toUtf8().size()) + 2 * quint64(content.size());
+    // The server writes the bytes as hex digits, two per byte, and keeps no text
+    // longer than its packet limit (a longer one would be stored as NULL), so a
+    // file whose digits would not fit is refused before anything is sent.
+    const quint64 length = 2 * quint64(content.size());
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
         if (reason)
@@ -95,8 +93,8 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified,
-                           statementFor(content, Sql::FindFile)))
+    if (!InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID, &file.m_timeModified,
+                           &content, statementFor(Sql::FindFile)))
         return false;
     Append(file);
     return true;

@@ -44,7 +44,7 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     };
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
-                                            &note.m_timeModified, statement(Sql::FindNote)))
+                                            &note.m_timeModified, nullptr, statement(Sql::FindNote)))
         return false;
     Append(note);
     return true;

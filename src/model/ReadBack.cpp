@@ -51,7 +51,7 @@ bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
 } // namespace
 
 bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
-                       qint64* modified, const QString& find)
+                       qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
     bool stored = false;
@@ -60,7 +60,7 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
         stored = FindStored(db, find, newId) == Found::Yes;
     }
     if (!stored) {
-        if (db.ExecuteSQL(statement)) {
+        if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
             stored = ReadNewId(db, table, newId);
             // The row is in; only its id was lost with the connection.
             if (!stored && !find.isEmpty())

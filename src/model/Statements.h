@@ -97,11 +97,15 @@ inline constexpr char16_t FindNote[] =
 inline constexpr char16_t SelectFiles[] =
     u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNCOMPRESS(`content`) FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `modified`;";
+// The file's bytes are the one parameter, streamed to the server, which writes
+// them as the same upper-case hex digits a note's statement carries.
 inline constexpr char16_t InsertFile[] =
-    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS('%s'));";
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));";
+// The bytes are not compared (they would have to be sent again): the same author,
+// issue, name and size within the minutes the lookup covers is the same file.
 inline constexpr char16_t FindFile[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `filename` = '%s' AND `filesize` = %u "
-    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
