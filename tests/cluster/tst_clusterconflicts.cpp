@@ -95,6 +95,8 @@ private slots:
         TestCluster::UseServers({1}, DatabaseName);
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Ada")}));
         QVERIFY(IssueRows::AddIssue({.title = "", .reporter = 1, .resolver = 1, .confirmer = 1}));
+        // Node 2 applies the new row a moment after node 1 committed it: the clients start once it has.
+        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")), QStringLiteral("1"));
         const int conflictsBefore = ConflictsLost(1) + ConflictsLost(2);
 
         std::unique_ptr<QProcess> children[2];

@@ -52,23 +52,29 @@ private slots:
     void storeCut_data()
     {
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("marker");
         QTest::addColumn<int>("cut");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("rows");
 
         const int before = int(CuttingProxy::Cut::BeforeStatement);
         const int after = int(CuttingProxy::Cut::AfterAnswer);
-        QTest::newRow("issue, statement lost") << "IssueData" << before << false << "1";
-        QTest::newRow("issue, answer lost") << "IssueData" << after << true << "2";
-        QTest::newRow("note, statement lost") << "IssueNote" << before << false << "0";
-        QTest::newRow("note, answer lost") << "IssueNote" << after << true << "1";
-        QTest::newRow("file, statement lost") << "IssueFile" << before << false << "0";
-        QTest::newRow("file, answer lost") << "IssueFile" << after << true << "1";
+        // A file's INSERT is prepared and then executed with its bytes: its answer is lost
+        // when the connection goes before the new id is read back.
+        const QByteArray idReadBack("LAST_INSERT_ID()");
+        QTest::newRow("issue, statement lost") << "IssueData" << QByteArray("INSERT INTO `IssueData`") << before << false << "1";
+        QTest::newRow("issue, answer lost") << "IssueData" << QByteArray("INSERT INTO `IssueData`") << after << true << "2";
+        QTest::newRow("issue, id lost") << "IssueData" << idReadBack << before << true << "2";
+        QTest::newRow("note, statement lost") << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << before << false << "0";
+        QTest::newRow("note, answer lost") << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << after << true << "1";
+        QTest::newRow("file, statement lost") << "IssueFile" << QByteArray("INSERT INTO `IssueFile`") << before << false << "0";
+        QTest::newRow("file, id lost") << "IssueFile" << idReadBack << before << true << "1";
     }
 
     void storeCut()
     {
         QFETCH(QString, table);
+        QFETCH(QByteArray, marker);
         QFETCH(int, cut);
         QFETCH(bool, stored);
         QFETCH(QString, rows);
@@ -84,7 +90,7 @@ private slots:
         QVERIFY(proxy.IsListening());
         QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
                                    QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
-        proxy.CutAt("INSERT INTO `" + table.toLatin1() + '`', CuttingProxy::Cut(cut));
+        proxy.CutAt(marker, CuttingProxy::Cut(cut));
 
         quint32 id = 0;
         bool reported = false;
