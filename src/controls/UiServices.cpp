@@ -43,11 +43,13 @@ QMessageBox::Icon ToMessageBoxIcon(NoticeIcon icon)
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text, QMessageBox::StandardButtons buttons)
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        const QString& details)
 {
     if (Installed().message)
-        return Installed().message(parent, icon, caption, text, buttons);
+        return Installed().message(parent, icon, caption, text, buttons, details);
     QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDetailedText(details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

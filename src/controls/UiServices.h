@@ -23,14 +23,16 @@ struct FileDialogRequest {
 
 using MessageHook = std::function<QMessageBox::StandardButton(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-    QMessageBox::StandardButtons buttons)>;
+    QMessageBox::StandardButtons buttons, const QString& details)>;
 using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
 using OpenHook = std::function<bool(const QString& path)>;
 
 // Shows a modal message box (or hands it to the installed hook) and returns the button chosen.
+// details, when given, is what the box shows under "Show Details..." (a database's diagnostic).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const QString& details = QString());
 // Returns the chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(const FileDialogRequest& request);
 // Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "db/OdbcDiagnostic.h"
+#include "db/DatabaseError.h"
 #include "db/TlsSettings.h"
 
 #include <QString>
 
-// Why the last connection attempt failed, for the connection settings dialog to word.
+// Why a connection attempt failed, for the connection settings dialog to word.
 struct ConnectionFailure {
     enum class Kind {
         None,
-        // The driver or the server refused; diagnostic says why, server names the one tried last.
+        // The driver or the server refused; error says why. When the setting lists several
+        // servers, server names the one tried last.
         Refused,
         // A file of the TLS settings cannot be used (fileProblem); nothing was sent.
         TlsFile,
@@ -18,6 +19,6 @@ struct ConnectionFailure {
     };
     Kind kind = Kind::None;
     QString server;
-    OdbcDiagnostic diagnostic;
+    DatabaseError error;
     TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
 };

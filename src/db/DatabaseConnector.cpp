@@ -57,12 +57,6 @@ ConnectionFailedFunction& DefaultFailureFunction()
     return function;
 }
 
-ConnectionFailure& LastFailure()
-{
-    static ConnectionFailure failure;
-    return failure;
-}
-
 // The server that answered last: tried first by the next connection, so that a
 // client stays with one server for as long as it answers.
 ServerAddress& PreferredServer()
@@ -208,11 +202,6 @@ bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
     return written;
 }
 
-ConnectionFailure CDatabaseConnector::LastConnectionFailure()
-{
-    return LastFailure();
-}
-
 ServerAddress CDatabaseConnector::CurrentServer()
 {
     return PreferredServer();
@@ -270,32 +259,35 @@ bool CDatabaseConnector::Connect()
         m_nDatabaseType = stored.databaseType;
         if (ConnectToAnyServer(stored.settings))
             return true;
-        if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
+        m_LastFailure.error.Conceal(stored.settings.password);
+        m_LastError = m_LastFailure.error;
+        if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastFailure) != 1)
             return false;
     }
 }
 
 bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
 {
-    ConnectionFailure& failure = LastFailure();
+    ConnectionFailure& failure = m_LastFailure;
+    failure = {};
     if (m_nDatabaseType != 7) {
-        if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout))) {
-            failure = {};
+        if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout)))
             return true;
-        }
-        failure = {ConnectionFailure::Kind::Refused, settings.hostName, m_ConnectDiagnostic};
+        failure = {ConnectionFailure::Kind::Refused, QString(), m_LastError};
         return false;
     }
     if (const auto problem = CheckTlsFiles(settings.tls)) {
         failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
         return false;
     }
-    for (const ServerAddress& server : PreferredFirst(ParseServerList(settings.hostName, settings.hostPort))) {
+    const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
+    for (const ServerAddress& server : PreferredFirst(servers)) {
         ConnectionSettings one = settings;
         one.hostName = server.host;
         one.hostPort = server.port;
+        const QString named = servers.size() > 1 ? server.host + u':' + server.port : QString();
         if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
-            failure = {ConnectionFailure::Kind::Refused, server.host + u':' + server.port, m_ConnectDiagnostic};
+            failure = {ConnectionFailure::Kind::Refused, named, m_LastError};
             continue;
         }
         if (settings.tls.use && !IsEncrypted()) {
@@ -339,7 +331,7 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                                                &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
-    m_ConnectDiagnostic = m_bConnected ? OdbcDiagnostic{} : ReadDiagnostic(SQL_HANDLE_DBC, m_hDbc.Get());
+    m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
     if (m_bConnected)
         AllowBackslashEscapes();
     else
@@ -358,21 +350,23 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
     // Every statement runs under autocommit, so one that lost a deadlock or a
     // certification conflict was rolled back whole: running it again cannot apply it twice.
-    return RunStatement(statement, nullptr) || (m_LastDiagnostic.IsDeadlock() && RunStatement(statement, nullptr));
+    return RunStatement(statement, nullptr) || (m_LastError.IsDeadlock() && RunStatement(statement, nullptr));
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
     return RunStatement(statement, &parameter) ||
-           (m_LastDiagnostic.IsDeadlock() && RunStatement(statement, &parameter));
+           (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
 }
 
 bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
 {
     m_nRowCount = 0;
-    m_LastDiagnostic = {};
-    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+    m_LastError = DatabaseError();
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
         return false;
+    }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     if (!parameter)
         return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
@@ -391,6 +385,7 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
             result = SQL_ERROR;
         }
     }
+    // Its diagnostic is read before the parameters are let go, which would clear it.
     const bool executed = FinishExecution(result);
     SQLFreeStmt(m_hStmt.Get(), SQL_RESET_PARAMS);
     return executed;
@@ -414,7 +409,7 @@ bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
 bool CDatabaseConnector::FinishExecution(SQLRETURN result)
 {
     if (!SQL_SUCCEEDED(result)) {
-        m_LastDiagnostic = ReadDiagnostic(SQL_HANDLE_STMT, m_hStmt.Get());
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;
     }
     SQLLEN rows = 0;

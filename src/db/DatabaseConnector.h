@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/ConnectionFailure.h"
-#include "db/OdbcDiagnostic.h"
+#include "db/DatabaseError.h"
 #include "db/OdbcHandle.h"
 #include "db/ServerList.h"
 #include "db/TlsSettings.h"
@@ -9,8 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Called after a failed connection attempt; 1 means "settings changed, try again".
-using ConnectionFailedFunction = int (*)();
+// Called after a failed connection attempt with the driver's reason; 1 means "settings changed,
+// try again".
+using ConnectionFailedFunction = int (*)(const ConnectionFailure& failure);
 
 // The failure function every new connector starts with. The client installs the
 // connection settings dialog at start-up; without one, failed attempts are not retried.
@@ -50,11 +51,14 @@ public:
     // The same for a statement with one binary parameter (its one ?), whose bytes
     // are sent a part at a time, so neither they nor a text of them are copied whole.
     bool ExecuteSQL(const QString& statement, const QByteArray& parameter);
-    // What the server said about the last failed ExecuteSQL (empty after a success).
-    const OdbcDiagnostic& LastDiagnostic() const { return m_LastDiagnostic; }
     void Close();
 
     bool IsConnected() const { return m_bConnected; }
+    // Why the last failed connection attempt or statement failed (never the connection string or
+    // the password); empty after a success.
+    const DatabaseError& LastError() const { return m_LastError; }
+    // Why the last Connect failed (Kind::None after a success); its error never holds the password.
+    const ConnectionFailure& LastFailure() const { return m_LastFailure; }
     SQLHDBC GetConnectionHandle() const { return m_hDbc.Get(); }
     // The statement handle ExecuteSQL uses (null until its first use).
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
@@ -64,9 +68,6 @@ public:
     // then the TLS settings; the file name is left as it is. True when every value
     // was stored.
     static bool WriteSettings(const ConnectionSettings& settings);
-    // Why the last attempt of any connector in this process failed (Kind::None
-    // after a success).
-    static ConnectionFailure LastConnectionFailure();
     // The server the last successful connection reached.
     static ServerAddress CurrentServer();
     // The connection string of the given database type for the one server of
@@ -95,6 +96,6 @@ private:
     ConnectionHandle m_hDbc;
     StatementHandle m_hStmt;
     bool m_bConnected = false;
-    OdbcDiagnostic m_LastDiagnostic;
-    OdbcDiagnostic m_ConnectDiagnostic;
+    DatabaseError m_LastError;
+    ConnectionFailure m_LastFailure;
 };

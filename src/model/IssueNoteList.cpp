@@ -28,7 +28,7 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->SetAuthor(users->FindUserByID(authorId));
         note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
         m_arrNotes.push_back(std::move(note));
-    });
+    }, &m_LastError);
 }
 
 bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
@@ -44,8 +44,12 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     };
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
-                                            &note.m_timeModified, nullptr, statement(Sql::FindNote)))
+                                            &note.m_timeModified, nullptr, statement(Sql::FindNote))) {
+        m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
+    }
+    m_bOutcomeUnknown = false;
     Append(note);
     return true;
 }

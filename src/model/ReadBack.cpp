@@ -50,6 +50,11 @@ bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
 
 } // namespace
 
+bool StoreOutcomeUnknown()
+{
+    return !OpenQuestion().isEmpty();
+}
+
 bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
                        qint64* modified, const QByteArray* parameter, const QString& find)
 {
@@ -65,7 +70,7 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
             // The row is in; only its id was lost with the connection.
             if (!stored && !find.isEmpty())
                 stored = AskAgain(db, find, newId) == Found::Yes;
-        } else if (!find.isEmpty() && db.LastDiagnostic().IsConnectionLost()) {
+        } else if (!find.isEmpty() && db.LastError().IsConnectionLost()) {
             stored = AskAgain(db, find, newId) == Found::Yes;
         }
     }

@@ -19,6 +19,10 @@
 bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
                        qint64* modified, const QByteArray* parameter = nullptr, const QString& find = QString());
 
+// True while the last insert whose answer was lost could not learn whether its row
+// was stored (no server answered); the next insert of the same values asks first.
+bool StoreOutcomeUnknown();
+
 // The stored `modified` of row id of table, converted; time is left as it is
 // unless exactly one row comes back.
 void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time);

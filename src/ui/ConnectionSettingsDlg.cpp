@@ -54,14 +54,14 @@ QString TlsFileText(const TlsFileProblem& problem)
 
 } // namespace
 
-CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
+CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure)
     : QDialog(parent),
       m_pServerEdit(LimitedEdit<QLineEdit>(QStringLiteral("serverEdit"))),
       m_pPortEdit(LimitedEdit<QLineEdit>(QStringLiteral("portEdit"))),
       m_pDatabaseEdit(LimitedEdit<QLineEdit>(QStringLiteral("databaseEdit"))),
       m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
       m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))),
-      m_pFailureLabel(new QLabel),
+      m_pReasonLabel(new QLabel(this)),
       m_pUseTlsBox(NamedCheckBox(Texts::UseTls, QStringLiteral("useTlsBox"))),
       m_pTlsCaEdit(LimitedEdit<QLineEdit>(QStringLiteral("tlsCaEdit"), PathLimit)),
       m_pTlsVerifyBox(NamedCheckBox(Texts::TlsVerify, QStringLiteral("tlsVerifyBox"))),
@@ -79,9 +79,6 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::accept);
     connect(quitButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::reject);
 
-    m_pFailureLabel->setObjectName(QStringLiteral("failureLabel"));
-    m_pFailureLabel->setWordWrap(true);
-    m_pFailureLabel->setTextFormat(Qt::PlainText);
     connect(m_pUseTlsBox, &QCheckBox::toggled, this, &CConnectionSettingsDlg::EnableTlsFields);
 
     auto* grid = new QGridLayout(this);
@@ -108,7 +105,13 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
     buttons->addWidget(quitButton);
     buttons->addStretch();
     grid->addLayout(buttons, 9, 1, 1, 3);
-    grid->addWidget(m_pFailureLabel, 10, 0, 1, 4);
+    // Why the attempt before the dialog failed, on one line; hidden when it opened without one.
+    m_pReasonLabel->setObjectName(QStringLiteral("reasonLabel"));
+    m_pReasonLabel->setTextFormat(Qt::PlainText);
+    m_pReasonLabel->setText(FailureText(failure));
+    m_pReasonLabel->setToolTip(failure.error.IsEmpty() ? QString() : failure.error.Details());
+    m_pReasonLabel->setVisible(failure.kind != ConnectionFailure::Kind::None);
+    grid->addWidget(m_pReasonLabel, 10, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     setMinimumWidth(sizeHint().width() * 3 / 2);
 
@@ -130,9 +133,6 @@ void CConnectionSettingsDlg::OnInitDialog()
     m_pTlsCertEdit->setText(settings.tls.certFile);
     m_pTlsKeyEdit->setText(settings.tls.keyFile);
     EnableTlsFields();
-    const QString failure = FailureText(CDatabaseConnector::LastConnectionFailure());
-    m_pFailureLabel->setText(failure);
-    m_pFailureLabel->setVisible(!failure.isEmpty());
     m_pServerEdit->setFocus();
 }
 
@@ -148,10 +148,10 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
     switch (failure.kind) {
     case ConnectionFailure::Kind::None: return QString();
     case ConnectionFailure::Kind::Refused:
-        return Texts::RefusedBy.arg(failure.server, failure.diagnostic.text, failure.diagnostic.sqlState)
-            .arg(failure.diagnostic.nativeError);
-    case ConnectionFailure::Kind::TlsFile: return TlsFileText(failure.fileProblem);
-    case ConnectionFailure::Kind::NotEncrypted: return Texts::NotEncrypted.arg(failure.server);
+        return Texts::LastAttempt + (failure.server.isEmpty() ? QString() : failure.server + QStringLiteral(": ")) +
+               failure.error.Reason();
+    case ConnectionFailure::Kind::TlsFile: return Texts::LastAttempt + TlsFileText(failure.fileProblem);
+    case ConnectionFailure::Kind::NotEncrypted: return Texts::LastAttempt + Texts::NotEncrypted.arg(failure.server);
     }
     return QString();
 }
@@ -188,11 +188,11 @@ void CConnectionSettingsDlg::reject()
     PostQuitRequest(-1);
 }
 
-int ShowConnectionSettings()
+int ShowConnectionSettings(const ConnectionFailure& failure)
 {
     if (IsQuitRequested())
         return CConnectionSettingsDlg::ResultQuit;
     QWidget* parent = UiServices::MainWindow();
-    CConnectionSettingsDlg dialog(parent ? parent : QApplication::activeWindow());
+    CConnectionSettingsDlg dialog(parent ? parent : QApplication::activeWindow(), failure);
     return dialog.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseError.h"
+
 #include <QDialog>
 
 #include "db/ConnectionFailure.h"
@@ -10,7 +12,7 @@ class QLabel;
 class QLineEdit;
 
 // Asks where the database is and how to log in, after a connection attempt
-// failed. OK (result 1) stores the values so that the attempt is repeated;
+// failed, and shows on one line why that attempt failed. OK (result 1) stores the values so that the attempt is repeated;
 // Quit, Esc and the close box (result 2) end the client.
 class CConnectionSettingsDlg : public QDialog {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     static constexpr int ResultOk = 1;
     static constexpr int ResultQuit = 2;
 
-    explicit CConnectionSettingsDlg(QWidget* parent);
+    explicit CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure = {});
 
     void accept() override;
     void reject() override;
@@ -36,7 +38,7 @@ private:
     QLineEdit* m_pDatabaseEdit;
     QLineEdit* m_pUserNameEdit;
     CSecureEdit* m_pPasswordEdit;
-    QLabel* m_pFailureLabel;
+    QLabel* m_pReasonLabel;
     QCheckBox* m_pUseTlsBox;
     QLineEdit* m_pTlsCaEdit;
     QCheckBox* m_pTlsVerifyBox;
@@ -46,4 +48,4 @@ private:
 
 // The connector's failure function: runs the dialog over the active window and
 // returns its result. Once the user chose to quit it returns 2 at once.
-int ShowConnectionSettings();
+int ShowConnectionSettings(const ConnectionFailure& failure);

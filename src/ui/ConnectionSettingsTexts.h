@@ -16,6 +16,7 @@ inline const QString UserName = QStringLiteral("Username:");
 inline const QString Password = QStringLiteral("Password:");
 inline const QString Ok = QStringLiteral("OK");
 inline const QString Quit = QStringLiteral("Quit");
+inline const QString LastAttempt = QStringLiteral("Last attempt: ");
 inline const QString ServerEmpty =
     QStringLiteral("Error: Server field cannot be empty! Please fill it in and try again.");
 inline const QString DatabaseEmpty =
@@ -27,8 +28,7 @@ inline const QString TlsVerify = QStringLiteral("&Verify the server's certificat
 inline const QString TlsCertFile = QStringLiteral("Client certificate:");
 inline const QString TlsKeyFile = QStringLiteral("Client key:");
 
-// Why the last attempt failed, shown above the fields. %1 is the server or the file.
-inline const QString RefusedBy = QStringLiteral("Could not connect to %1: %2 (%3, error %4)");
+// Why the last attempt failed, after LastAttempt. %1 is the server or the file.
 inline const QString TlsFileMissing =
     QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.");
 inline const QString TlsFileUnreadable =

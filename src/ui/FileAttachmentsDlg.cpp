@@ -7,6 +7,7 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/FileError.h"
 #include "platform/PrivateTemporaryFolder.h"
+#include "platform/QuitRequest.h"
 #include "platform/WholeFile.h"
 #include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
@@ -222,11 +223,14 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         file.SetAuthor(author);
         file.SetContent(&bytes);
         QString reason;
-        if (!m_IssueDataItem.GetFileList().InsertIssueFile(file, &reason)) {
+        CIssueFileList& files = m_IssueDataItem.GetFileList();
+        if (!files.InsertIssueFile(file, &reason)) {
+            const DatabaseError& error = files.LastError();
             if (reason.isEmpty())
-                reason = author ? Texts::NotStored : Texts::NoCurrentUser;
+                reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotAttached.arg(file.GetFileName(), reason));
+                                    Texts::NotAttached.arg(file.GetFileName(), reason), QMessageBox::Ok,
+                                    error.IsEmpty() ? QString() : error.Details());
             ReloadStoredFiles();
         }
     }
@@ -249,7 +253,12 @@ void CFileAttachmentsDlg::OnDelete()
     const CIssueFileItem* file = SelectedFile();
     if (!file)
         return;
-    m_IssueDataItem.GetFileList().DeleteIssueFile(*file);
+    CIssueFileList& files = m_IssueDataItem.GetFileList();
+    const QString name = file->GetFileName();
+    if (!files.DeleteIssueFile(*file) && !files.LastError().IsEmpty() && !IsQuitRequested())
+        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                Texts::NotDeleted.arg(name, files.LastError().Reason()), QMessageBox::Ok,
+                                files.LastError().Details());
     RefreshFileList();
 }
 

@@ -152,7 +152,11 @@ bool CQuilletDlg::OnInitDialog()
     m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
     RunCommand([this] {
         WaitCursor wait;
-        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser() || !m_IssueDataList.LoadAll())
+        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser())
+            return;
+        const bool loaded = m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
+        if (!loaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();
@@ -176,6 +180,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
     }
     m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
     FillIssueRows();
@@ -229,10 +234,20 @@ void CQuilletDlg::OnClickIssueList()
     issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
     issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
     QString blocks;
-    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
+    DatabaseError blocksError;
+    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks, &blocksError))
         blocks.clear();
     issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
+    // The form shows the issue also without them; the first failure says why.
+    const DatabaseError* errors[] = {&issue->GetFileList().LastError(), &issue->GetNoteList().LastError(),
+                                     &blocksError};
+    for (const DatabaseError* error : errors) {
+        if (!error->IsEmpty()) {
+            ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(issue->m_nID), *error);
+            break;
+        }
+    }
 }
 
 void CQuilletDlg::ShowSelectedIssue()

@@ -4,6 +4,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
+#include "model/IssueDataList.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr char ChildOption[] = "--appender-child";
+constexpr char UpdaterOption[] = "--updater-child";
+constexpr int CollisionRounds = 15;
 const QString DatabaseName = QStringLiteral("QuilletTestClusterConflicts");
 // Two clients append one character each per round: the title holds 255.
 constexpr int Rounds = 120;
@@ -47,7 +50,56 @@ int RunChild(const QString& tag, int node)
             db.m_nRowCount == 1)
             std::cout << "ok" << std::endl;
         else
-            std::cout << "failed " << db.LastDiagnostic().nativeError << std::endl;
+            std::cout << "failed " << db.LastError().nativeCode << std::endl;
+    }
+    return 0;
+}
+
+std::string ReadLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    return line;
+}
+
+// The updater: per round, on "load" it loads the issues and keeps issue 1 as shown,
+// answering "loaded"; on "go" it changes one field of it (title or milestone) to
+// "<tag>-<round>" and stores it as the window does, printing what became of it.
+int RunUpdater(const QString& tag, int node, const QString& field)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    SetRegistryKey(QStringLiteral("Orvane"));
+    SetDefaultConnectionFailedFunction(nullptr);
+    TestCluster::UseServers({node}, DatabaseName);
+    CIssueDataList issues;
+    for (int round = 0; round < CollisionRounds; ++round) {
+        if (ReadLine() != "load" || !issues.LoadAll() || !issues.FindItem(1))
+            return 1;
+        CIssueDataItem shown;
+        shown.CopyFrom(*issues.FindItem(1));
+        std::cout << "loaded" << std::endl;
+        if (ReadLine() != "go")
+            return 2;
+        CIssueDataItem changed;
+        changed.CopyFrom(shown);
+        const QString value = QStringLiteral("%1-%2").arg(tag).arg(round);
+        if (field == u"title")
+            changed.SetTitle(value);
+        else
+            changed.SetMilestone(value);
+        const IssueUpdateResult result = issues.UpdateItem(changed, shown);
+        switch (result.outcome) {
+        case IssueUpdateResult::Stored: std::cout << "stored" << std::endl; break;
+        case IssueUpdateResult::ChangedByOthers:
+            std::cout << "changed " << (result.stored ? result.stored->GetTitle() + u'|' + result.stored->GetMilestone()
+                                                      : QString())
+                                           .toStdString()
+                      << std::endl;
+            break;
+        case IssueUpdateResult::Deleted: std::cout << "deleted" << std::endl; break;
+        case IssueUpdateResult::Failed: std::cout << "failed " << result.error.nativeCode << std::endl; break;
+        }
     }
     return 0;
 }
@@ -84,14 +136,14 @@ private slots:
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
         TestDatabase::UsePrivateSettings();
-        QVERIFY(TestCluster::CreateDatabase(DatabaseName));
-        QVERIFY(SetRetryAutocommit(0));
     }
 
     void cleanupTestCase() { QVERIFY(SetRetryAutocommit(1)); }
 
     void conflictingChangesAreRunOnceMoreAndNeverFalselyStored()
     {
+        QVERIFY(SetRetryAutocommit(0));
+        QVERIFY(TestCluster::CreateDatabase(DatabaseName));
         TestCluster::UseServers({1}, DatabaseName);
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Ada")}));
         QVERIFY(IssueRows::AddIssue({.title = "", .reporter = 1, .resolver = 1, .confirmer = 1}));
@@ -145,6 +197,84 @@ private slots:
               "%d changes stored, %d reported failed with 1213 after the second loss",
               Rounds, conflicts, reportedStored[0] + reportedStored[1], reportedFailed);
     }
+
+    // Two users on two nodes store the same issue at the same moment, one its title,
+    // the other its milestone: one is stored, the other is told that someone else
+    // changed the issue (with the row as it is now), never both stored and one lost;
+    // whether the loser's statement is re-run by the client (after 1213) or by the
+    // node itself.
+    void collisionAcrossTwoNodes_data()
+    {
+        QTest::addColumn<int>("retryAutocommit");
+        QTest::newRow("the client runs the loser once more") << 0;
+        QTest::newRow("the node re-runs the loser") << 1;
+    }
+
+    void collisionAcrossTwoNodes()
+    {
+        QFETCH(int, retryAutocommit);
+        QVERIFY(SetRetryAutocommit(retryAutocommit));
+        QVERIFY(TestCluster::CreateDatabase(DatabaseName));
+        TestCluster::UseServers({1}, DatabaseName);
+        QVERIFY(IssueRows::AddUsers({QStringLiteral("Ada")}));
+        QVERIFY(IssueRows::AddIssue({.title = "Shown", .milestone = "1.0", .reporter = 1, .resolver = 1, .confirmer = 1}));
+        // Node 2 applies the new row a moment after node 1 committed it: the clients start once it has.
+        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")), QStringLiteral("1"));
+        const int conflictsBefore = ConflictsLost(1) + ConflictsLost(2);
+
+        std::unique_ptr<QProcess> children[2];
+        const char* tags[2] = {"t", "m"};
+        const char* fields[2] = {"title", "milestone"};
+        for (int i = 0; i < 2; ++i) {
+            children[i] = std::make_unique<QProcess>();
+            children[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            children[i]->start(QCoreApplication::applicationFilePath(),
+                               {QString::fromLatin1(UpdaterOption), QString::fromLatin1(tags[i]), QString::number(i + 1),
+                                QString::fromLatin1(fields[i])});
+            QVERIFY(children[i]->waitForStarted());
+        }
+        const auto tellBoth = [&](const char* line) {
+            for (auto& child : children)
+                child->write(line);
+            for (auto& child : children)
+                QVERIFY(child->waitForBytesWritten(10000));
+        };
+        const auto answerOf = [](QProcess& child) {
+            while (!child.canReadLine()) {
+                if (!child.waitForReadyRead(60000))
+                    return QByteArray("<no answer>");
+            }
+            return child.readLine().trimmed();
+        };
+
+        QString title = QStringLiteral("Shown");
+        QString milestone = QStringLiteral("1.0");
+        int stored[2] = {0, 0};
+        for (int round = 0; round < CollisionRounds; ++round) {
+            tellBoth("load\n");
+            for (auto& child : children)
+                QCOMPARE(answerOf(*child), QByteArray("loaded"));
+            tellBoth("go\n");
+            const QByteArray answers[2] = {answerOf(*children[0]), answerOf(*children[1])};
+            const int winner = answers[0] == "stored" ? 0 : 1;
+            QVERIFY2(answers[winner] == "stored", answers[winner].constData());
+            QVERIFY2(answers[1 - winner].startsWith("changed "), answers[1 - winner].constData());
+            ++stored[winner];
+            (winner == 0 ? title : milestone) = QStringLiteral("%1-%2").arg(QString::fromLatin1(tags[winner])).arg(round);
+            // The loser is shown the row as the winner left it.
+            QCOMPARE(QString::fromUtf8(answers[1 - winner].mid(8)), title + u'|' + milestone);
+            QCOMPARE(TestCluster::Query(1, DatabaseName,
+                                        QStringLiteral("SELECT CONCAT(`title`, '|', `milestone`) FROM `IssueData` WHERE `id` = 1;")),
+                     title + u'|' + milestone);
+        }
+        for (auto& child : children) {
+            QVERIFY(child->waitForFinished(60000));
+            QCOMPARE(child->exitCode(), 0);
+        }
+        qInfo("%d rounds of two updates of one issue on nodes 1 and 2 (wsrep_retry_autocommit=%d): %d conflicts lost, "
+              "%d stored by the title's client, %d by the milestone's, each other one told ChangedByOthers",
+              CollisionRounds, retryAutocommit, ConflictsLost(1) + ConflictsLost(2) - conflictsBefore, stored[0], stored[1]);
+    }
 };
 
 int main(int argc, char** argv)
@@ -152,6 +282,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], ChildOption) == 0)
         return RunChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]).toInt());
+    if (argc == 5 && qstrcmp(argv[1], UpdaterOption) == 0)
+        return RunUpdater(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]).toInt(),
+                          QString::fromLocal8Bit(argv[4]));
     TestClusterConflicts test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -89,12 +89,12 @@ private slots:
         QCOMPARE(connector.ExecuteSQL(kind), succeeds);
         QCOMPARE(Refused(), refused);
         if (succeeds) {
-            QVERIFY(connector.LastDiagnostic().IsEmpty());
+            QVERIFY(connector.LastError().IsEmpty());
             QCOMPARE(connector.m_nRowCount, 1);
         } else {
-            QCOMPARE(connector.LastDiagnostic().nativeError, 1213);
-            QCOMPARE(connector.LastDiagnostic().sqlState, QStringLiteral("40001"));
-            QVERIFY(connector.LastDiagnostic().text.contains(u"Deadlock found"));
+            QCOMPARE(connector.LastError().nativeCode, 1213);
+            QCOMPARE(connector.LastError().sqlState, QStringLiteral("40001"));
+            QVERIFY(connector.LastError().message.contains(u"Deadlock found"));
         }
         const QString stored = TestDatabase::QueryValue(
             QStringLiteral("SELECT GROUP_CONCAT(`title` ORDER BY `id` SEPARATOR ' ') FROM `IssueData`;"));
@@ -115,8 +115,8 @@ private slots:
         QVERIFY(connector.Connect());
         QVERIFY(!connector.ExecuteSQL(QStringLiteral("UPDATE `IssueData` SET `title` = 'After' WHERE `id` = 1;")));
         QCOMPARE(Refused(), QStringLiteral("1"));
-        QCOMPARE(connector.LastDiagnostic().sqlState, QStringLiteral("45000"));
-        QVERIFY(!connector.LastDiagnostic().IsDeadlock());
+        QCOMPARE(connector.LastError().sqlState, QStringLiteral("45000"));
+        QVERIFY(!connector.LastError().IsDeadlock());
     }
 };
 

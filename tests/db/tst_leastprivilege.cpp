@@ -81,8 +81,10 @@ private slots:
         issue.SetResolver(&colleague);
         issue.SetConfirmer(&me);
         QVERIFY(issues.InsertItem(issue));
+        CIssueDataItem shown;
+        shown.CopyFrom(issue);
         issue.SetMilestone(QStringLiteral("2.0"));
-        QVERIFY(issues.UpdateItem(issue));
+        QCOMPARE(issues.UpdateItem(issue, shown).outcome, IssueUpdateResult::Stored);
         QVERIFY(issues.LoadAll());
         QCOMPARE(issues.GetSize(), 1);
         QCOMPARE(issues.GetAt(0)->GetMilestone(), QStringLiteral("2.0"));

@@ -18,9 +18,16 @@ int& FailureCalls()
     return calls;
 }
 
-int CountAndGiveUp()
+ConnectionFailure& Received()
+{
+    static ConnectionFailure failure;
+    return failure;
+}
+
+int CountAndGiveUp(const ConnectionFailure& failure)
 {
     ++FailureCalls();
+    Received() = failure;
     return 2;
 }
 
@@ -137,11 +144,12 @@ private slots:
         QCOMPARE(FailureCalls(), 1);
         QCOMPARE(first.Connections(), 1);
         QCOMPARE(second.Connections(), 1);
-        const ConnectionFailure failure = CDatabaseConnector::LastConnectionFailure();
+        const ConnectionFailure& failure = Received();
         QCOMPARE(int(failure.kind), int(ConnectionFailure::Kind::Refused));
         QCOMPARE(failure.server, Loopback(second.Port()));
-        QVERIFY(!failure.diagnostic.text.isEmpty());
-        QCOMPARE(failure.diagnostic.sqlState.size(), 5);
+        QVERIFY(!failure.error.message.isEmpty());
+        QCOMPARE(failure.error.sqlState.size(), 5);
+        QCOMPARE(int(connector.LastFailure().kind), int(ConnectionFailure::Kind::Refused));
     }
 };
 

@@ -50,12 +50,16 @@ TlsSettings VerifiedBy(const QString& caFile)
     return {.use = true, .caFile = caFile, .verify = true, .certFile = {}, .keyFile = {}};
 }
 
-// Connects with the stored settings, the failure function declining.
-bool Connects()
+// Connects with the stored settings, the failure function declining; failure
+// tells why it did not.
+bool Connects(ConnectionFailure* failure = nullptr)
 {
     CDatabaseConnector connector;
     connector.m_pfnConnectionFailed = nullptr;
-    return connector.Connect();
+    const bool connected = connector.Connect();
+    if (failure)
+        *failure = connector.LastFailure();
+    return connected;
 }
 
 QString Cipher()
@@ -216,10 +220,10 @@ private slots:
         settings.hostName = host;
         settings.tls = {.use = useTls, .caFile = caFile, .verify = verify, .certFile = {}, .keyFile = {}};
         QVERIFY(CDatabaseConnector::WriteSettings(settings));
-        QCOMPARE(Connects(), connects);
-        const ConnectionFailure last = CDatabaseConnector::LastConnectionFailure();
+        ConnectionFailure last;
+        QCOMPARE(Connects(&last), connects);
         QCOMPARE(int(last.kind), failure);
-        QVERIFY2(last.diagnostic.text.contains(reason), qPrintable(last.diagnostic.text));
+        QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
         if (connects)
             QVERIFY(!Cipher().isEmpty());
     }
@@ -258,8 +262,8 @@ private slots:
         ConnectionSettings settings = SettingsFor(Server::RequiringTls);
         settings.tls = {.use = true, .caFile = caFile, .verify = true, .certFile = certFile, .keyFile = keyFile};
         QVERIFY(CDatabaseConnector::WriteSettings(settings));
-        QVERIFY(!Connects());
-        const ConnectionFailure last = CDatabaseConnector::LastConnectionFailure();
+        ConnectionFailure last;
+        QVERIFY(!Connects(&last));
         QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::TlsFile));
         QCOMPARE(int(last.fileProblem.kind), problem);
         QCOMPARE(last.fileProblem.file, named);

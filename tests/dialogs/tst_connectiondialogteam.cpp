@@ -145,12 +145,13 @@ private slots:
         int dialogs = 0;
         QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
             ++dialogs;
-            shown = Child<QLabel>(dialog, "failureLabel")->text();
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
             Click(Child<QCheckBox>(dialog, "useTlsBox"));
             Click(Child<QPushButton>(dialog, "okButton"));
         }));
         QCOMPARE(dialogs, 1);
-        QCOMPARE(shown, QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.").arg(missing));
+        QCOMPARE(shown,
+                 QStringLiteral("Last attempt: The TLS file %1 does not exist; nothing was sent to the server.").arg(missing));
         QCOMPARE(Stored("usetls"), QStringLiteral("0"));
     }
 
@@ -166,16 +167,16 @@ private slots:
         int dialogs = 0;
         QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
             ++dialogs;
-            shown = Child<QLabel>(dialog, "failureLabel")->text();
-            QVERIFY(Child<QLabel>(dialog, "failureLabel")->isVisible());
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
+            QVERIFY(Child<QLabel>(dialog, "reasonLabel")->isVisible());
             Retype(Child(dialog, "serverEdit"), QStringLiteral("127.0.0.1"));
             Click(Child<QPushButton>(dialog, "okButton"));
         }));
         QCOMPARE(dialogs, 1);
         QCOMPARE(first.Connections(), 1);
         QCOMPARE(second.Connections(), 1);
-        QVERIFY2(shown.startsWith(QStringLiteral("Could not connect to %1: ").arg(last)), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("error 20")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("Last attempt: %1: ").arg(last)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("server")), qPrintable(shown));
     }
 };
 

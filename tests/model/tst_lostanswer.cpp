@@ -133,6 +133,38 @@ private slots:
         else
             QCOMPARE(id, 0u);
     }
+
+    // The answer is lost and no server answers afterwards: the outcome stays unknown and
+    // says so; the next store of the same issue, once a server answers, finds the row
+    // instead of storing it a second time.
+    void unknownOutcomeIsAskedBeforeStoringAgain()
+    {
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        const CIssueUserItem* ada = users.FindUserByID(1);
+        QVERIFY(ada);
+        CuttingProxy proxy(TestDatabase::Port());
+        QVERIFY(proxy.IsListening());
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1:") + proxy.Port()));
+        proxy.CutAt("INSERT INTO `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
+
+        CIssueDataItem issue;
+        issue.SetTitle(QStringLiteral("Stored while every server died"));
+        issue.SetReporter(ada);
+        issue.SetResolver(ada);
+        issue.SetConfirmer(ada);
+        CIssueDataList issues;
+        QVERIFY(!issues.InsertItem(issue));
+        QVERIFY(issues.LastOutcomeUnknown());
+        QCOMPARE(proxy.Cuts(), 1);
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        QCOMPARE(Count("IssueData"), QStringLiteral("2"));
+
+        QVERIFY(issues.InsertItem(issue));
+        QVERIFY(!issues.LastOutcomeUnknown());
+        QCOMPARE(Count("IssueData"), QStringLiteral("2"));
+        QCOMPARE(QString::number(issue.m_nID), LastId("IssueData"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLostAnswer)

@@ -101,6 +101,7 @@ void CuttingProxy::Pass(int client)
         return;
     }
     bool cutAfterAnswer = false;
+    bool goneAfterCut = false;
     char buffer[65536];
     while (!m_bStopping) {
         pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
@@ -115,6 +116,7 @@ void CuttingProxy::Pass(int client)
                 if (cut == Cut::BeforeStatement)
                     break;
                 cutAfterAnswer = true;
+                goneAfterCut = cut == Cut::AfterAnswerThenGone;
             }
             if (!SendAll(server, buffer, length))
                 break;
@@ -126,6 +128,9 @@ void CuttingProxy::Pass(int client)
                 break;
         }
     }
+    // New connections are refused from now on.
+    if (goneAfterCut)
+        shutdown(m_nSocket, SHUT_RDWR);
     close(server);
     close(client);
 }

@@ -11,10 +11,11 @@
 // While it lives, a port on the loopback address passes every connection on to a
 // server's port, and can cut one connection at a statement, as a server that dies
 // would: before the statement reaches the server, or after the server answered
-// it but before the answer reaches the client.
+// it but before the answer reaches the client (and then, as a server that stays
+// down, taking no further connection).
 class CuttingProxy {
 public:
-    enum class Cut { BeforeStatement, AfterAnswer };
+    enum class Cut { BeforeStatement, AfterAnswer, AfterAnswerThenGone };
 
     explicit CuttingProxy(const QString& serverPort);
     ~CuttingProxy();
