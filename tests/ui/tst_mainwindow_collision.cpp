@@ -97,6 +97,7 @@ public:
     ConnectionKilledDuringUpdate& operator=(const ConnectionKilledDuringUpdate&) = delete;
 
     bool IsActive() const { return m_bActive; }
+    // Whether the connection of the Update was found and the kill sent.
     bool Killed() const { return m_bKilled; }
 
 private:
@@ -117,9 +118,11 @@ private:
                     !reader.IsEOF())
                     reader.GetFieldValue(1, id);
             }
-            if (id != 0)
-                m_bKilled = watcher.ExecuteSQL(QStringLiteral("KILL CONNECTION %1;").arg(id));
-            else
+            if (id != 0) {
+                // Set first: the Update may fail and the test look before KILL has answered.
+                m_bKilled = true;
+                watcher.ExecuteSQL(QStringLiteral("KILL CONNECTION %1;").arg(id));
+            } else
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
