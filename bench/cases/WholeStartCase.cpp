@@ -60,7 +60,8 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     QProcess setup;
     setup.setProcessEnvironment(variables);
     setup.start(qEnvironmentVariable("QUILLET_BENCH_TOOLS") + QStringLiteral("/quillet-local-setup"),
-                {qEnvironmentVariable("QUILLET_BENCH_DB_PORT"), BenchDatabase::Issues100k.name});
+                {qEnvironmentVariable("QUILLET_BENCH_DB_PORT"), BenchDatabase::Issues100k.name,
+                 BenchDatabase::Account()});
     setup.write(qEnvironmentVariable("QUILLET_BENCH_DB_PASSWORD").toUtf8() + '\n');
     setup.closeWriteChannel();
     if (!setup.waitForFinished() || setup.exitCode() != 0) {

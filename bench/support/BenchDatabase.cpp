@@ -38,6 +38,11 @@ QString Problem()
     return QString();
 }
 
+QString Account()
+{
+    return QStringLiteral("root");
+}
+
 QString SettingsFolder()
 {
     return Folder().path();
@@ -56,7 +61,7 @@ void Use(const Database& database)
     settings.hostName = QStringLiteral("127.0.0.1");
     settings.hostPort = Port();
     settings.database = database.name;
-    settings.userName = QStringLiteral("root");
+    settings.userName = Account();
     settings.password = Password();
     CDatabaseConnector::WriteSettings(settings);
 }

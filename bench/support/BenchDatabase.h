@@ -37,6 +37,8 @@ QString Problem();
 void Use(const Database& database);
 // The settings folder Use writes to (for programs started by the benchmark).
 QString SettingsFolder();
+// The account every benchmark connection uses (the private server's administrator).
+QString Account();
 
 // What the floor needs to reach the database the client's settings point at:
 // the client's connection string and its session set-up statement.
