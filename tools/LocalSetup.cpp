@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     QTextStream input(stdin);
     const QString password = input.readLine();
 
+    TakeSettingsFolderFromEnvironment();
     SetRegistryKey(CompanyKey);
     if (!CDatabaseConnector::WriteSettings(
             {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), QStringLiteral("root"), password})) {

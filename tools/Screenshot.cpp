@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: quillet-screenshot FILE.png [ROW]\n", stderr);
         return 2;
     }
+    TakeSettingsFolderFromEnvironment();
     SetRegistryKey(CompanyKey);
     // Nobody is there to answer a message box: it is printed instead.
     UiServices::InstallNoticeHandler();

@@ -14,6 +14,7 @@ CQuilletApp::CQuilletApp(int& argc, char** argv)
 
 int CQuilletApp::InitInstance()
 {
+    TakeSettingsFolderFromEnvironment();
     SetRegistryKey(QStringLiteral("Orvane"));
     UiServices::InstallNoticeHandler();
     SetDefaultConnectionFailedFunction(ShowConnectionSettings);

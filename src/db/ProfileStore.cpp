@@ -58,6 +58,16 @@ void SetRegistryKey(const QString& company)
     CompanyKey() = company;
 }
 
+void TakeSettingsFolderFromEnvironment()
+{
+    if (!qEnvironmentVariableIsSet(SettingsFolderVariable))
+        return;
+    const QString folder = qEnvironmentVariable(SettingsFolderVariable);
+    qunsetenv(SettingsFolderVariable);
+    if (!folder.isEmpty())
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
     bool ok = false;

@@ -2,10 +2,9 @@
 
 #include "platform/Notice.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPointer>
-#include <QUrl>
+#include <QProcess>
 
 namespace UiServices {
 namespace {
@@ -76,7 +75,9 @@ bool OpenWithDesktop(const QString& path)
 {
     if (Installed().open)
         return Installed().open(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The freedesktop opener follows the user's default applications on every
+    // desktop (and outside of one); it is a dependency of the client.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
 
 void SetMainWindow(QWidget* window)

@@ -35,7 +35,8 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
 QString GetOpenFileName(const FileDialogRequest& request);
 // Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.
 QString GetSaveFileName(const FileDialogRequest& request);
-// Hands a file to the desktop's default application for its type.
+// Hands a file to the desktop's default application for its type (xdg-open);
+// false when the opener cannot be started.
 bool OpenWithDesktop(const QString& path);
 
 // The client's main window, the parent of dialogs that data operations open
