@@ -27,6 +27,25 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
     return limit;
 }
 
+quint64 DecimalDigits(quint64 value)
+{
+    return static_cast<quint64>(QString::number(value).size());
+}
+
+// The size of the largest content whose statement fits in limit bytes, given
+// the statement's length without the content's digits and without the size,
+// which the statement also holds, in decimal.
+quint64 LargestFittingContent(quint64 lengthWithoutSize, quint64 limit)
+{
+    quint64 largest = 0;
+    for (quint64 digits = 1; digits <= 20 && lengthWithoutSize + digits <= limit; ++digits) {
+        const quint64 size = (limit - lengthWithoutSize - digits) / 2;
+        if (DecimalDigits(size) <= digits)
+            largest = std::max(largest, size);
+    }
+    return largest;
+}
+
 } // namespace
 
 bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
@@ -68,12 +87,15 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     // Measured as the server counts its packet (the command byte, then the text in
     // UTF-8) before the digits are built, so a file the server would refuse costs
     // neither the memory nor the transfer.
-    const quint64 length =
-        1 + static_cast<quint64>(statementFor(none).toUtf8().size()) + 2 * quint64(content.size());
+    const quint64 lengthWithoutDigits = 1 + static_cast<quint64>(statementFor(none).toUtf8().size());
+    const quint64 length = lengthWithoutDigits + 2 * quint64(content.size());
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
-        if (reason)
-            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(length).arg(limit);
+        if (reason) {
+            const quint64 largest =
+                LargestFittingContent(lengthWithoutDigits - DecimalDigits(file.m_nFileSize), limit);
+            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(largest);
+        }
         return false;
     }
 
