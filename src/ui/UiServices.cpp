@@ -1,10 +1,15 @@
 #include "ui/UiServices.h"
 
+#include "db/ProfileStore.h"
 #include "platform/Notice.h"
+#include "ui/DesktopSettings.h"
+#include "ui/FileDialog.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace UiServices {
 namespace {
@@ -39,6 +44,55 @@ QMessageBox::Icon ToMessageBoxIcon(NoticeIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Where a file dialog starts: the folder of the last file chosen in one (while
+// it exists), else the user's documents folder, else the home folder.
+QString StartFolder()
+{
+    const QString last = GetProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, QString());
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// A proposed name alone is placed in the start folder; a path is kept.
+FileDialogRequest StartingInFolder(FileDialogRequest request)
+{
+    if (request.initialPath.isEmpty() || QFileInfo(request.initialPath).isRelative())
+        request.initialPath = QDir(StartFolder()).filePath(request.initialPath);
+    return request;
+}
+
+QString RememberFolderOf(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        WriteProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, QFileInfo(chosenPath).absolutePath());
+    return chosenPath;
+}
+
+QString RunOpenFileDialog(const FileDialogRequest& request)
+{
+    if (Installed().openFile)
+        return Installed().openFile(request);
+    CFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.exec();
+    return dialog.ChosenPath();
+}
+
+QString RunSaveFileDialog(const FileDialogRequest& request)
+{
+    if (Installed().saveFile)
+        return Installed().saveFile(request);
+    CFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.exec();
+    return dialog.ChosenPath();
+}
+
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
@@ -52,23 +106,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
 
 QString GetOpenFileName(const FileDialogRequest& request)
 {
-    if (Installed().openFile)
-        return Installed().openFile(request);
-    return QFileDialog::getOpenFileName(request.parent, request.caption, request.initialPath,
-                                        request.filter);
+    return RememberFolderOf(RunOpenFileDialog(StartingInFolder(request)));
 }
 
 QString GetSaveFileName(const FileDialogRequest& request)
 {
-    if (Installed().saveFile)
-        return Installed().saveFile(request);
-    QFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return RememberFolderOf(RunSaveFileDialog(StartingInFolder(request)));
 }
 
 bool OpenWithDesktop(const QString& path)

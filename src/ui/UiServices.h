@@ -16,7 +16,7 @@ namespace UiServices {
 struct FileDialogRequest {
     QWidget* parent = nullptr;
     QString caption;
-    QString initialPath;   // folder and/or proposed file name
+    QString initialPath;   // proposed file name (placed in the start folder) or a full path
     QString filter;        // Qt filter syntax, e.g. "All files (*)"
     QString defaultSuffix; // save dialogs only; may be empty
 };
@@ -31,6 +31,9 @@ using OpenHook = std::function<bool(const QString& path)>;
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// The file dialogs start in the folder of the last file chosen in one (kept in
+// the user's settings), or else in the documents or home folder; a hook is
+// handed the request with that folder in place.
 // Returns the chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(const FileDialogRequest& request);
 // Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.
