@@ -3,6 +3,7 @@
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
+#include "db/StatementCancel.h"
 #include "model/Statements.h"
 
 #include <QStringList>
@@ -185,6 +186,9 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
     if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
         return false;
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
+    const RunningStatement running(m_hStmt.Get());
+    if (!running.MayRun())
+        return false;
     const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
     if (!SQL_SUCCEEDED(result))
         return false;

@@ -1,5 +1,7 @@
 #include "db/DatabaseRecordset.h"
 
+#include "db/StatementCancel.h"
+
 #include <algorithm>
 
 namespace {
@@ -24,14 +26,22 @@ CDatabaseRecordset::~CDatabaseRecordset()
 bool CDatabaseRecordset::Open(const QString& query)
 {
     m_nRowCount = 0;
-    if (!m_hStmt.Allocate(m_hDbc) ||
-        !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
-        m_hStmt.Reset();
+    if (!m_hStmt.Allocate(m_hDbc)) {
         m_bOpen = false;
         m_bEOF = true;
         return false;
     }
-    const SQLRETURN fetched = SQLFetch(m_hStmt.Get());
+    SQLRETURN fetched = SQL_ERROR;
+    {
+        const RunningStatement running(m_hStmt.Get());
+        if (!running.MayRun() || !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
+            m_hStmt.Reset();
+            m_bOpen = false;
+            m_bEOF = true;
+            return false;
+        }
+        fetched = SQLFetch(m_hStmt.Get());
+    }
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

@@ -4,6 +4,7 @@
 #include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "db/StatementCancel.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
@@ -44,6 +45,18 @@ quint64 LargestFittingContent(quint64 lengthWithoutSize, quint64 limit)
             largest = std::max(largest, size);
     }
     return largest;
+}
+
+// The cancel may have come after the insert got through (then perhaps stopping
+// the read-back of its id): the connection's last inserted row, if any, goes.
+// The connection is the operation's own, so that row can only be this store's.
+void TakeBackCancelledInsert(CDatabaseConnector& db)
+{
+    const CancelScope cleanUp(nullptr);
+    const QString statement = FormatSQL(Sql::DeleteLastInserted, {TableName::File});
+    // A stop request that reached the server late may still end the first try.
+    for (int attempt = 0; attempt < 3 && !db.ExecuteSQL(statement); ++attempt) {
+    }
 }
 
 } // namespace
@@ -99,7 +112,14 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    if (!InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified))
+    const bool stored =
+        InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified);
+    if (IsOperationCancelled()) {
+        TakeBackCancelledInsert(db);
+        file.m_nID = 0;
+        return false;
+    }
+    if (!stored)
         return false;
     m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
     return true;

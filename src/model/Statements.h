@@ -82,6 +82,8 @@ inline constexpr char16_t SelectFiles[] =
 inline constexpr char16_t InsertFile[] =
     u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS('%s'));";
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
+// Takes back a cancelled store: the row its connection inserted, if the insert got through.
+inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
 
 } // namespace Sql
 
