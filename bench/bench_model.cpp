@@ -14,6 +14,7 @@
 #include "support/PeakMemory.h"
 #include "support/RatioReporter.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
 #include "db/SqlFormat.h"
 #include "model/IssueDataList.h"
@@ -98,12 +99,12 @@ void ClientClick(benchmark::State& state, const QString& database)
     }
     const CIssueUserList& users = issues.GetUserList();
     for (auto _ : state) {
-        selected->m_listFiles.RemoveAll();
-        selected->m_listNotes.RemoveAll();
-        if (!selected->m_listFiles.LoadIssueFiles(SelectedIssue, &users) ||
-            !selected->m_listNotes.LoadIssueNotes(SelectedIssue, &users) ||
-            !issues.LoadBlocks(SelectedIssue, selected->m_strBlocks) || selected->m_listFiles.GetSize() != 5 ||
-            selected->m_listNotes.GetSize() != 50) {
+        selected->GetFileList().RemoveAll();
+        selected->GetNoteList().RemoveAll();
+        if (!selected->GetFileList().LoadIssueFiles(SelectedIssue, &users) ||
+            !selected->GetNoteList().LoadIssueNotes(SelectedIssue, &users) ||
+            !issues.LoadBlocks(SelectedIssue, selected->m_strBlocks) || selected->GetFileList().GetSize() != 5 ||
+            selected->GetNoteList().GetSize() != 50) {
             state.SkipWithError("the click did not load the seeded issue");
             break;
         }
@@ -154,8 +155,8 @@ void ClientInsertIssueFile(benchmark::State& state)
         CIssueFileItem file;
         file.m_nIssueID = ScratchIssue;
         file.SetAuthor(&author);
-        file.m_strFileName = QStringLiteral("random.bin");
-        file.m_nFileSize = static_cast<quint32>(bytes.size());
+        file.SetFileName(QStringLiteral("random.bin"));
+        file.m_nSize = static_cast<quint32>(bytes.size());
         file.SetContent(&bytes);
         PeakMemory::Reset();
         const qint64 baseline = PeakMemory::Current();

@@ -4,10 +4,9 @@
 // own password protection.
 //
 //   quillet-local-setup PORT DATABASE < password
-#include "ClientName.h"
-
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,7 +16,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(ClientName);
+    QCoreApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
         std::fputs("usage: quillet-local-setup PORT DATABASE < password\n", stderr);
@@ -27,7 +26,7 @@ int main(int argc, char* argv[])
     const QString password = input.readLine();
 
     TakeSettingsFolderFromEnvironment();
-    SetRegistryKey(CompanyKey);
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     if (!CDatabaseConnector::WriteSettings(
             {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), QStringLiteral("root"), password})) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ProfileFileName()));

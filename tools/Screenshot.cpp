@@ -2,11 +2,10 @@
 // list with the mouse and saves a picture of the window.
 //
 //   quillet-screenshot FILE.png [ROW]
-#include "ClientName.h"
-
+#include "controls/UiServices.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -17,14 +16,14 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ClientName);
+    QApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2 || arguments.size() > 3) {
         std::fputs("usage: quillet-screenshot FILE.png [ROW]\n", stderr);
         return 2;
     }
     TakeSettingsFolderFromEnvironment();
-    SetRegistryKey(CompanyKey);
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     // Nobody is there to answer a message box: it is printed instead.
     UiServices::InstallNoticeHandler();
     UiServices::SetMessageHook([](QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,

@@ -1,11 +1,12 @@
 #include "app/QuilletApp.h"
 
-#include "db/ConnectionSettingsDlg.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsDlg.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 CQuilletApp::CQuilletApp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -15,7 +16,7 @@ CQuilletApp::CQuilletApp(int& argc, char** argv)
 int CQuilletApp::InitInstance()
 {
     TakeSettingsFolderFromEnvironment();
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
     SetDefaultConnectionFailedFunction(ShowConnectionSettings);
 

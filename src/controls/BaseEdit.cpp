@@ -1,7 +1,7 @@
 #include "controls/BaseEdit.h"
 
 #include "controls/BaseEditTexts.h"
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include <QApplication>
 #include <QClipboard>

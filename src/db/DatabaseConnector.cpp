@@ -1,14 +1,33 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
 #include "db/StatementCancel.h"
-#include "model/Statements.h"
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
+
+// The connection settings in the settings store (the password is stored apart):
+// the key, the value when there is none, and whether WriteSettings stores it.
+// Read and written in this order.
+struct StoredSetting {
+    const char16_t* key;
+    const char16_t* fallback;
+    QString ConnectionSettings::*member;
+    bool written;
+};
+constexpr StoredSetting StoredSettings[] = {
+    {u"hostname", u"localhost", &ConnectionSettings::hostName, true},
+    {u"hostport", u"3306", &ConnectionSettings::hostPort, true},
+    {u"database", u"Quillet", &ConnectionSettings::database, true},
+    {u"filename", nullptr, &ConnectionSettings::fileName, false},
+    {u"username", u"root", &ConnectionSettings::userName, true},
+};
 
 ConnectionFailedFunction& DefaultFailureFunction()
 {
@@ -39,8 +58,9 @@ QStringList InstalledDrivers()
     SQLSMALLINT descriptionLength = 0;
     SQLSMALLINT attributesLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDriversW(environment.Get(), direction, description, 256, &descriptionLength, attributes,
-                                     1024, &attributesLength))) {
+    while (SQL_SUCCEEDED(SQLDriversW(environment.Get(), direction, description,
+                                     static_cast<SQLSMALLINT>(std::size(description)), &descriptionLength, attributes,
+                                     static_cast<SQLSMALLINT>(std::size(attributes)), &attributesLength))) {
         drivers.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(description)));
         direction = SQL_FETCH_NEXT;
     }
@@ -84,13 +104,10 @@ CDatabaseConnector::~CDatabaseConnector()
 
 ConnectionSettings CDatabaseConnector::ReadSettings()
 {
-    const QString& section = Profile::Section;
     ConnectionSettings settings;
-    settings.hostName = GetProfileString(section, QStringLiteral("hostname"), QStringLiteral("localhost"));
-    settings.hostPort = GetProfileString(section, QStringLiteral("hostport"), QStringLiteral("3306"));
-    settings.database = GetProfileString(section, QStringLiteral("database"), QStringLiteral("Quillet"));
-    settings.fileName = GetProfileString(section, QStringLiteral("filename"), QString());
-    settings.userName = GetProfileString(section, QStringLiteral("username"), QStringLiteral("root"));
+    for (const StoredSetting& stored : StoredSettings)
+        settings.*stored.member = GetProfileString(Profile::Section, QString::fromUtf16(stored.key),
+                                                   stored.fallback ? QString::fromUtf16(stored.fallback) : QString());
     if (!LoadPassword(settings.password))
         settings.password.clear();
     return settings;
@@ -98,11 +115,12 @@ ConnectionSettings CDatabaseConnector::ReadSettings()
 
 bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
 {
-    const QString& section = Profile::Section;
-    bool written = WriteProfileString(section, QStringLiteral("hostname"), settings.hostName);
-    written = WriteProfileString(section, QStringLiteral("hostport"), settings.hostPort) && written;
-    written = WriteProfileString(section, QStringLiteral("database"), settings.database) && written;
-    written = WriteProfileString(section, QStringLiteral("username"), settings.userName) && written;
+    bool written = true;
+    for (const StoredSetting& stored : StoredSettings) {
+        if (stored.written)
+            written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key), settings.*stored.member) &&
+                      written;
+    }
     return SavePassword(settings.password) && written;
 }
 
@@ -161,9 +179,9 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_nLoginTimeout)), 0);
     SQLWCHAR completed[256];
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN result =
-        SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS, completed, 256,
-                          &completedLength, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result = SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS,
+                                               completed, static_cast<SQLSMALLINT>(std::size(completed)),
+                                               &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
     if (m_bConnected)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/OdbcHandle.h"
+#include "db/ShortText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +35,6 @@ public:
     // -1 when not open, else the driver's row count (for a SELECT: the rows of the result).
     qint32 GetRowCount();
     void Close();
-
-    static constexpr qsizetype ShortTextLength = 255;
 
 private:
     SQLHDBC m_hDbc;

@@ -187,11 +187,6 @@ void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits)
     Encode(bytes, count, reinterpret_cast<char*>(digits));
 }
 
-void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes)
-{
-    Decode(reinterpret_cast<const char*>(digits), count, bytes);
-}
-
 void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes)
 {
     for (qsizetype i = 0; i < count; ++i)

@@ -20,9 +20,9 @@ bool BinaryToHex(const QByteArray* input, QByteArray* output);
 // each byte is (high * 16 + low) modulo 256. Size = input size / 4.
 bool HexToBinary(const QByteArray* input, QByteArray* output);
 
-// The two conversions on raw buffers, shared with the statement builder and the
-// content readers so that large contents are not copied once more.
+// Writing digits into a raw buffer, for the statement builder, so that large
+// contents are not copied once more.
 void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits);
-void ReadHexDigits(const char16_t* digits, qsizetype count, uchar* bytes);
-// The same for digits stored one byte each (contents read as bytes, not as text).
+// Reading digits stored one byte each (contents read as bytes, not as text) into
+// a raw buffer, for the content readers.
 void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes);

@@ -3,6 +3,7 @@
 #include "db/SqlEncoding.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -11,6 +12,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Clang 14 does not deduce an aggregate's arguments by itself.
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 struct DecimalText {
     char digits[10];
@@ -20,7 +24,7 @@ struct DecimalText {
 DecimalText ToDecimal(quint32 value)
 {
     DecimalText text{};
-    text.length = std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr - text.digits;
+    text.length = std::to_chars(text.digits, text.digits + std::size(text.digits), value).ptr - text.digits;
     return text;
 }
 

@@ -17,6 +17,36 @@ void CIssueDataItem::SetConfirmer(const CIssueUserItem* user)
     SetOwnedCopy(m_pConfirmer, user);
 }
 
+const CIssueUserItem* CIssueDataItem::GetReporter() const
+{
+    return OwnedValue(m_pReporter);
+}
+
+CIssueUserItem* CIssueDataItem::GetReporter()
+{
+    return OwnedValue(m_pReporter);
+}
+
+const CIssueUserItem* CIssueDataItem::GetResolver() const
+{
+    return OwnedValue(m_pResolver);
+}
+
+CIssueUserItem* CIssueDataItem::GetResolver()
+{
+    return OwnedValue(m_pResolver);
+}
+
+const CIssueUserItem* CIssueDataItem::GetConfirmer() const
+{
+    return OwnedValue(m_pConfirmer);
+}
+
+CIssueUserItem* CIssueDataItem::GetConfirmer()
+{
+    return OwnedValue(m_pConfirmer);
+}
+
 void CIssueDataItem::CopyFrom(const CIssueDataItem& other)
 {
     if (&other == this)
@@ -30,9 +60,9 @@ void CIssueDataItem::CopyFrom(const CIssueDataItem& other)
     m_nStatus = other.m_nStatus;
     m_nImportance = other.m_nImportance;
     m_strMilestone = other.m_strMilestone;
-    SetReporter(other.m_pReporter.get());
-    SetResolver(other.m_pResolver.get());
-    SetConfirmer(other.m_pConfirmer.get());
+    SetReporter(other.GetReporter());
+    SetResolver(other.GetResolver());
+    SetConfirmer(other.GetConfirmer());
     m_strDependencies = other.m_strDependencies;
     m_strBlocks = other.m_strBlocks;
     m_strDistribution = other.m_strDistribution;

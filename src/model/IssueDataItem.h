@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <memory>
+#include <optional>
 
 // Status and importance codes; 0 means none chosen.
 enum IssueStatus : quint32 {
@@ -44,26 +44,40 @@ public:
     void SetReporter(const CIssueUserItem* user);
     void SetResolver(const CIssueUserItem* user);
     void SetConfirmer(const CIssueUserItem* user);
+    // The copy held in that role, or null for none.
+    const CIssueUserItem* GetReporter() const;
+    CIssueUserItem* GetReporter();
+    const CIssueUserItem* GetResolver() const;
+    CIssueUserItem* GetResolver();
+    const CIssueUserItem* GetConfirmer() const;
+    CIssueUserItem* GetConfirmer();
+
+    const CIssueFileList& GetFileList() const { return m_listFiles; }
+    CIssueFileList& GetFileList() { return m_listFiles; }
+    const CIssueNoteList& GetNoteList() const { return m_listNotes; }
+    CIssueNoteList& GetNoteList() { return m_listNotes; }
 
     // Copies every field but the notes and attachments.
     void CopyFrom(const CIssueDataItem& other);
 
+    quint32 m_nID = 0;
+    quint32 m_nStatus = 0;
+    quint32 m_nImportance = 0;
+    QString m_strBlocks;
+    qint64 m_timeModified = 0;
+
+private:
     CIssueFileList m_listFiles;
     CIssueNoteList m_listNotes;
-    quint32 m_nID = 0;
     QString m_strTitle;
     QString m_strProduct;
     QString m_strComponent;
     QString m_strVersion;
     QString m_strPlatform;
-    quint32 m_nStatus = 0;
-    quint32 m_nImportance = 0;
     QString m_strMilestone;
-    std::unique_ptr<CIssueUserItem> m_pReporter;
-    std::unique_ptr<CIssueUserItem> m_pResolver;
-    std::unique_ptr<CIssueUserItem> m_pConfirmer;
+    std::optional<CIssueUserItem> m_pReporter;
+    std::optional<CIssueUserItem> m_pResolver;
+    std::optional<CIssueUserItem> m_pConfirmer;
     QString m_strDependencies;
-    QString m_strBlocks;
     QString m_strDistribution;
-    qint64 m_timeModified = 0;
 };

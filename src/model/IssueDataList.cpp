@@ -10,23 +10,25 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
+#include <utility>
+
 namespace {
 
 bool HasAllUsers(const CIssueDataItem& item)
 {
-    return item.m_pReporter && item.m_pResolver && item.m_pConfirmer;
+    return item.GetReporter() && item.GetResolver() && item.GetConfirmer();
 }
 
 // The INSERT and the UPDATE carry the same thirteen values in the same order;
 // the UPDATE's last placeholder takes the id, for which the INSERT has none.
 QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
 {
-    return FormatSQL(format, {TableName::Data, EscapeSQLString(item.m_strTitle), EscapeSQLString(item.m_strProduct),
-                              EscapeSQLString(item.m_strComponent), EscapeSQLString(item.m_strVersion),
-                              EscapeSQLString(item.m_strPlatform), item.m_nStatus, item.m_nImportance,
-                              EscapeSQLString(item.m_strMilestone), item.m_pReporter->m_nID,
-                              item.m_pResolver->m_nID, item.m_pConfirmer->m_nID,
-                              EscapeSQLString(item.m_strDependencies), EscapeSQLString(item.m_strDistribution),
+    return FormatSQL(format, {TableName::Data, EscapeSQLString(item.GetTitle()), EscapeSQLString(item.GetProduct()),
+                              EscapeSQLString(item.GetComponent()), EscapeSQLString(item.GetVersion()),
+                              EscapeSQLString(item.GetPlatform()), item.m_nStatus, item.m_nImportance,
+                              EscapeSQLString(item.GetMilestone()), item.GetReporter()->m_nID,
+                              item.GetResolver()->m_nID, item.GetConfirmer()->m_nID,
+                              EscapeSQLString(item.GetDependencies()), EscapeSQLString(item.GetDistribution()),
                               item.m_nID});
 }
 
@@ -55,7 +57,7 @@ void AppendCode(QString& clause, const Sql::SearchFragment& fragment, quint32 co
         AppendCondition(clause, fragment, code);
 }
 
-void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const std::unique_ptr<CIssueUserItem>& user)
+void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIssueUserItem* user)
 {
     if (user)
         AppendCondition(clause, fragment, user->m_nID);
@@ -78,19 +80,19 @@ bool CIssueDataList::Search(const CIssueDataItem* criteria)
 QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
 {
     QString clause;
-    AppendText(clause, Sql::SearchTitle, criteria.m_strTitle);
-    AppendText(clause, Sql::SearchProduct, criteria.m_strProduct);
-    AppendText(clause, Sql::SearchComponent, criteria.m_strComponent);
-    AppendText(clause, Sql::SearchVersion, criteria.m_strVersion);
-    AppendText(clause, Sql::SearchPlatform, criteria.m_strPlatform);
+    AppendText(clause, Sql::SearchTitle, criteria.GetTitle());
+    AppendText(clause, Sql::SearchProduct, criteria.GetProduct());
+    AppendText(clause, Sql::SearchComponent, criteria.GetComponent());
+    AppendText(clause, Sql::SearchVersion, criteria.GetVersion());
+    AppendText(clause, Sql::SearchPlatform, criteria.GetPlatform());
     AppendCode(clause, Sql::SearchStatus, criteria.m_nStatus);
     AppendCode(clause, Sql::SearchImportance, criteria.m_nImportance);
-    AppendText(clause, Sql::SearchMilestone, criteria.m_strMilestone);
-    AppendUser(clause, Sql::SearchReporter, criteria.m_pReporter);
-    AppendUser(clause, Sql::SearchResolver, criteria.m_pResolver);
-    AppendUser(clause, Sql::SearchConfirmer, criteria.m_pConfirmer);
-    AppendText(clause, Sql::SearchDependencies, criteria.m_strDependencies);
-    AppendText(clause, Sql::SearchDistribution, criteria.m_strDistribution);
+    AppendText(clause, Sql::SearchMilestone, criteria.GetMilestone());
+    AppendUser(clause, Sql::SearchReporter, criteria.GetReporter());
+    AppendUser(clause, Sql::SearchResolver, criteria.GetResolver());
+    AppendUser(clause, Sql::SearchConfirmer, criteria.GetConfirmer());
+    AppendText(clause, Sql::SearchDependencies, criteria.GetDependencies());
+    AppendText(clause, Sql::SearchDistribution, criteria.GetDistribution());
     return clause;
 }
 
@@ -106,21 +108,26 @@ bool CIssueDataList::LoadIssues(const QString& query)
         quint32 resolverId = 0;
         quint32 confirmerId = 0;
         SQL_TIMESTAMP_STRUCT stamp{};
-        reader.GetFieldValue(1, item->m_nID);
-        reader.GetFieldValue(2, item->m_strTitle);
-        reader.GetFieldValue(3, item->m_strProduct);
-        reader.GetFieldValue(4, item->m_strComponent);
-        reader.GetFieldValue(5, item->m_strVersion);
-        reader.GetFieldValue(6, item->m_strPlatform);
-        reader.GetFieldValue(7, item->m_nStatus);
-        reader.GetFieldValue(8, item->m_nImportance);
-        reader.GetFieldValue(9, item->m_strMilestone);
-        reader.GetFieldValue(10, reporterId);
-        reader.GetFieldValue(11, resolverId);
-        reader.GetFieldValue(12, confirmerId);
-        reader.GetFieldValue(13, item->m_strDependencies);
-        reader.GetFieldValue(14, item->m_strDistribution);
-        reader.GetFieldValue(15, stamp);
+        const auto text = [&reader](SQLUSMALLINT column) {
+            QString value;
+            reader.GetFieldValue(column, value);
+            return value;
+        };
+        reader.GetFieldValue(IssueColumn::Id, item->m_nID);
+        item->SetTitle(text(IssueColumn::Title));
+        item->SetProduct(text(IssueColumn::Product));
+        item->SetComponent(text(IssueColumn::Component));
+        item->SetVersion(text(IssueColumn::Version));
+        item->SetPlatform(text(IssueColumn::Platform));
+        reader.GetFieldValue(IssueColumn::Status, item->m_nStatus);
+        reader.GetFieldValue(IssueColumn::Importance, item->m_nImportance);
+        item->SetMilestone(text(IssueColumn::Milestone));
+        reader.GetFieldValue(IssueColumn::ReporterId, reporterId);
+        reader.GetFieldValue(IssueColumn::ResolverId, resolverId);
+        reader.GetFieldValue(IssueColumn::ConfirmerId, confirmerId);
+        item->SetDependencies(text(IssueColumn::Dependencies));
+        item->SetDistribution(text(IssueColumn::Distribution));
+        reader.GetFieldValue(IssueColumn::Modified, stamp);
         item->m_timeModified = TimestampToTime(stamp);
         item->SetReporter(m_listUsers.FindUserByID(reporterId));
         item->SetResolver(m_listUsers.FindUserByID(resolverId));
@@ -157,13 +164,18 @@ bool CIssueDataList::UpdateItem(CIssueDataItem& item)
     return CopyIntoElement(FindItem(item.m_nID), item);
 }
 
-CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
+const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
 {
     for (const auto& item : m_arrIssues) {
         if (item->m_nID == id)
             return item.get();
     }
     return nullptr;
+}
+
+CIssueDataItem* CIssueDataList::FindItem(quint32 id)
+{
+    return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
 bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks) const

@@ -23,7 +23,8 @@ public:
     // the element with that id. False when a user is missing, there is no connection,
     // the statement failed (nothing changed) or no element has that id.
     bool UpdateItem(CIssueDataItem& item);
-    CIssueDataItem* FindItem(quint32 id) const;
+    const CIssueDataItem* FindItem(quint32 id) const;
+    CIssueDataItem* FindItem(quint32 id);
     void RemoveAll() { m_arrIssues.clear(); }
     CIssueUserList& GetUserList() { return m_listUsers; }
     const CIssueUserList& GetUserList() const { return m_listUsers; }
@@ -37,14 +38,15 @@ public:
     static QString BuildSearchClause(const CIssueDataItem& criteria);
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
-    CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
-
-    CIssueUserList m_listUsers;
-    std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
+    const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
+    CIssueDataItem* GetAt(int index) { return m_arrIssues[static_cast<size_t>(index)].get(); }
 
 private:
     // Replaces every element with the rows of query (the columns of the issue
     // SELECT) after reloading the users they refer to. False when the users or
     // the issues cannot be reached.
     bool LoadIssues(const QString& query);
+
+    CIssueUserList m_listUsers;
+    std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
 };

@@ -8,6 +8,7 @@
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
+#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
@@ -64,34 +65,51 @@ void TakeBackCancelledInsert(CDatabaseConnector& db)
 bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
+    return ReadIssueFiles(issueId, users, m_arrFiles);
+}
+
+bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* users)
+{
+    Items fresh;
+    if (!ReadIssueFiles(issueId, users, fresh))
+        return false;
+    m_arrFiles = std::move(fresh);
+    return true;
+}
+
+bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
+{
     return ReadRows(FormatSQL(Sql::SelectFiles, {TableName::File, issueId}), [&](CDatabaseRecordset& reader) {
         auto file = std::make_unique<CIssueFileItem>();
         file->m_nIssueID = issueId;
         quint32 authorId = 0;
+        QString name;
         SQL_TIMESTAMP_STRUCT stamp{};
         reader.GetFieldValue(1, file->m_nID);
         reader.GetFieldValue(2, authorId);
-        reader.GetFieldValue(3, file->m_strFileName);
-        reader.GetFieldValue(4, file->m_nFileSize);
+        reader.GetFieldValue(3, name);
+        reader.GetFieldValue(4, file->m_nSize);
         reader.GetFieldValue(5, stamp);
+        file->SetFileName(name);
         file->m_timeModified = TimestampToTime(stamp);
         if (users)
             file->SetAuthor(users->FindUserByID(authorId));
-        file->m_pContent = ReadContentColumn(reader, 6, file->m_nFileSize);
-        m_arrFiles.push_back(std::move(file));
+        file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
+        items.push_back(std::move(file));
     });
 }
 
 bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
 {
-    if (!file.m_pAuthor)
+    const CIssueUserItem* author = file.GetAuthor();
+    if (!author)
         return false;
     const QByteArray none;
-    const QByteArray& content = file.m_pContent ? *file.m_pContent : none;
-    const QString name = EscapeSQLString(file.m_strFileName);
+    const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
+    const QString name = EscapeSQLString(file.GetFileName());
     const auto statementFor = [&](const QByteArray& bytes) {
-        return FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, file.m_pAuthor->m_nID, name,
-                                           file.m_nFileSize, HexDigits{bytes}});
+        return FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, author->m_nID, name, file.m_nSize,
+                                           HexDigits{bytes}});
     };
 
     CDatabaseConnector db;
@@ -106,7 +124,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     if (limit != 0 && length > limit) {
         if (reason) {
             const quint64 largest =
-                LargestFittingContent(lengthWithoutDigits - DecimalDigits(file.m_nFileSize), limit);
+                LargestFittingContent(lengthWithoutDigits - DecimalDigits(file.m_nSize), limit);
             *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(largest);
         }
         return false;
@@ -121,7 +139,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     }
     if (!stored)
         return false;
-    m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
+    Append(file);
     return true;
 }
 
@@ -139,4 +157,9 @@ bool CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
         return false;
     m_arrFiles.erase(found);
     return true;
+}
+
+void CIssueFileList::Append(const CIssueFileItem& file)
+{
+    m_arrFiles.push_back(std::make_unique<CIssueFileItem>(file));
 }

@@ -16,6 +16,10 @@ public:
     // Replaces the contents with the issue's attachments, bytes included; users resolves
     // authors (may be null). False only without a connection.
     bool LoadIssueFiles(quint32 issueId, const CIssueUserList* users);
+    // As LoadIssueFiles, but the contents are replaced only by a load that read every
+    // row: without a connection (false) or when a stored time cannot be converted
+    // (TimeConversionError passes on), the list stays as it was.
+    bool ReloadIssueFiles(quint32 issueId, const CIssueUserList* users);
     // Stores file, writes the new id and time back into it and appends a copy. False, with
     // file and the list unchanged, without an author or a connection, when the statement
     // would exceed what the server accepts (reason then says so), when no row was stored,
@@ -24,9 +28,18 @@ public:
     // Deletes the row with file's id and removes the first item with that id. False when
     // the row could not be deleted or no item has that id.
     bool DeleteIssueFile(const CIssueFileItem& file);
+    // Appends a copy of file to the list only, as a stored attachment is.
+    void Append(const CIssueFileItem& file);
 
     int GetSize() const { return static_cast<int>(m_arrFiles.size()); }
-    CIssueFileItem* GetAt(int index) const { return m_arrFiles[static_cast<size_t>(index)].get(); }
+    const CIssueFileItem* GetAt(int index) const { return m_arrFiles[static_cast<size_t>(index)].get(); }
+    CIssueFileItem* GetAt(int index) { return m_arrFiles[static_cast<size_t>(index)].get(); }
 
-    std::vector<std::unique_ptr<CIssueFileItem>> m_arrFiles;
+private:
+    using Items = std::vector<std::unique_ptr<CIssueFileItem>>;
+
+    // Appends the issue's attachments to items; false only without a connection.
+    static bool ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items);
+
+    Items m_arrFiles;
 };

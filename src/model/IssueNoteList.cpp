@@ -4,6 +4,7 @@
 #include "db/SqlFormat.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
+#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
@@ -20,27 +21,33 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
         SQL_TIMESTAMP_STRUCT stamp{};
         reader.GetFieldValue(1, note->m_nID);
         reader.GetFieldValue(2, authorId);
-        reader.GetFieldValue(3, note->m_nNoteSize);
+        reader.GetFieldValue(3, note->m_nSize);
         reader.GetFieldValue(4, stamp);
         note->m_timeModified = TimestampToTime(stamp);
         if (users)
             note->SetAuthor(users->FindUserByID(authorId));
-        note->m_pContent = ReadContentColumn(reader, 5, note->m_nNoteSize);
+        note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
         m_arrNotes.push_back(std::move(note));
     });
 }
 
 bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
 {
-    if (!note.m_pAuthor)
+    const CIssueUserItem* author = note.GetAuthor();
+    if (!author)
         return false;
     const QByteArray none;
-    const QString statement =
-        FormatSQL(Sql::InsertNote, {TableName::Note, note.m_nIssueID, note.m_pAuthor->m_nID, note.m_nNoteSize,
-                                    HexDigits{note.m_pContent ? *note.m_pContent : none}});
+    const QByteArray* content = note.GetContent();
+    const QString statement = FormatSQL(Sql::InsertNote, {TableName::Note, note.m_nIssueID, author->m_nID,
+                                                          note.m_nSize, HexDigits{content ? *content : none}});
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Note, note.m_nID, &note.m_timeModified))
         return false;
-    m_arrNotes.push_back(std::make_unique<CIssueNoteItem>(note));
+    Append(note);
     return true;
+}
+
+void CIssueNoteList::Append(const CIssueNoteItem& note)
+{
+    m_arrNotes.push_back(std::make_unique<CIssueNoteItem>(note));
 }

@@ -17,9 +17,13 @@ public:
     // Stores note, writes the new id and time back into it and appends a copy.
     // False, with note and the list unchanged, without an author, a connection or a stored row.
     bool InsertIssueNote(CIssueNoteItem& note);
+    // Appends a copy of note to the list only, as a stored note is.
+    void Append(const CIssueNoteItem& note);
 
     int GetSize() const { return static_cast<int>(m_arrNotes.size()); }
-    CIssueNoteItem* GetAt(int index) const { return m_arrNotes[static_cast<size_t>(index)].get(); }
+    const CIssueNoteItem* GetAt(int index) const { return m_arrNotes[static_cast<size_t>(index)].get(); }
+    CIssueNoteItem* GetAt(int index) { return m_arrNotes[static_cast<size_t>(index)].get(); }
 
+private:
     std::vector<std::unique_ptr<CIssueNoteItem>> m_arrNotes;
 };

@@ -17,6 +17,8 @@ public:
     void SetNotification(bool notification) { m_bNotification = notification; }
 
     quint32 m_nID = 0;
+
+private:
     QString m_strFullName;
     QString m_strEmailAddress;
     bool m_bNotification = false;

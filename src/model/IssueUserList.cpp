@@ -11,6 +11,7 @@
 #include "platform/AccountName.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,12 +27,14 @@ bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
     return ReadRows(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)}),
                     [&](CDatabaseRecordset& reader) {
                         CIssueUserItem user;
-                        user.m_strFullName = name;
+                        user.SetFullName(name);
+                        QString address;
                         quint32 notification = 0;
                         reader.GetFieldValue(1, user.m_nID);
-                        reader.GetFieldValue(2, user.m_strEmailAddress);
+                        reader.GetFieldValue(2, address);
                         reader.GetFieldValue(3, notification);
-                        user.m_bNotification = notification != 0;
+                        user.SetEmailAddress(address);
+                        user.SetNotification(notification != 0);
                         users.push_back(std::move(user));
                     });
 }
@@ -47,17 +50,21 @@ bool CIssueUserList::LoadAll()
 {
     RemoveAll();
     auto placeholder = std::make_unique<CIssueUserItem>();
-    placeholder->m_strFullName = QStringLiteral(" ");
+    placeholder->SetFullName(QStringLiteral(" "));
     m_arrUsers.push_back(std::move(placeholder));
 
     return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
         auto user = std::make_unique<CIssueUserItem>();
+        QString name;
+        QString address;
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
-        reader.GetFieldValue(2, user->m_strFullName);
-        reader.GetFieldValue(3, user->m_strEmailAddress);
+        reader.GetFieldValue(2, name);
+        reader.GetFieldValue(3, address);
         reader.GetFieldValue(4, notification);
-        user->m_bNotification = notification != 0;
+        user->SetFullName(name);
+        user->SetEmailAddress(address);
+        user->SetNotification(notification != 0);
         m_arrUsers.push_back(std::move(user));
     });
 }
@@ -65,8 +72,8 @@ bool CIssueUserList::LoadAll()
 bool CIssueUserList::InsertUser(CIssueUserItem& item)
 {
     const QString statement =
-        FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.m_strFullName),
-                                    EscapeSQLString(item.m_strEmailAddress), FlagValue(item.m_bNotification)});
+        FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
+                                    EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
         return false;
@@ -77,8 +84,8 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
 bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
 {
     const QString statement = FormatSQL(
-        Sql::UpdateUser, {TableName::User, EscapeSQLString(item.m_strFullName), EscapeSQLString(item.m_strEmailAddress),
-                          FlagValue(item.m_bNotification), item.m_nID});
+        Sql::UpdateUser, {TableName::User, EscapeSQLString(item.GetFullName()), EscapeSQLString(item.GetEmailAddress()),
+                          FlagValue(item.GetNotification()), item.m_nID});
     {
         CDatabaseConnector db;
         if (!db.Connect() || !db.ExecuteSQL(statement))
@@ -87,7 +94,7 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
     return CopyIntoElement(FindUserByID(item.m_nID), item);
 }
 
-CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
+const CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
 {
     for (const auto& user : m_arrUsers) {
         if (user && user->m_nID == id)
@@ -96,12 +103,17 @@ CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
     return nullptr;
 }
 
-CIssueUserItem* CIssueUserList::FindUserByName(const QString& name) const
+CIssueUserItem* CIssueUserList::FindUserByID(quint32 id)
+{
+    return const_cast<CIssueUserItem*>(std::as_const(*this).FindUserByID(id));
+}
+
+const CIssueUserItem* CIssueUserList::FindUserByName(const QString& name) const
 {
     if (name.isEmpty())
         return nullptr;
     for (const auto& user : m_arrUsers) {
-        if (user && user->m_strFullName == name)
+        if (user && user->GetFullName() == name)
             return user.get();
     }
     return nullptr;
@@ -133,7 +145,7 @@ bool CIssueUserList::IdentifyCurrentUser()
         return true;
     }
     CIssueUserItem user;
-    user.m_strFullName = account;
+    user.SetFullName(account);
     if (!InsertUser(user))
         return false;
     m_nCurrentUserID = user.m_nID;

@@ -19,9 +19,10 @@ public:
     bool InsertUser(CIssueUserItem& item);
     // Changes the row and the element with item's id; false when either is missing.
     bool UpdateUser(const CIssueUserItem& item);
-    CIssueUserItem* FindUserByID(quint32 id) const;
+    const CIssueUserItem* FindUserByID(quint32 id) const;
+    CIssueUserItem* FindUserByID(quint32 id);
     // The first element whose full name is exactly name (case-sensitive), owned by the list.
-    CIssueUserItem* FindUserByName(const QString& name) const;
+    const CIssueUserItem* FindUserByName(const QString& name) const;
     // A new item read from the database, or null unless exactly one row has that name.
     struct FromDatabase {};
     std::unique_ptr<CIssueUserItem> FindUserByName(const QString& name, FromDatabase) const;
@@ -29,13 +30,16 @@ public:
     bool IdentifyCurrentUser();
 
     int GetSize() const { return static_cast<int>(m_arrUsers.size()); }
-    CIssueUserItem* GetAt(int index) const { return m_arrUsers[static_cast<size_t>(index)].get(); }
+    const CIssueUserItem* GetAt(int index) const { return m_arrUsers[static_cast<size_t>(index)].get(); }
+    CIssueUserItem* GetAt(int index) { return m_arrUsers[static_cast<size_t>(index)].get(); }
     quint32 GetCurrentUserID() const { return m_nCurrentUserID; }
     QString GetCurrentUserName() const { return m_strCurrentUserName; }
     QString GetCurrentUserEmail() const { return m_strCurrentUserEmail; }
     void SetCurrentUserEmail(const QString& address) { m_strCurrentUserEmail = address; }
 
     quint32 m_nCurrentUserID = 0;
+
+private:
     QString m_strCurrentUserName;
     QString m_strCurrentUserEmail;
     std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;

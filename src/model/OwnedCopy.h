@@ -1,13 +1,26 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 // Makes target hold its own copy of source, or nothing for null. The copy is made
-// before the old object goes, so source may be the object target holds.
+// before the old value goes, so source may be the value target holds.
 template <class T>
-void SetOwnedCopy(std::unique_ptr<T>& target, const T* source)
+void SetOwnedCopy(std::optional<T>& target, const T* source)
 {
-    target = source ? std::make_unique<T>(*source) : nullptr;
+    target = source ? std::optional<T>(*source) : std::nullopt;
+}
+
+// The value an owned copy holds, or null for none.
+template <class T>
+const T* OwnedValue(const std::optional<T>& owned)
+{
+    return owned ? &*owned : nullptr;
+}
+
+template <class T>
+T* OwnedValue(std::optional<T>& owned)
+{
+    return owned ? &*owned : nullptr;
 }
 
 // Brings a collection's element up to date after its row was written from item,

@@ -1,15 +1,17 @@
 #pragma once
 
-// Every SQL text the client sends. The first %s of a statement is its table's
-// name (TableName); %s are filled with encoded texts, %u with unsigned numbers,
-// %% stands for one percent sign (see FormatSQL).
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+// Every SQL text the model sends (the connector's own texts, the connection
+// string and the session set-up, are in db/ConnectionStatements.h). The first %s
+// of a statement is its table's name (TableName); %s are filled with encoded
+// texts, %u with unsigned numbers, %% stands for one percent sign (see FormatSQL).
 namespace Sql {
 
-// Session set-up right after connecting: every literal the client builds relies
-// on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
-inline constexpr char16_t AllowBackslashEscapes[] =
-    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-    u"',NO_BACKSLASH_ESCAPES,', ','));";
+// The server's packet limit, which bounds the size of a stored file.
 inline constexpr char16_t SelectMaxAllowedPacket[] = u"SELECT @@max_allowed_packet;";
 
 // Read-backs on the connection that made the write.
@@ -26,10 +28,13 @@ inline constexpr char16_t SelectUserByName[] =
     u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';";
 
 // IssueData
+// The columns of both issue SELECTs, in the order a row is read (IssueColumn).
+#define QUILLET_ISSUE_COLUMNS                                                                                          \
+    u"`id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, "             \
+    u"`reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified`"
+inline constexpr char16_t IssueColumns[] = QUILLET_ISSUE_COLUMNS;
 inline constexpr char16_t SelectIssues[] =
-    u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, "
-    u"`milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, "
-    u"`modified` FROM `%s` ORDER BY `id` DESC LIMIT %u;";
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;";
 inline constexpr char16_t InsertIssue[] =
     u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', '%s', '%s', '%s', %u, %u, '%s', %u, %u, %u, "
     u"'%s', '%s', NOW());";
@@ -39,9 +44,8 @@ inline constexpr char16_t UpdateIssue[] =
     u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "
     u"`modified` = NOW() WHERE `id` = %u;";
 inline constexpr char16_t SearchIssues[] =
-    u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, "
-    u"`milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, "
-    u"`modified` FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+#undef QUILLET_ISSUE_COLUMNS
 inline constexpr char16_t SelectBlocks[] =
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
 
@@ -85,18 +89,51 @@ inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
 
+// The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
+constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)
+{
+    std::uint16_t number = 1;
+    for (std::size_t start = 0;; ++number) {
+        const std::size_t end = std::min(columns.find(u',', start), columns.size());
+        std::u16string_view column = columns.substr(start, end - start);
+        while (column.starts_with(u' '))
+            column.remove_prefix(1);
+        if (column.substr(1, column.size() - 2) == name)
+            return number;
+        if (end == columns.size())
+            return 0;
+        start = end + 1;
+    }
+}
+
+constexpr std::uint16_t ColumnCount(std::u16string_view columns)
+{
+    return static_cast<std::uint16_t>(std::count(columns.begin(), columns.end(), u',') + 1);
+}
+
 } // namespace Sql
 
-// Connection-string forms by database type ("dbtype"); each %s is a setting.
-namespace ConnectionStringForm {
-inline constexpr char16_t DBase[] = u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=%s;";
-inline constexpr char16_t Excel[] = u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=%s;";
-inline constexpr char16_t Text[] = u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=%s;Extensions=asc,csv,tab,txt;";
-inline constexpr char16_t FoxPro[] = u"Driver={Microsoft Visual Foxpro Driver};UID=%s;SourceType=DBF;SourceDB=%s;Exclusive=No";
-inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};Dbq=%s;Uid=%s;Pwd=%s;";
-inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
-inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
-// The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
-// attempt, since it ignores the login-timeout attribute.
-inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
-}
+// Where each value of an issue row is, by the column list of its SELECT.
+namespace IssueColumn {
+inline constexpr std::uint16_t Id = Sql::ColumnNumber(Sql::IssueColumns, u"id");
+inline constexpr std::uint16_t Title = Sql::ColumnNumber(Sql::IssueColumns, u"title");
+inline constexpr std::uint16_t Product = Sql::ColumnNumber(Sql::IssueColumns, u"product");
+inline constexpr std::uint16_t Component = Sql::ColumnNumber(Sql::IssueColumns, u"component");
+inline constexpr std::uint16_t Version = Sql::ColumnNumber(Sql::IssueColumns, u"version");
+inline constexpr std::uint16_t Platform = Sql::ColumnNumber(Sql::IssueColumns, u"platform");
+inline constexpr std::uint16_t Status = Sql::ColumnNumber(Sql::IssueColumns, u"status");
+inline constexpr std::uint16_t Importance = Sql::ColumnNumber(Sql::IssueColumns, u"importance");
+inline constexpr std::uint16_t Milestone = Sql::ColumnNumber(Sql::IssueColumns, u"milestone");
+inline constexpr std::uint16_t ReporterId = Sql::ColumnNumber(Sql::IssueColumns, u"reporter_id");
+inline constexpr std::uint16_t ResolverId = Sql::ColumnNumber(Sql::IssueColumns, u"resolver_id");
+inline constexpr std::uint16_t ConfirmerId = Sql::ColumnNumber(Sql::IssueColumns, u"confirmer_id");
+inline constexpr std::uint16_t Dependencies = Sql::ColumnNumber(Sql::IssueColumns, u"dependencies");
+inline constexpr std::uint16_t Distribution = Sql::ColumnNumber(Sql::IssueColumns, u"distribution");
+inline constexpr std::uint16_t Modified = Sql::ColumnNumber(Sql::IssueColumns, u"modified");
+// The numbers above, which together must cover the list.
+inline constexpr std::uint16_t All[] = {Id,         Title,      Product,     Component,   Version,
+                                        Platform,   Status,     Importance,  Milestone,   ReporterId,
+                                        ResolverId, ConfirmerId, Dependencies, Distribution, Modified};
+} // namespace IssueColumn
+static_assert(std::size(IssueColumn::All) == Sql::ColumnCount(Sql::IssueColumns));
+static_assert(std::ranges::find(IssueColumn::All, 0) == std::end(IssueColumn::All));

@@ -1,5 +1,6 @@
 #include "ui/FileAttachmentsDlg.h"
 
+#include "controls/UiServices.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueDataList.h"
 #include "model/Timestamp.h"
@@ -10,7 +11,6 @@
 #include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
 #include "ui/FileSizeText.h"
-#include "ui/UiServices.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -70,8 +70,13 @@ QPushButton* AddButton(QVBoxLayout* layout, const QString& text, const QString& 
 
 } // namespace
 
-CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
-    : CInitOnShowDialog(parent), m_pFileList(new QTableWidget(0, ColumnCount, this))
+CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDataItem& issue,
+                                         QStringList& temporaryFiles, QWidget* parent)
+    : QDialog(parent),
+      m_IssueDataList(issues),
+      m_IssueDataItem(issue),
+      m_TemporaryFiles(temporaryFiles),
+      m_pFileList(new QTableWidget(0, ColumnCount, this))
 {
     setWindowTitle(Texts::Caption);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
@@ -96,6 +101,9 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(QWidget* parent)
     connect(m_pFileList, &QTableWidget::itemSelectionChanged, this, &CFileAttachmentsDlg::UpdateButtons);
     connect(m_pFileList, &QTableWidget::cellDoubleClicked, this, &CFileAttachmentsDlg::OnOpen);
     m_pFileList->installEventFilter(this);
+    SetUpFileList();
+    RefreshFileList();
+    m_pFileList->setFocus();
 }
 
 // Enter on a row opens it, like a double click, instead of pressing the first button.
@@ -108,10 +116,10 @@ bool CFileAttachmentsDlg::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return CInitOnShowDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
-void CFileAttachmentsDlg::OnInitDialog()
+void CFileAttachmentsDlg::SetUpFileList()
 {
     m_pFileList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pFileList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,33 +147,26 @@ void CFileAttachmentsDlg::OnInitDialog()
     m_pFileList->setColumnWidth(ModifiedColumn, modifiedWidth);
     m_pFileList->setMinimumWidth(NameWidth + sizeWidth + modifiedWidth + 2 * m_pFileList->frameWidth() +
                                  m_pFileList->verticalScrollBar()->sizeHint().width());
-
-    RefreshFileList();
-    m_pFileList->setFocus();
 }
 
 void CFileAttachmentsDlg::RefreshFileList()
 {
     m_pFileList->clearSelection();
     m_pFileList->setRowCount(0);
-    if (m_pIssueDataItem) {
-        const CIssueFileList& files = m_pIssueDataItem->m_listFiles;
-        m_pFileList->setRowCount(files.GetSize());
-        for (int row = 0; row < files.GetSize(); ++row) {
-            const CIssueFileItem* file = files.GetAt(row);
-            if (!file)
-                continue;
-            m_pFileList->setItem(row, NameColumn, Cell(file->m_strFileName, Qt::AlignLeft));
-            m_pFileList->setItem(row, SizeColumn, Cell(FormatFileSize(file->m_nFileSize), Qt::AlignRight));
-            try {
-                const QString modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
-                m_pFileList->setItem(row, ModifiedColumn, Cell(modified, Qt::AlignHCenter));
-            } catch (const TimeConversionError& error) {
-                m_pFileList->setRowCount(row + 1);
-                UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                        Texts::TimeNotShown.arg(file->m_strFileName, QString::fromUtf8(error.what())));
-                break;
-            }
+    const CIssueFileList& files = m_IssueDataItem.GetFileList();
+    m_pFileList->setRowCount(files.GetSize());
+    for (int row = 0; row < files.GetSize(); ++row) {
+        const CIssueFileItem* file = files.GetAt(row);
+        m_pFileList->setItem(row, NameColumn, Cell(file->GetFileName(), Qt::AlignLeft));
+        m_pFileList->setItem(row, SizeColumn, Cell(FormatFileSize(file->m_nSize), Qt::AlignRight));
+        try {
+            const QString modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
+            m_pFileList->setItem(row, ModifiedColumn, Cell(modified, Qt::AlignHCenter));
+        } catch (const TimeConversionError& error) {
+            m_pFileList->setRowCount(row + 1);
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                    Texts::TimeNotShown.arg(file->GetFileName(), QString::fromUtf8(error.what())));
+            break;
         }
     }
     UpdateButtons();
@@ -179,15 +180,13 @@ void CFileAttachmentsDlg::UpdateButtons()
     m_pSaveButton->setEnabled(selected);
 }
 
-CIssueFileItem* CFileAttachmentsDlg::SelectedFile() const
+const CIssueFileItem* CFileAttachmentsDlg::SelectedFile() const
 {
-    if (!m_pIssueDataItem)
-        return nullptr;
     const QModelIndexList rows = m_pFileList->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return nullptr;
     const int row = rows.constFirst().row();
-    const CIssueFileList& files = m_pIssueDataItem->m_listFiles;
+    const CIssueFileList& files = m_IssueDataItem.GetFileList();
     return row < files.GetSize() ? files.GetAt(row) : nullptr;
 }
 
@@ -198,7 +197,7 @@ void CFileAttachmentsDlg::OnAdd()
     request.caption = Texts::OpenCaption;
     request.filter = Texts::AllFilesFilter;
     const QString path = UiServices::GetOpenFileName(request);
-    if (path.isEmpty() || !m_pIssueDataItem)
+    if (path.isEmpty())
         return;
     AddFile(path);
 }
@@ -213,23 +212,21 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
     }
     if (!bytes.isEmpty()) {
         // Id 0 is the list's no-user placeholder, never an author.
-        const CIssueUserItem* author = nullptr;
-        if (m_pIssueDataList && m_pIssueDataList->GetUserList().GetCurrentUserID() != 0) {
-            const CIssueUserList& users = m_pIssueDataList->GetUserList();
-            author = users.FindUserByID(users.GetCurrentUserID());
-        }
+        const CIssueUserList& users = m_IssueDataList.GetUserList();
+        const CIssueUserItem* author =
+            users.GetCurrentUserID() != 0 ? users.FindUserByID(users.GetCurrentUserID()) : nullptr;
         CIssueFileItem file;
-        file.m_nIssueID = m_pIssueDataItem->m_nID;
-        file.m_strFileName = QFileInfo(path).fileName();
-        file.m_nFileSize = static_cast<quint32>(bytes.size());
+        file.m_nIssueID = m_IssueDataItem.m_nID;
+        file.SetFileName(QFileInfo(path).fileName());
+        file.m_nSize = static_cast<quint32>(bytes.size());
         file.SetAuthor(author);
         file.SetContent(&bytes);
         QString reason;
-        if (!m_pIssueDataItem->m_listFiles.InsertIssueFile(file, &reason)) {
+        if (!m_IssueDataItem.GetFileList().InsertIssueFile(file, &reason)) {
             if (reason.isEmpty())
                 reason = author ? Texts::NotStored : Texts::NoCurrentUser;
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotAttached.arg(file.m_strFileName, reason));
+                                    Texts::NotAttached.arg(file.GetFileName(), reason));
             ReloadStoredFiles();
         }
     }
@@ -240,11 +237,8 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
 // database really holds; without a connection it stays as it was.
 void CFileAttachmentsDlg::ReloadStoredFiles()
 {
-    CIssueFileList stored;
-    const CIssueUserList* users = m_pIssueDataList ? &m_pIssueDataList->GetUserList() : nullptr;
     try {
-        if (stored.LoadIssueFiles(m_pIssueDataItem->m_nID, users))
-            m_pIssueDataItem->m_listFiles.m_arrFiles = std::move(stored.m_arrFiles);
+        m_IssueDataItem.GetFileList().ReloadIssueFiles(m_IssueDataItem.m_nID, &m_IssueDataList.GetUserList());
     } catch (const TimeConversionError&) {
         // A stored time beyond the calendar: the list stays as it was.
     }
@@ -255,25 +249,25 @@ void CFileAttachmentsDlg::OnDelete()
     const CIssueFileItem* file = SelectedFile();
     if (!file)
         return;
-    m_pIssueDataItem->m_listFiles.DeleteIssueFile(*file);
+    m_IssueDataItem.GetFileList().DeleteIssueFile(*file);
     RefreshFileList();
 }
 
 void CFileAttachmentsDlg::OnOpen()
 {
     const CIssueFileItem* file = SelectedFile();
-    if (!file || !file->m_pContent)
+    if (!file || !file->GetContent())
         return;
-    const QString name = LastNamePart(file->m_strFileName);
+    const QString name = LastNamePart(file->GetFileName());
     if (!IsUsableName(name)) {
-        ShowFileError(FileError{file->m_strFileName, FileError::Create, Texts::NoUsableName});
+        ShowFileError(FileError{file->GetFileName(), FileError::Create, Texts::NoUsableName});
         return;
     }
     QString path;
     FileError error;
-    const bool written = PrivateTemporaryFolder::WriteFile(name, *file->m_pContent, path, error);
-    if (m_pTemporaryFiles && !path.isEmpty() && !m_pTemporaryFiles->contains(path))
-        m_pTemporaryFiles->append(path);
+    const bool written = PrivateTemporaryFolder::WriteFile(name, *file->GetContent(), path, error);
+    if (!path.isEmpty() && !m_TemporaryFiles.contains(path))
+        m_TemporaryFiles.append(path);
     if (!written) {
         ShowFileError(error);
         return;
@@ -284,9 +278,9 @@ void CFileAttachmentsDlg::OnOpen()
 void CFileAttachmentsDlg::OnSave()
 {
     const CIssueFileItem* file = SelectedFile();
-    if (!file || !file->m_pContent)
+    if (!file || !file->GetContent())
         return;
-    const QString name = LastNamePart(file->m_strFileName);
+    const QString name = LastNamePart(file->GetFileName());
     UiServices::FileDialogRequest request;
     request.parent = this;
     request.caption = Texts::SaveCaption;
@@ -297,7 +291,7 @@ void CFileAttachmentsDlg::OnSave()
     if (path.isEmpty())
         return;
     FileError error;
-    if (!WriteWholeFile(path, *file->m_pContent, error))
+    if (!WriteWholeFile(path, *file->GetContent(), error))
         ShowFileError(error);
 }
 

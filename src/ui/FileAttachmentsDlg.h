@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/InitOnShowDialog.h"
-
+#include <QDialog>
 #include <QStringList>
 
 class CIssueDataItem;
@@ -12,38 +11,39 @@ class QTableWidget;
 struct FileError;
 
 // Lists the files attached to one issue and adds, deletes, opens and saves
-// them; every change goes straight to the database. The caller sets the three
-// members before running the dialog and keeps owning what they point to.
-class CFileAttachmentsDlg : public CInitOnShowDialog {
+// them; every change goes straight to the database. The caller keeps owning
+// what it passes, for as long as the dialog lives: issues only for its users,
+// the issue whose attachments are shown, and temporaryFiles, where every file
+// Open writes is recorded (the main window deletes them).
+class CFileAttachmentsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CFileAttachmentsDlg(QWidget* parent);
+    CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDataItem& issue, QStringList& temporaryFiles,
+                        QWidget* parent);
 
     // Refills the list from the issue's attachments; afterwards nothing is selected.
     void RefreshFileList();
 
-    CIssueDataList* m_pIssueDataList = nullptr;
-    CIssueDataItem* m_pIssueDataItem = nullptr;
-    // Every file Open writes is recorded here; the main window deletes them.
-    QStringList* m_pTemporaryFiles = nullptr;
-
 protected:
-    void OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetUpFileList();
     void OnAdd();
     void OnDelete();
     void OnOpen();
     void OnSave();
     void UpdateButtons();
     // The attachment of the selected row, or null.
-    CIssueFileItem* SelectedFile() const;
+    const CIssueFileItem* SelectedFile() const;
     void AddFile(const QString& path);
     void ReloadStoredFiles();
     void ShowFileError(const FileError& error);
 
+    const CIssueDataList& m_IssueDataList;
+    CIssueDataItem& m_IssueDataItem;
+    QStringList& m_TemporaryFiles;
     QTableWidget* m_pFileList;
     QPushButton* m_pAddButton;
     QPushButton* m_pDeleteButton;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the attachments dialog.
 namespace FileAttachmentsTexts {
 
 inline const QString Caption = QStringLiteral("Files attached to issue");
-inline const QString MessageCaption = QStringLiteral("Quillet");
+inline const QString MessageCaption = QString::fromUtf16(Product::Name);
 inline const QString Add = QStringLiteral("&Add");
 inline const QString Delete = QStringLiteral("&Delete");
 inline const QString Open = QStringLiteral("&Open");

@@ -3,6 +3,7 @@
 #include "controls/BaseEdit.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
+#include "db/ShortText.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int TextLimit = 255;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name)
@@ -164,15 +163,15 @@ void CIssueForm::InitBoxesAndLimits()
     // Blocks is never typed into, and a limit would cut the list it shows.
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
-        edit->setMaxLength(TextLimit);
+        edit->setMaxLength(ShortTextLength);
 }
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users)
 {
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
         box->clear();
-        for (const auto& user : users.m_arrUsers) {
-            if (user)
+        for (int index = 0; index < users.GetSize(); ++index) {
+            if (const CIssueUserItem* user = users.GetAt(index))
                 box->addItem(user->GetFullName());
         }
         box->setCurrentIndex(0);
@@ -215,9 +214,9 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     m_pStatus->setCurrentIndex(static_cast<int>(issue.m_nStatus));
     m_pImportance->setCurrentIndex(static_cast<int>(issue.m_nImportance));
     m_pMilestone->setText(issue.GetMilestone());
-    SelectUser(m_pReporter, issue.m_pReporter.get());
-    SelectUser(m_pResolver, issue.m_pResolver.get());
-    SelectUser(m_pConfirmer, issue.m_pConfirmer.get());
+    SelectUser(m_pReporter, issue.GetReporter());
+    SelectUser(m_pResolver, issue.GetResolver());
+    SelectUser(m_pConfirmer, issue.GetConfirmer());
     // A stored list that does not match its pattern is not shown.
     SetFilteredText(m_pDependencies, issue.GetDependencies(), true);
     SetFilteredText(m_pDistribution, issue.GetDistribution(), true);

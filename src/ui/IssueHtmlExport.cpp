@@ -1,11 +1,11 @@
 #include "ui/IssueHtmlExport.h"
 
+#include "controls/UiServices.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "platform/FileError.h"
 #include "platform/WholeFile.h"
 #include "ui/IssueHtmlTexts.h"
-#include "ui/UiServices.h"
 
 namespace {
 
@@ -79,10 +79,8 @@ QString EncodeHtml(const QString& text)
         }
         if (const char16_t* entity = EntityOf(character))
             encoded += QString::fromUtf16(entity);
-        else if (character > 0xFF)
-            encoded += QStringLiteral("&#%1;").arg(static_cast<quint32>(character));
         else
-            encoded += QChar(character);
+            encoded += QString::fromUcs4(&character, 1);
     }
     return encoded;
 }
@@ -90,30 +88,31 @@ QString EncodeHtml(const QString& text)
 QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
 {
     namespace T = IssueHtmlTexts;
-    const QString title = EncodeHtml(issue.m_strTitle);
+    const QString title = EncodeHtml(issue.GetTitle());
     const QStringList lines = {
         QString::fromLatin1(T::DocType),
         QString::fromLatin1(T::HtmlStart),
         QString::fromLatin1(T::HeadStart),
+        QString::fromLatin1(T::CharsetDeclaration),
         Format(T::Title, issue.m_nID, title),
         QString::fromLatin1(T::HeadEnd),
         QString::fromLatin1(T::BodyStart),
         QString::fromLatin1(T::CenterStart),
         QString::fromLatin1(T::TableStart),
         Format(T::IdRow, issue.m_nID, title),
-        Format(T::ProductRow, EncodeHtml(issue.m_strProduct)),
-        Format(T::ComponentRow, EncodeHtml(issue.m_strComponent)),
-        Format(T::VersionRow, EncodeHtml(issue.m_strVersion)),
-        Format(T::PlatformRow, EncodeHtml(issue.m_strPlatform)),
+        Format(T::ProductRow, EncodeHtml(issue.GetProduct())),
+        Format(T::ComponentRow, EncodeHtml(issue.GetComponent())),
+        Format(T::VersionRow, EncodeHtml(issue.GetVersion())),
+        Format(T::PlatformRow, EncodeHtml(issue.GetPlatform())),
         Format(T::StatusRow, GetStatusText(issue.m_nStatus)),
         Format(T::ImportanceRow, GetImportanceText(issue.m_nImportance)),
-        Format(T::MilestoneRow, EncodeHtml(issue.m_strMilestone)),
-        UserRow(issue.m_pReporter.get(), T::ReporterLinkRow, T::ReporterRow),
-        UserRow(issue.m_pResolver.get(), T::ResolverLinkRow, T::ResolverRow),
-        UserRow(issue.m_pConfirmer.get(), T::ConfirmerLinkRow, T::ConfirmerRow),
-        Format(T::DependsOnRow, EncodeHtml(issue.m_strDependencies)),
+        Format(T::MilestoneRow, EncodeHtml(issue.GetMilestone())),
+        UserRow(issue.GetReporter(), T::ReporterLinkRow, T::ReporterRow),
+        UserRow(issue.GetResolver(), T::ResolverLinkRow, T::ResolverRow),
+        UserRow(issue.GetConfirmer(), T::ConfirmerLinkRow, T::ConfirmerRow),
+        Format(T::DependsOnRow, EncodeHtml(issue.GetDependencies())),
         Format(T::BlocksRow, EncodeHtml(issue.m_strBlocks)),
-        Format(T::CcListRow, EncodeHtml(issue.m_strDistribution)),
+        Format(T::CcListRow, EncodeHtml(issue.GetDistribution())),
         Format(T::NotesRow, NotesCell(notesText)),
         QString::fromLatin1(T::TableEnd),
         QString::fromLatin1(T::CenterEnd),
@@ -122,7 +121,7 @@ QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
     };
     QString page = lines.join(QString());
     page.replace(u'\n', QStringLiteral("\r\n"));
-    return page.toLatin1();
+    return page.toUtf8();
 }
 
 void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText)

@@ -11,10 +11,11 @@ class QWidget;
 void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText);
 
 // Replaces the characters that HTML gives a meaning to, and the named ones of
-// the export's table, by their entities; characters beyond U+00FF that have no
-// name there become numeric references ("&#8364;"), so the result fits in ISO-8859-1.
+// the export's table, by their entities; every other character stays itself,
+// except a lone surrogate, which has no UTF-8 form and becomes U+FFFD.
 QString EncodeHtml(const QString& text);
 
-// The page: ISO-8859-1 bytes, CR LF line ends. Every stored text is encoded,
-// so nothing in the database can add markup or script to the page.
+// The page: UTF-8 bytes, declared in its head so that every browser reads every
+// character as stored, CR LF line ends. Every stored text is encoded, so nothing
+// in the database can add markup or script to the page.
 QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText);

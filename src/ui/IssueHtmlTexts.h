@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the HTML export: the save dialog and the page, line by line.
 // Lines with placeholders are printf formats (%u, %s, %% for one percent sign).
 namespace IssueHtmlTexts {
 
-inline const QString MessageCaption = QStringLiteral("Quillet");
+inline const QString MessageCaption = QString::fromUtf16(Product::Name);
 inline const QString SaveCaption = QStringLiteral("Save As");
 inline const QString Filter = QStringLiteral("HTML documents (*.html)");
 inline const QString DefaultSuffix = QStringLiteral("html");
@@ -15,6 +17,8 @@ inline constexpr char DefaultFileName[] = "Issue%.6u.html";
 inline constexpr char DocType[] = "<!doctype html public \"-//W3C//DTD HTML 4.0 //EN\">\n";
 inline constexpr char HtmlStart[] = "<html>\n";
 inline constexpr char HeadStart[] = "<head>\n";
+// First in the head, well inside the bytes a browser looks at before it decodes the page.
+inline constexpr char CharsetDeclaration[] = "\t<meta charset=\"utf-8\">\n";
 inline constexpr char Title[] = "\t<title>[Quillet] %u : %s</title>\n";
 inline constexpr char HeadEnd[] = "</head>\n";
 inline constexpr char BodyStart[] = "<body>\n";

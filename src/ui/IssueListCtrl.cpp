@@ -71,7 +71,7 @@ void CIssueListCtrl::InsertColumns()
 void CIssueListCtrl::InsertIssueRow(int row, const CIssueDataItem& issue)
 {
     insertRow(row);
-    const QString assignee = issue.m_pResolver ? issue.m_pResolver->GetFullName() : QString();
+    const QString assignee = issue.GetResolver() ? issue.GetResolver()->GetFullName() : QString();
     const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(),
                                        GetStatusText(issue.m_nStatus), GetImportanceText(issue.m_nImportance),
                                        assignee};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class CIssueNoteList;
@@ -13,7 +12,3 @@ QString BuildNotesThread(const CIssueNoteList& notes);
 // A typed note as it is stored: space, tab, line feed and carriage return
 // removed from both ends (other white space is part of the note).
 QString TrimNoteText(const QString& text);
-
-// Note contents are UTF-16LE text followed by one zero unit.
-QByteArray NoteContentFromText(const QString& text);
-QString NoteTextFromContent(const QByteArray& content);

@@ -1,13 +1,13 @@
 #include "ui/QuilletDlg.h"
 
-#include "app/AboutDlg.h"
+#include "controls/UiServices.h"
 #include "model/Timestamp.h"
+#include "ui/AboutDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/UiServices.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 
@@ -124,8 +124,7 @@ void CQuilletDlg::OnSysCommand(quint32 nID)
         break;
     }
     case SysCommandSettings: {
-        CUserConfigurationDlg settings(this);
-        settings.m_pIssueDataList = &m_IssueDataList;
+        CUserConfigurationDlg settings(m_IssueDataList, this);
         settings.exec();
         break;
     }
@@ -147,7 +146,7 @@ bool CQuilletDlg::OnInitDialog()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_nNewMode = ModeBrowse;
-    m_pIssueDataItem = nullptr;
+    m_nSelectedIssueID = 0;
     m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
     RunCommand([this] {
         WaitCursor wait;
@@ -172,8 +171,8 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
 {
     WaitCursor wait;
     if (bReload) {
-        // The old elements are gone with the reload.
-        m_pIssueDataItem = nullptr;
+        // The reload ends the selection.
+        m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
     }
     m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
@@ -183,34 +182,38 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
 void CQuilletDlg::FillIssueRows()
 {
     m_pIssueList->setRowCount(0);
-    for (const auto& issue : m_IssueDataList.m_arrIssues) {
-        if (issue)
-            m_pIssueList->InsertIssueRow(m_pIssueList->rowCount(), *issue);
-    }
+    for (int index = 0; index < m_IssueDataList.GetSize(); ++index)
+        m_pIssueList->InsertIssueRow(index, *m_IssueDataList.GetAt(index));
 }
 
-CIssueDataItem* CQuilletDlg::IssueAtRow(int row) const
+quint32 CQuilletDlg::IssueIdAtRow(int row) const
 {
     if (row < 0 || row >= m_IssueDataList.GetSize())
-        return nullptr;
-    CIssueDataItem* issue = m_IssueDataList.GetAt(row);
-    return issue && issue->m_nID == m_pIssueList->GetRowIssueId(row) ? issue : nullptr;
+        return 0;
+    const quint32 id = m_IssueDataList.GetAt(row)->m_nID;
+    return id == m_pIssueList->GetRowIssueId(row) ? id : 0;
 }
 
-void CQuilletDlg::SelectIssue(CIssueDataItem* issue)
+CIssueDataItem* CQuilletDlg::SelectedIssue()
+{
+    return m_nSelectedIssueID != 0 ? m_IssueDataList.FindItem(m_nSelectedIssueID) : nullptr;
+}
+
+void CQuilletDlg::SelectIssue(quint32 nID)
 {
     // Only the selected issue holds its notes and attachments.
-    if (m_pIssueDataItem) {
-        m_pIssueDataItem->m_listFiles.RemoveAll();
-        m_pIssueDataItem->m_listNotes.RemoveAll();
+    if (CIssueDataItem* previous = SelectedIssue()) {
+        previous->GetFileList().RemoveAll();
+        previous->GetNoteList().RemoveAll();
     }
-    m_pIssueDataItem = issue;
+    m_nSelectedIssueID = nID;
 }
 
 void CQuilletDlg::OnClickIssueList()
 {
-    SelectIssue(IssueAtRow(m_pIssueList->GetSelectedRow()));
-    if (!m_pIssueDataItem) {
+    SelectIssue(IssueIdAtRow(m_pIssueList->GetSelectedRow()));
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue) {
         m_pIssueList->clearSelection();
         m_nCurrentMode = ModeView;
         m_nNewMode = ModeBrowse;
@@ -219,38 +222,40 @@ void CQuilletDlg::OnClickIssueList()
     }
     WaitCursor wait;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
-    m_pIssueDataItem->m_listFiles.LoadIssueFiles(m_pIssueDataItem->m_nID, &users);
-    m_pIssueDataItem->m_listNotes.LoadIssueNotes(m_pIssueDataItem->m_nID, &users);
+    issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
+    issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
     QString blocks;
-    if (!m_IssueDataList.LoadBlocks(m_pIssueDataItem->m_nID, blocks))
+    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
         blocks.clear();
-    m_pIssueDataItem->m_strBlocks = blocks;
+    issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
 }
 
 void CQuilletDlg::ShowSelectedIssue()
 {
-    if (!m_pIssueDataItem)
+    const CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
         return;
-    m_pForm->ShowIssue(*m_pIssueDataItem);
+    m_pForm->ShowIssue(*issue);
     BuildNotesText();
     ShowAttachmentNames();
 }
 
 void CQuilletDlg::BuildNotesText()
 {
-    m_pForm->SetNotesText(BuildNotesThread(m_pIssueDataItem->m_listNotes));
+    if (const CIssueDataItem* issue = SelectedIssue())
+        m_pForm->SetNotesText(BuildNotesThread(issue->GetNoteList()));
 }
 
 void CQuilletDlg::ShowAttachmentNames()
 {
-    if (!m_pIssueDataItem)
+    const CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
         return;
     QStringList names;
-    for (const auto& file : m_pIssueDataItem->m_listFiles.m_arrFiles) {
-        if (file)
-            names.append(file->GetFileName());
-    }
+    const CIssueFileList& files = issue->GetFileList();
+    for (int index = 0; index < files.GetSize(); ++index)
+        names.append(files.GetAt(index)->GetFileName());
     m_pForm->SetAttachmentNames(names.join(u' '));
 }
 
@@ -285,7 +290,7 @@ void CQuilletDlg::RunCommand(const std::function<void()>& command)
         UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption,
                                 Texts::StoredTimeUnreadable.arg(QString::fromUtf8(error.what())));
         // What the stopped command loaded may be incomplete: show nothing of it.
-        SelectIssue(nullptr);
+        SelectIssue(0);
         if (m_bStarted) {
             FillIssueRows();
             m_nCurrentMode = ModeView;

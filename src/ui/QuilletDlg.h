@@ -52,9 +52,12 @@ private:
     void RefreshIssueList(bool bReload);
     void FillIssueRows();
     void OnClickIssueList();
-    // The collection element a row shows, or none when the row is stale.
-    CIssueDataItem* IssueAtRow(int row) const;
-    void SelectIssue(CIssueDataItem* issue);
+    // The id of the collection element a row shows, or 0 when the row is stale.
+    quint32 IssueIdAtRow(int row) const;
+    // The element of the selected issue, or none.
+    CIssueDataItem* SelectedIssue();
+    // Selects the issue with that id (0: none).
+    void SelectIssue(quint32 nID);
     void ShowSelectedIssue();
     void ShowAttachmentNames();
     void BuildNotesText();
@@ -74,7 +77,8 @@ private:
     void RunCommand(const std::function<void()>& command);
 
     CIssueDataList m_IssueDataList;
-    CIssueDataItem* m_pIssueDataItem = nullptr;
+    // Held by id, so that no reload of the collection leaves it pointing at a freed element.
+    quint32 m_nSelectedIssueID = 0;
     QStringList m_TemporaryFiles;
     quint32 m_nCurrentMode = ModeView;
     quint32 m_nNewMode = ModeBrowse;

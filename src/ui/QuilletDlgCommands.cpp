@@ -1,12 +1,13 @@
 // The command modes of the main window and the editing of issues.
 #include "ui/QuilletDlg.h"
 
+#include "controls/UiServices.h"
+#include "model/NoteContent.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
 
 #include <QPushButton>
@@ -63,12 +64,12 @@ void FillIssueFromForm(const IssueFormValues& values, const CIssueUserList& user
 // Whether a search with these criteria would add any condition.
 bool HasCriterion(const CIssueDataItem& criteria)
 {
-    return !criteria.m_strTitle.isEmpty() || !criteria.m_strProduct.isEmpty() ||
-           !criteria.m_strComponent.isEmpty() || !criteria.m_strVersion.isEmpty() ||
-           !criteria.m_strPlatform.isEmpty() || criteria.m_nStatus != 0 || criteria.m_nImportance != 0 ||
-           !criteria.m_strMilestone.isEmpty() || criteria.m_pReporter || criteria.m_pResolver ||
-           criteria.m_pConfirmer || !criteria.m_strDependencies.isEmpty() ||
-           !criteria.m_strDistribution.isEmpty();
+    return !criteria.GetTitle().isEmpty() || !criteria.GetProduct().isEmpty() ||
+           !criteria.GetComponent().isEmpty() || !criteria.GetVersion().isEmpty() ||
+           !criteria.GetPlatform().isEmpty() || criteria.m_nStatus != 0 || criteria.m_nImportance != 0 ||
+           !criteria.GetMilestone().isEmpty() || criteria.GetReporter() || criteria.GetResolver() ||
+           criteria.GetConfirmer() || !criteria.GetDependencies().isEmpty() ||
+           !criteria.GetDistribution().isEmpty();
 }
 
 } // namespace
@@ -95,7 +96,7 @@ void CQuilletDlg::DispatchCommand(int nCommand)
         if (m_nCurrentMode == ModeChange) {
             if (UpdateIssue())
                 SetUpMode(ModeView);
-        } else if (m_pIssueDataItem) {
+        } else if (SelectedIssue()) {
             SetUpMode(ModeChange);
         }
         break;
@@ -164,8 +165,8 @@ bool CQuilletDlg::SearchIssues()
         return false;
 
     WaitCursor wait;
-    // The search replaces every element.
-    m_pIssueDataItem = nullptr;
+    // The search replaces every element and ends the selection.
+    m_nSelectedIssueID = 0;
     if (m_IssueDataList.Search(&criteria))
         return true;
     // The rows must not outlive the issues they showed.
@@ -180,7 +181,7 @@ bool CQuilletDlg::InsertIssue()
 
 bool CQuilletDlg::UpdateIssue()
 {
-    return m_pIssueDataItem && StoreIssue(m_pIssueDataItem->m_nID);
+    return m_nSelectedIssueID != 0 && StoreIssue(m_nSelectedIssueID);
 }
 
 bool CQuilletDlg::StoreIssue(quint32 nID)
@@ -198,15 +199,13 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
     const bool stored = nID == 0 ? m_IssueDataList.InsertItem(item) : m_IssueDataList.UpdateItem(item);
     if (!stored) {
         // The mode and the form stay as the user left them; no note is saved.
-        if (nID != 0)
-            m_pIssueDataItem = m_IssueDataList.FindItem(nID);
         UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption, Texts::IssueNotStored);
         return false;
     }
     // Update copies fields only, so the element keeps its notes and attachments;
     // after Insert the issue shown before lets go of its own.
-    if (CIssueDataItem* storedIssue = m_IssueDataList.FindItem(item.m_nID); storedIssue != m_pIssueDataItem)
-        SelectIssue(storedIssue);
+    if (item.m_nID != m_nSelectedIssueID)
+        SelectIssue(item.m_nID);
     SaveTypedNote();
     RefreshIssueList(false);
     ShowSelectedIssue();
@@ -216,26 +215,25 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
 void CQuilletDlg::SaveTypedNote()
 {
     const QString text = TrimNoteText(m_pForm->GetNotesText());
-    if (text.isEmpty() || !m_pIssueDataItem)
+    CIssueDataItem* issue = SelectedIssue();
+    if (text.isEmpty() || !issue)
         return;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
     const QByteArray content = NoteContentFromText(text);
     CIssueNoteItem note;
-    note.m_nIssueID = m_pIssueDataItem->m_nID;
+    note.m_nIssueID = issue->m_nID;
     note.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
-    note.m_nNoteSize = static_cast<quint32>(content.size());
+    note.m_nSize = static_cast<quint32>(content.size());
     note.SetContent(&content);
-    m_pIssueDataItem->m_listNotes.InsertIssueNote(note);
+    issue->GetNoteList().InsertIssueNote(note);
 }
 
 void CQuilletDlg::OpenAttachments()
 {
-    if (!m_pIssueDataItem)
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
         return;
-    CFileAttachmentsDlg attachments(this);
-    attachments.m_pIssueDataList = &m_IssueDataList;
-    attachments.m_pIssueDataItem = m_pIssueDataItem;
-    attachments.m_pTemporaryFiles = &m_TemporaryFiles;
+    CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
     attachments.exec();
     // The dialog changes the issue's attachments directly.
     ShowAttachmentNames();
@@ -243,6 +241,6 @@ void CQuilletDlg::OpenAttachments()
 
 void CQuilletDlg::SaveAsHtml()
 {
-    if (m_pIssueDataItem)
-        SaveIssueAsHtml(this, *m_pIssueDataItem, m_pForm->GetNotesText());
+    if (const CIssueDataItem* issue = SelectedIssue())
+        SaveIssueAsHtml(this, *issue, m_pForm->GetNotesText());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // Every text the main window shows.
 namespace QuilletDlgTexts {
 
-inline const QString Caption = QStringLiteral("Quillet");
+inline const QString Caption = QString::fromUtf16(Product::Name);
 
 // Buttons; the captions that change with the mode are listed once each.
 inline const QString Refresh = QStringLiteral("&Refresh");

@@ -2,6 +2,7 @@
 
 #include "controls/BaseEdit.h"
 #include "controls/ValidationPatterns.h"
+#include "db/ShortText.h"
 #include "model/IssueDataList.h"
 #include "ui/DialogParts.h"
 #include "ui/UserConfigurationTexts.h"
@@ -15,14 +16,9 @@
 
 namespace Texts = UserConfigurationTexts;
 
-namespace {
-
-constexpr int EmailLimit = 255;
-
-} // namespace
-
-CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
-    : CInitOnShowDialog(parent),
+CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* parent)
+    : QDialog(parent),
+      m_IssueDataList(issues),
       m_pNameEdit(new QLineEdit),
       m_pEmailEdit(new FilterEdit::CBaseEdit),
       m_pNotificationBox(new QCheckBox(Texts::Notification))
@@ -54,17 +50,17 @@ CUserConfigurationDlg::CUserConfigurationDlg(QWidget* parent)
     buttons->addStretch();
     grid->addLayout(buttons, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
-}
 
-void CUserConfigurationDlg::OnInitDialog()
-{
     m_pEmailEdit->AllowEmpty = true;
     m_pEmailEdit->SetRegEx(StrictEmailAddressPattern);
-    m_pEmailEdit->setMaxLength(EmailLimit);
+    m_pEmailEdit->setMaxLength(ShortTextLength);
     m_pEmailEdit->setFocus();
-    if (!m_pIssueDataList)
-        return;
-    const CIssueUserList& users = m_pIssueDataList->GetUserList();
+    ShowCurrentUser();
+}
+
+void CUserConfigurationDlg::ShowCurrentUser()
+{
+    const CIssueUserList& users = m_IssueDataList.GetUserList();
     const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID());
     if (!user)
         return;
@@ -78,17 +74,15 @@ void CUserConfigurationDlg::accept()
 {
     const QString address = m_pEmailEdit->text();
     const bool notification = m_pNotificationBox->isChecked();
-    if (m_pIssueDataList) {
-        CIssueUserList& users = m_pIssueDataList->GetUserList();
-        if (const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID())) {
-            CIssueUserItem work;
-            work.SetID(user->GetID());
-            work.SetFullName(user->GetFullName());
-            work.SetEmailAddress(address);
-            work.SetNotification(notification);
-            users.UpdateUser(work);
-            users.SetCurrentUserEmail(address);
-        }
+    CIssueUserList& users = m_IssueDataList.GetUserList();
+    if (const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID())) {
+        CIssueUserItem work;
+        work.SetID(user->GetID());
+        work.SetFullName(user->GetFullName());
+        work.SetEmailAddress(address);
+        work.SetNotification(notification);
+        users.UpdateUser(work);
+        users.SetCurrentUserEmail(address);
     }
     QDialog::accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/InitOnShowDialog.h"
+#include <QDialog>
 
 class CIssueDataList;
 class QCheckBox;
@@ -11,22 +11,20 @@ class CBaseEdit;
 }
 
 // Shows the current user's registered name and lets them change their e-mail
-// address and notification choice. The caller sets m_pIssueDataList before
-// running the dialog; only its user list is used.
-class CUserConfigurationDlg : public CInitOnShowDialog {
+// address and notification choice. Of issues, which the caller keeps owning
+// for as long as the dialog lives, only the user list is used.
+class CUserConfigurationDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CUserConfigurationDlg(QWidget* parent);
+    CUserConfigurationDlg(CIssueDataList& issues, QWidget* parent);
 
     void accept() override;
 
-    CIssueDataList* m_pIssueDataList = nullptr;
-
-protected:
-    void OnInitDialog() override;
-
 private:
+    void ShowCurrentUser();
+
+    CIssueDataList& m_IssueDataList;
     QLineEdit* m_pNameEdit;
     FilterEdit::CBaseEdit* m_pEmailEdit;
     QCheckBox* m_pNotificationBox;

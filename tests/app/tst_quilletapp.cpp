@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WindowAnswer.h"
 
 #include "app/QuilletApp.h"
 #include "db/ProfileStore.h"
@@ -10,28 +11,28 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
-// Works the first visible window of class T that is ready, once an event loop runs.
+// Answers the first visible window of class T that is ready.
 template <typename T>
-void WhenReady(const std::function<bool(T&)>& ready, const std::function<void(T&)>& action)
+std::unique_ptr<WindowAnswer> WhenReady(const QString& expected, const std::function<bool(T&)>& ready,
+                                        const std::function<void(T&)>& action)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, ready, action] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<T*>(widget);
-            if (window && window->isVisible() && ready(*window)) {
-                timer->stop();
-                timer->deleteLater();
-                action(*window);
-                return;
+    return std::make_unique<WindowAnswer>(
+        expected,
+        [ready]() -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<T*>(widget);
+                if (window && window->isVisible() && ready(*window))
+                    return window;
             }
-        }
-    });
-    timer->start();
+            return nullptr;
+        },
+        [action](QWidget& window) { action(static_cast<T&>(window)); });
 }
 
 } // namespace
@@ -50,9 +51,7 @@ public:
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletApp"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletApp")));
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau")}));
         QVERIFY(IssueRows::AddIssue({.title = "Listed at start", .reporter = 1}));
     }
@@ -64,15 +63,15 @@ private slots:
         // holds the test server's settings) and keeps it from the programs it starts.
         qputenv(SettingsFolderVariable, TestDatabase::UserSettingsFolder().toLocal8Bit());
         // Once the issue is listed the start is over and the window runs.
-        bool listed = false;
-        WhenReady<CQuilletDlg>(
-            [](CQuilletDlg& window) { return window.findChild<QTableWidget*>(QStringLiteral("IssueList"))->rowCount() == 1; },
-            [&listed](CQuilletDlg& window) {
-                listed = true;
-                QTest::keyClick(&window, Qt::Key_Escape);
-            });
+        const auto listed = WhenReady<CQuilletDlg>(
+            QStringLiteral("main window listing the issue"),
+            [](CQuilletDlg& window) {
+                const auto* list = window.findChild<QTableWidget*>(QStringLiteral("IssueList"));
+                return list && list->rowCount() == 1;
+            },
+            [](CQuilletDlg& window) { QTest::keyClick(&window, Qt::Key_Escape); });
         QCOMPARE(m_application.InitInstance(), 0);
-        QVERIFY(listed);
+        QVERIFY2(listed->Failure().isEmpty(), qPrintable(listed->Failure()));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(!qEnvironmentVariableIsSet(SettingsFolderVariable));
     }
@@ -83,15 +82,14 @@ private slots:
         UiHooks hooks;
         // Nothing listens on port 1 of the loopback address.
         WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
-        bool asked = false;
-        WhenReady<QDialog>([](QDialog& dialog) { return dialog.findChild<QPushButton*>(QStringLiteral("quitButton")); },
-                           [&asked](QDialog& dialog) {
-                               asked = true;
-                               QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("quitButton")),
-                                                 Qt::LeftButton);
-                           });
+        const auto asked = WhenReady<QDialog>(
+            QStringLiteral("connection settings dialog"),
+            [](QDialog& dialog) { return dialog.findChild<QPushButton*>(QStringLiteral("quitButton")) != nullptr; },
+            [](QDialog& dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("quitButton")), Qt::LeftButton);
+            });
         const int status = m_application.InitInstance();
-        QVERIFY(asked);
+        QVERIFY2(asked->Failure().isEmpty(), qPrintable(asked->Failure()));
         QVERIFY(IsQuitRequested());
         QCOMPARE(status, QuitExitCode());
         QVERIFY(hooks.messages.isEmpty());

@@ -1,5 +1,5 @@
+#include "controls/UiServices.h"
 #include "db/ProfileStore.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QDir>

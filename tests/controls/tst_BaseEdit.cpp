@@ -3,8 +3,8 @@
 #include "controls/BaseEdit.h"
 #include "controls/BaseEditTexts.h"
 #include "controls/ControlsFixture.h"
+#include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QClipboard>

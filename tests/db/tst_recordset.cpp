@@ -42,8 +42,7 @@ class RecordsetTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("tst_recordset"));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_recordset")));
         QVERIFY(m_connector.Connect());
     }
 

@@ -73,8 +73,7 @@ class SqlEncodingTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("tst_sqlencoding"));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_sqlencoding")));
     }
 
     void escaping_data()

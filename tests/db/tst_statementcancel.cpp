@@ -110,8 +110,8 @@ private slots:
         CIssueFileItem file;
         file.m_nIssueID = 7;
         file.SetAuthor(&m_author);
-        file.m_strFileName = QStringLiteral("big.bin");
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(QStringLiteral("big.bin"));
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         CIssueFileList list;
         CCancelToken token;

@@ -1,5 +1,5 @@
-#include "app/AboutDlg.h"
-#include "app/ModuleVersion.h"
+#include "ui/AboutDlg.h"
+#include "platform/ModuleVersion.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,12 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
+#include "support/WindowAnswer.h"
 
-#include "db/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -65,16 +67,17 @@ private slots:
         QFETCH(QString, way);
         if (qEnvironmentVariableIsSet(WayVariable))
             QSKIP("the run of one way out");
-        if (TestDatabase::Port().isEmpty())
-            QSKIP("QUILLET_TEST_DB_PORT is not set: run the tests through scripts/test");
+        REQUIRE_TEST_DATABASE(TestDatabase::ServerProblem());
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(WayVariable), way);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("endTheRun")});
-        QVERIFY(run.waitForFinished(120000));
+        const bool finished = run.waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process));
         const QByteArray output = run.readAll();
+        QVERIFY2(finished, qPrintable(QStringLiteral("the run did not end within %1:\n")
+                                          .arg(WaitLimits::Text(WaitLimits::Process)) + QString::fromLocal8Bit(output)));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("PASS   : TestConnectionQuit::endTheRun()"), output.constData());
     }
@@ -86,9 +89,7 @@ private slots:
         const QString way = qEnvironmentVariable(WayVariable);
         if (way.isEmpty())
             QSKIP("runs in a child process, started by everyWayOutEndsTheRun");
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionQuit"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionQuit")));
         WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
         DialogCounter counter;
         qApp->installEventFilter(&counter);
@@ -96,13 +97,20 @@ private slots:
 
         bool connected = true;
         QEventLoop mainWindowLoop;
+        const WindowAnswer answer(
+            QStringLiteral("connection settings dialog"),
+            [] { return qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget()); },
+            [way](QWidget&) { LeaveBy(way); });
         QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [way] { LeaveBy(way); }); // runs inside the dialog's own loop
             CDatabaseConnector connector;
             connector.m_pfnConnectionFailed = ShowConnectionSettings;
             connected = connector.Connect();
         });
-        QCOMPARE(mainWindowLoop.exec(), -1);
+        // Should nothing end the loop, the test ends it.
+        QTimer::singleShot(WaitLimits::Window, &mainWindowLoop, [&] { mainWindowLoop.exit(1); });
+        const int loopResult = mainWindowLoop.exec();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(loopResult, -1);
         QVERIFY(!connected);
         QCOMPARE(counter.shown, 1);
         QVERIFY(IsQuitRequested());

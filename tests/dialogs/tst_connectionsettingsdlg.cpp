@@ -1,13 +1,14 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WindowAnswer.h"
 
 #include "controls/SecureEdit.h"
-#include "db/ConnectionSettingsDlg.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "platform/QuitRequest.h"
-#include "ui/UiServices.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -50,6 +50,11 @@ void ClickButton(QDialog& dialog, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+QWidget* ActiveSettingsDialog()
+{
+    return qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
+}
+
 } // namespace
 
 class TestConnectionSettingsDlg : public QObject {
@@ -58,9 +63,7 @@ class TestConnectionSettingsDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg")));
     }
 
     void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }
@@ -218,21 +221,20 @@ private slots:
         UiHooks hooks;
         WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
         QString shownPort;
-        int shown = 0;
-        const auto answer = [&] {
-            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++shown;
-            shownPort = Field(*dialog, "portEdit")->text();
-            Retype(Field(*dialog, "portEdit"), TestDatabase::Port());
-            ClickButton(*dialog, "okButton");
-        };
-        QTimer::singleShot(0, answer);
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& window) {
+                                      auto& dialog = static_cast<QDialog&>(window);
+                                      QLineEdit* port = Field(dialog, "portEdit");
+                                      QVERIFY(port);
+                                      shownPort = port->text();
+                                      Retype(port, TestDatabase::Port());
+                                      ClickButton(dialog, "okButton");
+                                  });
         CDatabaseConnector connector;
         connector.m_pfnConnectionFailed = ShowConnectionSettings;
-        QVERIFY(connector.Connect());
-        QCOMPARE(shown, 1);
+        const bool connected = connector.Connect();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QVERIFY(connected);
         QCOMPARE(shownPort, QStringLiteral("1"));
         QCOMPARE(Stored("hostport"), TestDatabase::Port());
         QVERIFY(!IsQuitRequested());
@@ -246,15 +248,15 @@ private slots:
         QWidget mainWindow;
         UiServices::SetMainWindow(&mainWindow);
         QWidget* parent = nullptr;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            parent = dialog->parentWidget();
-            ClickButton(*dialog, "okButton");
-        });
-        QCOMPARE(ShowConnectionSettings(), 1);
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& dialog) {
+                                      parent = dialog.parentWidget();
+                                      ClickButton(static_cast<QDialog&>(dialog), "okButton");
+                                  });
+        const int result = ShowConnectionSettings();
         UiServices::SetMainWindow(nullptr);
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(result, 1);
         QCOMPARE(parent, &mainWindow);
     }
 };

@@ -72,16 +72,18 @@ class TestFileAttachmentsDlg : public QObject {
     QStringList m_temporaryFiles;
 
     struct Dialog {
-        CFileAttachmentsDlg dialog{nullptr};
+        Dialog(const CIssueDataList& issues, CIssueDataItem& issue, QStringList& temporaryFiles)
+            : dialog(issues, issue, temporaryFiles, nullptr)
+        {
+        }
+
+        CFileAttachmentsDlg dialog;
         QTableWidget* list = nullptr;
     };
 
     std::unique_ptr<Dialog> OpenDialog()
     {
-        auto opened = std::make_unique<Dialog>();
-        opened->dialog.m_pIssueDataList = &m_issues;
-        opened->dialog.m_pIssueDataItem = &m_issue;
-        opened->dialog.m_pTemporaryFiles = &m_temporaryFiles;
+        auto opened = std::make_unique<Dialog>(m_issues, m_issue, m_temporaryFiles);
         opened->dialog.show();
         if (!QTest::qWaitForWindowExposed(&opened->dialog))
             return nullptr;
@@ -123,20 +125,22 @@ class TestFileAttachmentsDlg : public QObject {
     static QStringList ShownNames(const Dialog& opened)
     {
         QStringList names;
-        for (int row = 0; row < opened.list->rowCount(); ++row)
-            names.append(opened.list->item(row, 0)->text());
+        for (int row = 0; row < opened.list->rowCount(); ++row) {
+            const QTableWidgetItem* cell = opened.list->item(row, 0);
+            names.append(cell ? cell->text() : QString());
+        }
         return names;
     }
 
     // An attachment kept only in memory, as the dialog sees rows loaded by the model.
     void AddListedFile(const QString& name, quint32 size, qint64 modified)
     {
-        auto file = std::make_unique<CIssueFileItem>();
-        file->m_nIssueID = m_issue.m_nID;
-        file->m_strFileName = name;
-        file->m_nFileSize = size;
-        file->m_timeModified = modified;
-        m_issue.m_listFiles.m_arrFiles.push_back(std::move(file));
+        CIssueFileItem file;
+        file.m_nIssueID = m_issue.m_nID;
+        file.SetFileName(name);
+        file.m_nSize = size;
+        file.m_timeModified = modified;
+        m_issue.GetFileList().Append(file);
     }
 
     void StoreFile(const QString& name, const QByteArray& content)
@@ -144,11 +148,11 @@ class TestFileAttachmentsDlg : public QObject {
         const CIssueUserList& users = m_issues.GetUserList();
         CIssueFileItem file;
         file.m_nIssueID = m_issue.m_nID;
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
         file.SetContent(&content);
-        QVERIFY(m_issue.m_listFiles.InsertIssueFile(file));
+        QVERIFY(m_issue.GetFileList().InsertIssueFile(file));
     }
 
     QString DiskFile(const QString& name, const QByteArray& content)
@@ -160,9 +164,7 @@ class TestFileAttachmentsDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestAttachmentsDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestAttachmentsDlg")));
         QVERIFY(m_systemTemp.isValid() && m_files.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_systemTemp.path()));
         qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
@@ -176,7 +178,7 @@ private slots:
         QVERIFY(m_issues.GetUserList().IdentifyCurrentUser());
         QVERIFY(m_issues.GetUserList().LoadAll());
         m_issue.m_nID = 7;
-        m_issue.m_listFiles.RemoveAll();
+        m_issue.GetFileList().RemoveAll();
         m_temporaryFiles.clear();
         RemovePrivateFolder();
     }
@@ -203,6 +205,7 @@ private slots:
         AddListedFile(QStringLiteral("file.bin"), size, January5th2008At090307);
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
+        QVERIFY(opened->list->item(0, 1));
         QCOMPARE(opened->list->item(0, 1)->text(), text);
         QCOMPARE(opened->list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
         // The cell keeps a focus-frame margin on either side of its text.
@@ -229,6 +232,7 @@ private slots:
             buttonTexts << Button(*opened, name)->text();
         QCOMPARE(buttonTexts, QStringList({"&Add", "&Delete", "&Open", "&Save", "&Close"}));
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("notes.txt")});
+        QVERIFY(opened->list->item(0, 2));
         QCOMPARE(opened->list->item(0, 2)->text(), QStringLiteral("01/05/2008 09:03:07"));
         QVERIFY(opened->list->columnWidth(2) >=
                 opened->list->fontMetrics().horizontalAdvance(QStringLiteral("01/05/2008 09:03:07")));
@@ -296,7 +300,9 @@ private slots:
         // The bytes are stored as hexadecimal digits.
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT UPPER(UNCOMPRESS(`content`)) FROM `IssueFile`;")),
                  QString::fromLatin1(content.toHex().toUpper()));
-        QCOMPARE(*m_issue.m_listFiles.GetAt(0)->m_pContent, content);
+        QCOMPARE(m_issue.GetFileList().GetSize(), 1);
+        QVERIFY(m_issue.GetFileList().GetAt(0)->GetContent());
+        QCOMPARE(*m_issue.GetFileList().GetAt(0)->GetContent(), content);
     }
 
     void addCancelledStoresNothing()
@@ -370,19 +376,32 @@ private slots:
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
     }
 
+    void deleteHappensAtOnce_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("first") << 0 << QStringList{"second.txt", "third.txt"};
+        QTest::newRow("middle") << 1 << QStringList{"first.txt", "third.txt"};
+        QTest::newRow("last") << 2 << QStringList{"first.txt", "second.txt"};
+    }
+
     void deleteHappensAtOnce()
     {
+        QFETCH(int, row);
+        QFETCH(QStringList, kept);
         UiHooks hooks;
         StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
         StoreFile(QStringLiteral("second.txt"), QByteArray("2"));
-        auto opened = OpenWithFirstRowClicked();
-        QVERIFY(opened);
+        StoreFile(QStringLiteral("third.txt"), QByteArray("3"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, row);
         Click(*opened, "deleteButton");
         QVERIFY(hooks.messages.isEmpty());
-        QCOMPARE(StoredFileCount(), 1);
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `filename` FROM `IssueFile`;")),
-                 QStringLiteral("second.txt"));
-        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("second.txt")});
+        QCOMPARE(TestDatabase::QueryValue(
+                     QStringLiteral("SELECT GROUP_CONCAT(`filename` ORDER BY `id` SEPARATOR ' ') FROM `IssueFile`;")),
+                 kept.join(u' '));
+        QCOMPARE(ShownNames(*opened), kept);
         QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
     }
 
@@ -576,16 +595,19 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
     }
 
+    void saveIntoMissingFolderNamesFileAndCause_data() { UiHooks::AddFileErrorRows(); }
+
     void saveIntoMissingFolderNamesFileAndCause()
     {
+        QFETCH(QString, folder);
         UiHooks hooks;
-        const QString target = m_files.filePath(QStringLiteral("no/such/folder/file.txt"));
+        const QString target = m_files.filePath(folder + QStringLiteral("/file.txt"));
         hooks.saveFileAnswers << target;
         StoreFile(QStringLiteral("file.txt"), QByteArray("x"));
         auto opened = OpenWithFirstRowClicked();
         QVERIFY(opened);
         Click(*opened, "saveButton");
-        const QString problem = hooks.CheckSingleError({target});
+        const QString problem = hooks.CheckSingleFileError(target, QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(opened->dialog.isVisible());
     }

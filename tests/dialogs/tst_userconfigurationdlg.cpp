@@ -40,7 +40,9 @@ class TestUserConfigurationDlg : public QObject {
     }
 
     struct Dialog {
-        CUserConfigurationDlg dialog{nullptr};
+        explicit Dialog(CIssueDataList& issues) : dialog(issues, nullptr) {}
+
+        CUserConfigurationDlg dialog;
         QLineEdit* name = nullptr;
         FilterEdit::CBaseEdit* email = nullptr;
         QCheckBox* notification = nullptr;
@@ -55,8 +57,7 @@ class TestUserConfigurationDlg : public QObject {
 
     std::unique_ptr<Dialog> OpenDialog()
     {
-        auto opened = std::make_unique<Dialog>();
-        opened->dialog.m_pIssueDataList = &m_issues;
+        auto opened = std::make_unique<Dialog>(m_issues);
         opened->dialog.show();
         if (!QTest::qWaitForWindowExposed(&opened->dialog))
             return nullptr;
@@ -69,9 +70,7 @@ class TestUserConfigurationDlg : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg"));
-        if (!problem.isEmpty())
-            QSKIP(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg")));
     }
 
     void init()

@@ -1,10 +1,12 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "support/WaitLimits.h"
 
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
+#include "platform/Product.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -36,7 +38,7 @@ int RunChild(const QString& tag)
 {
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
     TestDatabase::WriteConnectionSettings(DatabaseName);
     std::cout << "ready" << std::endl;
@@ -68,7 +70,7 @@ int RunChild(const QString& tag)
         CIssueNoteItem note;
         note.m_nIssueID = issue.m_nID;
         note.SetAuthor(&user);
-        note.m_nNoteSize = static_cast<quint32>(content.size());
+        note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         if (!notes.InsertIssueNote(note))
             return 3;
@@ -77,8 +79,8 @@ int RunChild(const QString& tag)
         CIssueFileItem file;
         file.m_nIssueID = issue.m_nID;
         file.SetAuthor(&user);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         if (!files.InsertIssueFile(file))
             return 4;
@@ -95,9 +97,7 @@ class TestConcurrentInserts : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(DatabaseName);
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName));
     }
 
     void everyClientReadsBackItsOwnIds()
@@ -113,7 +113,9 @@ private slots:
         }
         for (auto& child : children) {
             while (!child->canReadLine())
-                QVERIFY(child->waitForReadyRead(30000));
+                QVERIFY2(child->waitForReadyRead(WaitLimits::Milliseconds(WaitLimits::Process)),
+                         qPrintable(QStringLiteral("a client did not report ready within ") +
+                                    WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->readLine().trimmed(), QByteArray("ready"));
         }
         for (auto& child : children)
@@ -125,7 +127,8 @@ private slots:
         std::map<QString, quint32> userOf;
         int reported = 0;
         for (auto& child : children) {
-            QVERIFY(child->waitForFinished(120000));
+            QVERIFY2(child->waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process)),
+                     qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
             for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {

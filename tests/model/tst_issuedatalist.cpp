@@ -63,9 +63,7 @@ class TestIssueDataList : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestIssues"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestIssues")));
     }
 
     void init()
@@ -105,8 +103,8 @@ private slots:
         QCOMPARE(issue.m_nImportance, 4u);
         SQL_TIMESTAMP_STRUCT stamp{2024, 2, 3, 4, 5, 6, 0};
         QCOMPARE(issue.m_timeModified, TimestampToTime(stamp));
-        QCOMPARE(issue.m_listNotes.GetSize(), 0);
-        QCOMPARE(issue.m_listFiles.GetSize(), 0);
+        QCOMPARE(issue.GetNoteList().GetSize(), 0);
+        QCOMPARE(issue.GetFileList().GetSize(), 0);
     }
 
     // Reporter 1 is Ada, assignee 0 is the blank user, QA contact 99 is nobody.
@@ -115,16 +113,18 @@ private slots:
         SeedIssues(1);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        QCOMPARE(issues.GetSize(), 1);
         const CIssueDataItem& issue = *issues.GetAt(0);
-        QVERIFY(issue.m_pReporter);
-        QCOMPARE(issue.m_pReporter->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(issue.m_pResolver);
-        QCOMPARE(issue.m_pResolver->GetID(), 0u);
-        QCOMPARE(issue.m_pResolver->GetFullName(), QStringLiteral(" "));
-        QVERIFY(!issue.m_pConfirmer);
-        QVERIFY(issue.m_pReporter.get() != issues.GetUserList().FindUserByID(1));
+        QVERIFY(issue.GetReporter());
+        QCOMPARE(issue.GetReporter()->GetFullName(), QStringLiteral("Ada"));
+        QVERIFY(issue.GetResolver());
+        QCOMPARE(issue.GetResolver()->GetID(), 0u);
+        QCOMPARE(issue.GetResolver()->GetFullName(), QStringLiteral(" "));
+        QVERIFY(!issue.GetConfirmer());
+        QVERIFY(issues.GetUserList().FindUserByID(1));
+        QVERIFY(issue.GetReporter() != issues.GetUserList().FindUserByID(1));
         issues.GetUserList().FindUserByID(1)->SetFullName(QStringLiteral("renamed"));
-        QCOMPARE(issue.m_pReporter->GetFullName(), QStringLiteral("Ada"));
+        QCOMPARE(issue.GetReporter()->GetFullName(), QStringLiteral("Ada"));
     }
 
     void unconvertibleTimeStopsTheLoadAtThatRow()
@@ -150,7 +150,10 @@ private slots:
         QFETCH(int, missing);
         CIssueDataItem issue;
         Fill(issue, QStringLiteral("x"));
-        (missing == 0 ? issue.m_pReporter : missing == 1 ? issue.m_pResolver : issue.m_pConfirmer).reset();
+        using RoleSetter = void (CIssueDataItem::*)(const CIssueUserItem*);
+        const RoleSetter setters[] = {&CIssueDataItem::SetReporter, &CIssueDataItem::SetResolver,
+                                      &CIssueDataItem::SetConfirmer};
+        (issue.*setters[missing])(nullptr);
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
@@ -182,7 +185,7 @@ private slots:
         issue.SetTitle(QStringLiteral("changed"));
         issue.SetReporter(nullptr);
         QCOMPARE(first.GetTitle(), QStringLiteral("new one"));
-        QVERIFY(first.m_pReporter);
+        QVERIFY(first.GetReporter());
     }
 
     void insertStoresEveryValue()
@@ -255,6 +258,7 @@ private slots:
         CIssueDataItem* target = &changed;
         if (theElementItself) {
             target = issues.FindItem(2);
+            QVERIFY(target);
             target->CopyFrom(changed);
         }
         QCOMPARE(issues.UpdateItem(*target), inTheList);
@@ -266,6 +270,7 @@ private slots:
         QVERIFY(stored > 1577836800);
         QCOMPARE(target->m_timeModified, stored);
         if (inTheList) {
+            QVERIFY(issues.FindItem(2));
             QCOMPARE(issues.FindItem(2)->GetTitle(), QStringLiteral("changed"));
             QCOMPARE(issues.FindItem(2)->m_timeModified, stored);
             QCOMPARE(issues.GetSize(), 3);
@@ -291,6 +296,7 @@ private slots:
         SeedIssues(2);
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        QVERIFY(issues.FindItem(2));
         const qint64 loadedTime = issues.FindItem(2)->m_timeModified;
         CIssueDataItem issue;
         Fill(issue, QStringLiteral("changed"));
@@ -332,7 +338,7 @@ private slots:
         source.SetResolver(nullptr);
         CIssueDataItem copy;
         copy.SetResolver(&m_ada);
-        copy.m_listNotes.m_arrNotes.push_back(std::make_unique<CIssueNoteItem>());
+        copy.GetNoteList().Append(CIssueNoteItem());
         copy.CopyFrom(source);
         QCOMPARE(copy.m_nID, 9u);
         QCOMPARE(copy.GetTitle(), QStringLiteral("source"));
@@ -341,13 +347,13 @@ private slots:
         QCOMPARE(copy.m_nStatus, 2u);
         QCOMPARE(copy.m_nImportance, 3u);
         QCOMPARE(copy.m_timeModified, 42);
-        QVERIFY(!copy.m_pResolver);
-        QVERIFY(copy.m_pReporter && copy.m_pReporter.get() != source.m_pReporter.get());
-        source.m_pReporter->SetFullName(QStringLiteral("changed"));
-        QCOMPARE(copy.m_pReporter->GetFullName(), QStringLiteral("Ada"));
-        QCOMPARE(copy.m_listNotes.GetSize(), 1);
+        QVERIFY(!copy.GetResolver());
+        QVERIFY(copy.GetReporter() && source.GetReporter() && copy.GetReporter() != source.GetReporter());
+        source.GetReporter()->SetFullName(QStringLiteral("changed"));
+        QCOMPARE(copy.GetReporter()->GetFullName(), QStringLiteral("Ada"));
+        QCOMPARE(copy.GetNoteList().GetSize(), 1);
         copy.CopyFrom(copy);
-        QVERIFY(copy.m_pReporter);
+        QVERIFY(copy.GetReporter());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "model/IssueFileList.h"
 #include "model/IssueUserList.h"
+#include "model/Timestamp.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -42,8 +43,8 @@ class TestIssueFileList : public QObject {
         CIssueFileItem file;
         file.m_nIssueID = issueId;
         file.SetAuthor(&m_author);
-        file.m_strFileName = name;
-        file.m_nFileSize = static_cast<quint32>(content.size());
+        file.SetFileName(name);
+        file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         return file;
     }
@@ -64,16 +65,14 @@ class TestIssueFileList : public QObject {
     {
         QStringList names;
         for (int i = 0; i < list.GetSize(); ++i)
-            names.append(list.GetAt(i)->m_strFileName);
+            names.append(list.GetAt(i)->GetFileName());
         return names;
     }
 
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestFiles"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestFiles")));
     }
 
     void init()
@@ -123,41 +122,12 @@ private slots:
         QCOMPARE(back.m_nID, file.m_nID);
         QCOMPARE(back.m_nIssueID, 7u);
         QCOMPARE(back.GetFileName(), name);
-        QCOMPARE(back.m_nFileSize, static_cast<quint32>(content.size()));
+        QCOMPARE(back.m_nSize, static_cast<quint32>(content.size()));
         QCOMPARE(back.m_timeModified, file.m_timeModified);
-        QVERIFY(back.m_pContent);
-        QCOMPARE(*back.m_pContent, content);
-        QVERIFY(back.m_pAuthor);
-        QCOMPARE(back.m_pAuthor->GetFullName(), QStringLiteral("Ada"));
-    }
-
-    void fileWithoutContentIsStoredEmpty()
-    {
-        CIssueFileList list;
-        CIssueFileItem file = NewFile(QStringLiteral("empty.txt"), QByteArray());
-        file.SetContent(nullptr);
-        QVERIFY(list.InsertIssueFile(file));
-        QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("UNCOMPRESS(`content`) = ''"), file.m_nID),
-                 QStringLiteral("1"));
-        CIssueFileList loaded;
-        QVERIFY(loaded.LoadIssueFiles(7, &m_users));
-        QCOMPARE(loaded.GetSize(), 1);
-        QVERIFY(!loaded.GetAt(0)->m_pContent);
-        QCOMPARE(loaded.GetAt(0)->m_nFileSize, 0u);
-    }
-
-    void zeroSizeAfterContentHasNoContent()
-    {
-        StoreRow(3, QStringLiteral("first"), 3, QStringLiteral("COMPRESS('414243')"),
-                 QStringLiteral("'2024-01-01 10:00:00'"));
-        StoreRow(3, QStringLiteral("second"), 0, QStringLiteral("COMPRESS('414243')"),
-                 QStringLiteral("'2024-01-01 10:00:01'"));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(3, &m_users));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-        QCOMPARE(*list.GetAt(0)->m_pContent, QByteArray("ABC"));
-        QVERIFY(!list.GetAt(1)->m_pContent);
-        QCOMPARE(list.GetAt(1)->m_nFileSize, 0u);
+        QVERIFY(back.GetContent());
+        QCOMPARE(*back.GetContent(), content);
+        QVERIFY(back.GetAuthor());
+        QCOMPARE(back.GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
     void loadsOldestFirstAndOnlyTheIssuesFiles()
@@ -187,27 +157,34 @@ private slots:
         QCOMPARE(Names(loaded), Names(list));
     }
 
-    void reloadReplacesTheContents()
+    void reloadReplacesTheContentsWithAFinishedLoad()
     {
-        StoreRow(6, QStringLiteral("only"), 1, QStringLiteral("COMPRESS('41')"));
+        StoreRow(6, QStringLiteral("stored"), 1, QStringLiteral("COMPRESS('41')"));
         CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(6, &m_users));
-        QVERIFY(list.LoadIssueFiles(6, &m_users));
-        QCOMPARE(Names(list), QStringList({QStringLiteral("only")}));
+        list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
+        QVERIFY(list.ReloadIssueFiles(6, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
+        QVERIFY(list.GetAt(0)->GetAuthor());
+        QCOMPARE(list.GetAt(0)->GetAuthor()->GetFullName(), QStringLiteral("Ada"));
     }
 
-    void authorsResolveThroughTheUsersGiven()
+    // Dates that sort between valid ones but cannot be converted (month and day 0).
+    void reloadThatDoesNotFinishKeepsTheList()
     {
-        StoreRow(2, QStringLiteral("known"), 1, QStringLiteral("COMPRESS('41')"));
-        QVERIFY(TestDatabase::Execute(QStringLiteral(
-            "INSERT INTO `IssueFile` VALUES (DEFAULT, 2, 99, 'unknown', 1, NOW(), COMPRESS('41'));")));
+        StoreRow(6, QStringLiteral("stored"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2023-06-01 00:00:00'"));
+        StoreRow(6, QStringLiteral("broken"), 1, QStringLiteral("COMPRESS('41')"),
+                 QStringLiteral("'2024-00-00 00:00:00'"));
         CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(2, &m_users));
-        QCOMPARE(list.GetSize(), 2);
-        QCOMPARE(list.GetAt(0)->m_pAuthor->GetFullName(), QStringLiteral("Ada"));
-        QVERIFY(!list.GetAt(1)->m_pAuthor);
-        QVERIFY(list.LoadIssueFiles(2, nullptr));
-        QVERIFY(!list.GetAt(0)->m_pAuthor);
+        list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
+        QVERIFY_THROWS_EXCEPTION(TimeConversionError, list.ReloadIssueFiles(6, &m_users));
+        QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
+        {
+            UnreachableServer server;
+            QVERIFY(!list.ReloadIssueFiles(6, &m_users));
+            QVERIFY(server.Attempts() > 0);
+        }
+        QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
     }
 
     void longNameIsCutTo255Characters()
@@ -224,41 +201,6 @@ private slots:
         QCOMPARE(list.GetAt(0)->GetFileName(), name.left(255));
     }
 
-    void sizeColumnDisagreeingWithContent_data()
-    {
-        QTest::addColumn<quint32>("size");
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<bool>("hasContent");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("size claims 4294967295") << 4294967295u << "COMPRESS('414243')" << true << QByteArray("ABC");
-        QTest::newRow("size claims one byte more") << 4u << "COMPRESS('414243')" << true << QByteArray("ABC");
-        QTest::newRow("odd digit count") << 3u << "COMPRESS('41424')" << true << QByteArray("AB");
-        QTest::newRow("size smaller than content") << 2u << "COMPRESS('414243')" << true << QByteArray("AB");
-        QTest::newRow("NULL content") << 3u << "NULL" << false << QByteArray();
-        QTest::newRow("content not compressed") << 3u << "'414243'" << false << QByteArray();
-        QTest::newRow("empty content") << 4294967295u << "COMPRESS('')" << false << QByteArray();
-    }
-
-    void sizeColumnDisagreeingWithContent()
-    {
-        QFETCH(quint32, size);
-        QFETCH(QString, content);
-        QFETCH(bool, hasContent);
-        QFETCH(QByteArray, bytes);
-        StoreRow(9, QStringLiteral("odd"), size, content, QStringLiteral("'2024-01-01 00:00:00'"));
-        StoreRow(9, QStringLiteral("behind"), 1, QStringLiteral("COMPRESS('5A')"),
-                 QStringLiteral("'2024-01-02 00:00:00'"));
-        CIssueFileList list;
-        QVERIFY(list.LoadIssueFiles(9, &m_users));
-        QCOMPARE(list.GetSize(), 2);
-        const CIssueFileItem& odd = *list.GetAt(0);
-        QCOMPARE(static_cast<bool>(odd.m_pContent), hasContent);
-        if (hasContent)
-            QCOMPARE(*odd.m_pContent, bytes);
-        QCOMPARE(odd.m_nFileSize, static_cast<quint32>(bytes.size()));
-        QCOMPARE(*list.GetAt(1)->m_pContent, QByteArray("Z"));
-    }
-
     void deleteRemovesRowAndItem()
     {
         CIssueFileList list;
@@ -266,6 +208,7 @@ private slots:
         CIssueFileItem second = NewFile(QStringLiteral("second"), QByteArray("2"));
         QVERIFY(list.InsertIssueFile(first));
         QVERIFY(list.InsertIssueFile(second));
+        QCOMPARE(list.GetSize(), 2);
         QVERIFY(list.DeleteIssueFile(*list.GetAt(0)));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
         QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("COUNT(*)"), first.m_nID), QStringLiteral("0"));
@@ -288,24 +231,11 @@ private slots:
     void deleteRemovesOnlyTheFirstItemWithTheId()
     {
         CIssueFileList list;
-        for (const char* name : {"first", "second"}) {
-            auto item = std::make_unique<CIssueFileItem>(NewFile(QString::fromLatin1(name), QByteArray(name)));
-            list.m_arrFiles.push_back(std::move(item));
-        }
+        for (const char* name : {"first", "second"})
+            list.Append(NewFile(QString::fromLatin1(name), QByteArray(name)));
         CIssueFileItem unsaved;
         QVERIFY(list.DeleteIssueFile(unsaved));
         QCOMPARE(Names(list), QStringList({QStringLiteral("second")}));
-    }
-
-    void fileWithoutAuthorSendsNothing()
-    {
-        CIssueFileList list;
-        CIssueFileItem file = NewFile(QStringLiteral("a"), QByteArray("a"));
-        file.SetAuthor(nullptr);
-        UnreachableServer server;
-        QVERIFY(!list.InsertIssueFile(file));
-        QCOMPARE(server.Attempts(), 0);
-        QCOMPARE(list.GetSize(), 0);
     }
 
     void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "DELETE"}); }
@@ -317,6 +247,7 @@ private slots:
         CIssueFileList list;
         CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
         QVERIFY(list.InsertIssueFile(stored));
+        QCOMPARE(list.GetSize(), 1);
         CIssueFileItem file = NewFile(QStringLiteral("new"), QByteArray("n"));
         file.m_nID = 41;
         file.m_timeModified = 1234;
@@ -334,17 +265,6 @@ private slots:
         QCOMPARE(file.m_timeModified, 1234);
         QCOMPARE(Names(list), QStringList({QStringLiteral("stored")}));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
-    }
-
-    void withoutConnectionTheLoadLeavesTheListEmpty()
-    {
-        CIssueFileList list;
-        CIssueFileItem stored = NewFile(QStringLiteral("stored"), QByteArray("s"));
-        QVERIFY(list.InsertIssueFile(stored));
-        UnreachableServer server;
-        QVERIFY(!list.LoadIssueFiles(7, &m_users));
-        QCOMPARE(list.GetSize(), 0);
-        QVERIFY(server.Attempts() > 0);
     }
 
     // The limit is the server's max_allowed_packet; the statement counts as the

@@ -61,9 +61,7 @@ class TestIssueSearch : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestSearch"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestSearch")));
     }
 
     void init()
@@ -177,8 +175,9 @@ private slots:
         CIssueDataList issues;
         QVERIFY(issues.Search(&item));
         QCOMPARE(issues.GetSize(), 1);
-        QCOMPARE(issues.GetAt(0)->m_pReporter->GetFullName(), QStringLiteral("Bob"));
-        QCOMPARE(issues.GetAt(0)->m_pConfirmer->GetFullName(), QStringLiteral(" "));
+        QVERIFY(issues.GetAt(0)->GetReporter() && issues.GetAt(0)->GetConfirmer());
+        QCOMPARE(issues.GetAt(0)->GetReporter()->GetFullName(), QStringLiteral("Bob"));
+        QCOMPARE(issues.GetAt(0)->GetConfirmer()->GetFullName(), QStringLiteral(" "));
     }
 
     void searchMatchingMoreThanAHundredGivesTheNewest()

@@ -1,22 +1,14 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
+#include "support/TestAccount.h"
 #include "support/TestDatabase.h"
 
 #include "model/IssueUserList.h"
 
 #include <QTest>
 
-#include <pwd.h>
-#include <unistd.h>
-
 namespace {
-
-QString AccountOfThisProcess()
-{
-    const passwd* entry = getpwuid(getuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
 
 int StoredUserCount()
 {
@@ -56,9 +48,7 @@ class TestIssueUserList : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestUsers"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUsers")));
         QVERIFY(!AccountOfThisProcess().isEmpty());
     }
 
@@ -98,6 +88,23 @@ private slots:
         QCOMPARE(users.GetCurrentUserID(), oldest);
         QCOMPARE(StoredUserCount(), 3);
         QVERIFY(!users.FindUserByName(AccountOfThisProcess(), CIssueUserList::FromDatabase{}));
+    }
+
+    // Stored by another tool, or before the account was renamed: the row is the
+    // account's, no second row is added.
+    void accountStoredInOtherLetterCaseIsTheCurrentUser()
+    {
+        const QString account = AccountOfThisProcess();
+        const QString stored = SwapLetterCase(account);
+        if (stored == account)
+            QSKIP("the account name has no letters");
+        StoreUser(QStringLiteral("someone"));
+        const quint32 id = StoreUser(stored);
+        CIssueUserList users;
+        QVERIFY(users.IdentifyCurrentUser());
+        QCOMPARE(users.GetCurrentUserID(), id);
+        QCOMPARE(users.GetCurrentUserName(), account);
+        QCOMPARE(StoredUserCount(), 2);
     }
 
     void currentUserSurvivesLoadAll()
@@ -151,6 +158,7 @@ private slots:
         QVERIFY(TestDatabase::Reset());
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
         QVERIFY(loaded);
+        QCOMPARE(users.GetSize(), 2);
         QCOMPARE(users.GetAt(1)->GetEmailAddress(), address.left(255));
     }
 
@@ -172,6 +180,7 @@ private slots:
         CIssueUserItem user = NewUser(name, QStringLiteral("o'b@example.org"), true);
         QVERIFY(users.InsertUser(user));
         QVERIFY(user.GetID() != 0);
+        QCOMPARE(users.GetSize(), 1);
         QCOMPARE(users.GetAt(0)->GetID(), user.GetID());
         QCOMPARE(users.GetAt(0)->GetFullName(), name);
 
@@ -230,6 +239,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("found");
         QTest::newRow("one row") << QStringLiteral("Alice") << true;
+        // The server's comparison ignores letter case.
+        QTest::newRow("other letter case") << QStringLiteral("aLICE") << true;
         QTest::newRow("two rows") << QStringLiteral("Twice") << false;
         QTest::newRow("no row") << QStringLiteral("Nobody") << false;
         QTest::newRow("empty") << QString() << false;
@@ -266,6 +277,7 @@ private slots:
         changed.SetID(id);
         CIssueUserItem* element = users.FindUserByID(id);
         if (theElementItself) {
+            QVERIFY(element);
             element->CopyFrom(changed);
             QVERIFY(users.UpdateUser(*element));
         } else {
@@ -275,9 +287,11 @@ private slots:
                      "SELECT CONCAT(`fullname`, '|', `emailaddr`, '|', `notification`) FROM `IssueUser`;")),
                  QStringLiteral("Alice B.|ab@example.org|1"));
         if (inTheList) {
-            QCOMPARE(users.FindUserByID(id)->GetFullName(), QStringLiteral("Alice B."));
-            QCOMPARE(users.FindUserByID(id)->GetEmailAddress(), QStringLiteral("ab@example.org"));
-            QVERIFY(users.FindUserByID(id)->GetNotification());
+            const CIssueUserItem* updated = users.FindUserByID(id);
+            QVERIFY(updated);
+            QCOMPARE(updated->GetFullName(), QStringLiteral("Alice B."));
+            QCOMPARE(updated->GetEmailAddress(), QStringLiteral("ab@example.org"));
+            QVERIFY(updated->GetNotification());
         }
     }
 

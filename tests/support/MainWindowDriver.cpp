@@ -2,8 +2,8 @@
 
 #include "TestDatabase.h"
 
+#include "controls/UiServices.h"
 #include "ui/QuilletDlg.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -111,8 +111,10 @@ QStringList MainWindowDriver::RowTexts(int row) const
 QStringList MainWindowDriver::ListedIds() const
 {
     QStringList ids;
-    for (int row = 0; row < List()->rowCount(); ++row)
-        ids.append(List()->item(row, 0)->text());
+    for (int row = 0; row < List()->rowCount(); ++row) {
+        const QTableWidgetItem* cell = List()->item(row, 0);
+        ids.append(cell ? cell->text() : QString());
+    }
     return ids;
 }
 

@@ -18,5 +18,10 @@ void ModalDialogCloser::CloseActiveModal()
         if (m_Action)
             m_Action(*dialog);
         dialog->reject();
+        // One that stays open is ended anyway, so the test goes on and sees it noted.
+        if (dialog->isVisible()) {
+            m_Closed.last() += QStringLiteral(" (stayed open on reject)");
+            dialog->QDialog::done(QDialog::Rejected);
+        }
     }
 }

@@ -10,7 +10,9 @@ class QDialog;
 
 // While it lives, every modal dialog that opens is noted by its class name,
 // handed to the action (when one is set) and closed with its reject result, so
-// a test can run a command that opens one without blocking.
+// a test can run a command that opens one without blocking. A dialog that does
+// not close on reject is ended all the same and noted with " (stayed open on
+// reject)" after its name.
 class ModalDialogCloser : public QObject {
 public:
     using Action = std::function<void(QDialog& dialog)>;

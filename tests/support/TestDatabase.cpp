@@ -3,11 +3,18 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 #include "db/ProfileStore.h"
+#include "platform/Product.h"
 
 #include <QFile>
 #include <QSettings>
 
 namespace {
+
+// Ends every problem text: the tests need the server that scripts/test starts.
+const QString HowToRun = QStringLiteral(
+    ": run the tests through scripts/test (scripts/test -R NAME for some of them), which starts their private "
+    "MariaDB server and tells them where it is");
+
 QString& CurrentName()
 {
     static QString name;
@@ -71,7 +78,7 @@ void TestDatabase::UsePrivateSettings()
     SettingsFolder() = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserSettingsFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SystemSettingsFolder());
-    SetRegistryKey(QStringLiteral("Orvane"));
+    SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
 }
 
@@ -85,21 +92,28 @@ QString TestDatabase::SystemSettingsFolder()
     return SettingsFolder()->filePath(QStringLiteral("system"));
 }
 
-QString TestDatabase::Prepare(const QString& databaseName)
+QString TestDatabase::ServerProblem()
 {
     if (Port().isEmpty())
-        return QStringLiteral("QUILLET_TEST_DB_PORT is not set: run the tests through scripts/test");
+        return QStringLiteral("QUILLET_TEST_DB_PORT is not set") + HowToRun;
+    return QString();
+}
+
+QString TestDatabase::Prepare(const QString& databaseName)
+{
+    if (const QString problem = ServerProblem(); !problem.isEmpty())
+        return problem;
     UsePrivateSettings();
     CurrentName() = databaseName;
 
     WriteConnectionSettings(QString());
     if (!Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(databaseName),
                   QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}))
-        return QStringLiteral("cannot create the test database on port ") + Port();
+        return QStringLiteral("cannot create the test database on port ") + Port() + HowToRun;
     WriteConnectionSettings(databaseName);
     const QStringList schema = SchemaStatements();
     if (schema.isEmpty() || !Execute(schema))
-        return QStringLiteral("cannot load the schema");
+        return QStringLiteral("cannot load the schema from ") + SchemaStatementsFile() + HowToRun;
     return QString();
 }
 

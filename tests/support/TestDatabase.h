@@ -3,8 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+
+// The one way a test asks for its database: evaluates `prepare` (a problem text,
+// empty on success, such as TestDatabase::Prepare returns) and fails the calling
+// test function with that text. A test never passes without its database.
+#define REQUIRE_TEST_DATABASE(prepare)                                                                                 \
+    do {                                                                                                               \
+        const QString testDatabaseProblem = (prepare);                                                                 \
+        QVERIFY2(testDatabaseProblem.isEmpty(), qPrintable(testDatabaseProblem));                                      \
+    } while (false)
 
 // Points a test at the private MariaDB server that scripts/test starts: a private
 // settings folder for this process, the connection settings of that server, and
@@ -12,10 +22,14 @@
 // can run in parallel.
 class TestDatabase {
 public:
-    // Call from initTestCase; returns an explanation when the server is not reachable.
+    // Call from initTestCase through REQUIRE_TEST_DATABASE; returns what went wrong,
+    // and how to run the tests, when the database cannot be prepared.
     static QString Prepare(const QString& databaseName);
+    // Empty when scripts/test has announced its server; otherwise what is missing
+    // and how to run the tests.
+    static QString ServerProblem();
     // A new, empty settings folder for this process (user and system-wide scope),
-    // company key "Orvane", no connection failure function.
+    // the client's company key, no connection failure function.
     static void UsePrivateSettings();
     static QString UserSettingsFolder();
     static QString SystemSettingsFolder();

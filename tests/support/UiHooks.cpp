@@ -1,5 +1,7 @@
 #include "UiHooks.h"
 
+#include <QTest>
+
 namespace {
 QString NextAnswer(QStringList& answers)
 {
@@ -45,6 +47,28 @@ QString UiHooks::CheckSingleError(const QStringList& parts) const
             return QStringLiteral("\"%1\" lacks \"%2\"").arg(message.text, part);
     }
     return QString();
+}
+
+QString UiHooks::CheckSingleFileError(const QString& path, const QString& cause) const
+{
+    constexpr qsizetype MessageLimit = 255;
+    // A short path leaves room for the cause and the words around them.
+    const bool shortPath = path.size() + cause.size() <= MessageLimit / 2;
+    const QString problem = CheckSingleError(shortPath ? QStringList{path, cause} : QStringList{path.left(40)});
+    if (!problem.isEmpty())
+        return problem;
+    const QString& text = messages.constFirst().text;
+    if (text.size() > MessageLimit)
+        return QStringLiteral("%1 characters: \"%2\"").arg(text.size()).arg(text);
+    return QString();
+}
+
+void UiHooks::AddFileErrorRows()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("short path") << QStringLiteral("no/such/folder");
+    QTest::newRow("path longer than a message")
+        << QStringLiteral("no/such/") + QStringList(3, QString(100, u'f')).join(u'/');
 }
 
 UiHooks::~UiHooks()

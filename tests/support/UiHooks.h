@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -28,6 +28,12 @@ public:
     // messages (error icon, caption "Quillet") holding every one of parts; otherwise
     // a description of what was shown instead.
     QString CheckSingleError(const QStringList& parts) const;
+    // The same for a file error, whose message names the file and the cause in at most
+    // 255 characters: a short path and the cause whole, a long path by its beginning.
+    QString CheckSingleFileError(const QString& path, const QString& cause) const;
+    // Rows of a file error test, column folder: a missing folder with a short path,
+    // and one whose path alone is longer than a message.
+    static void AddFileErrorRows();
 
     QList<Message> messages;
     QList<UiServices::FileDialogRequest> openFileRequests;

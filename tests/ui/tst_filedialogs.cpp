@@ -1,8 +1,8 @@
 #include "support/TestDatabase.h"
 
 #include "db/ProfileStore.h"
-#include "ui/DesktopSettings.h"
-#include "ui/UiServices.h"
+#include "controls/DesktopSettings.h"
+#include "controls/UiServices.h"
 
 #include <QApplication>
 #include <QDir>

@@ -50,9 +50,7 @@ class TestMainWindowDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowDialogs"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowDialogs")));
     }
 
     void init() { StoreSampleRows(); }
@@ -78,9 +76,10 @@ private slots:
             // Opens the first file from the dialog, as the user would.
             ModalDialogCloser dialogs([&listedFiles](QDialog& dialog) {
                 auto* files = dialog.findChild<QTableWidget*>(QStringLiteral("fileList"));
+                auto* open = dialog.findChild<QPushButton*>(QStringLiteral("openButton"));
+                QVERIFY(files && open);
                 listedFiles = files->rowCount();
                 QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0, 0)).center());
-                auto* open = dialog.findChild<QPushButton*>(QStringLiteral("openButton"));
                 QTest::mouseClick(open, Qt::LeftButton);
             });
             window->Press("Attachments");

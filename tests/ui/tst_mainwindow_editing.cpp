@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
+#include "support/TestAccount.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
@@ -93,9 +94,7 @@ class TestMainWindowEditing : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowEditing"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowEditing")));
     }
 
     void init() { StoreSampleRows(); }
@@ -125,6 +124,26 @@ private slots:
                  QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again."));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
+    }
+
+    // The account's row, stored in other letter case, is the current user: a new
+    // issue starts with it in the three boxes and stores its id.
+    void accountStoredInOtherLetterCaseIsTheNewIssuesUser()
+    {
+        const QString stored = SwapLetterCase(AccountOfThisProcess());
+        if (stored == AccountOfThisProcess())
+            QSKIP("the account name has no letters");
+        QVERIFY(IssueRows::AddUsers({stored}));
+        UiHooks hooks;
+        MainWindowDriver window;
+        FillValidNewIssue(window);
+        for (const char* name : {"ReportedBy", "AssignedTo", "QaContact"})
+            QCOMPARE(window.Box(name)->currentText(), stored);
+        window.Press("New");
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueUser")), 4);
+        for (const char* column : {"reporter_id", "resolver_id", "confirmer_id"})
+            QCOMPARE(StoredIssueField(QString::fromLatin1(column), 3), QStringLiteral("4"));
     }
 
     void onlyTheFirstFailedCheckIsReported_data()

@@ -41,9 +41,7 @@ class TestMainWindowSearch : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowSearch"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowSearch")));
     }
 
     void init() { StoreSampleRows(); }

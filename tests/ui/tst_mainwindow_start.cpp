@@ -78,9 +78,7 @@ class TestMainWindowStart : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart"));
-        if (!problem.isEmpty())
-            QFAIL(qPrintable(problem));
+        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart")));
     }
 
     void init() { StoreSampleRows(); }
@@ -137,6 +135,7 @@ private slots:
             QVERIFY(list->columnWidth(column) >= widths[column]);
             QVERIFY(list->columnWidth(column) >= list->horizontalHeader()->sectionSizeHint(column));
         }
+        QVERIFY(list->item(0, 2) && list->item(0, 4));
         QCOMPARE(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
         QCOMPARE(list->item(0, 4)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
         QVERIFY(!list->horizontalHeader()->sectionsClickable());

@@ -1,4 +1,5 @@
 #include "model/IssueNoteList.h"
+#include "model/NoteContent.h"
 #include "model/Timestamp.h"
 #include "ui/NotesText.h"
 
@@ -9,19 +10,19 @@
 
 namespace {
 
-std::unique_ptr<CIssueNoteItem> Note(const QString& author, qint64 time, const QString& text)
+CIssueNoteItem Note(const QString& author, qint64 time, const QString& text)
 {
-    auto note = std::make_unique<CIssueNoteItem>();
+    CIssueNoteItem note;
     if (!author.isNull()) {
         CIssueUserItem user;
         user.SetFullName(author);
-        note->SetAuthor(&user);
+        note.SetAuthor(&user);
     }
-    note->m_timeModified = time;
+    note.m_timeModified = time;
     if (!text.isNull()) {
         const QByteArray content = NoteContentFromText(text);
-        note->m_nNoteSize = static_cast<quint32>(content.size());
-        note->SetContent(&content);
+        note.m_nSize = static_cast<quint32>(content.size());
+        note.SetContent(&content);
     }
     return note;
 }
@@ -45,8 +46,8 @@ private slots:
     void twoNotesMakeOneThread()
     {
         CIssueNoteList notes;
-        notes.m_arrNotes.push_back(Note(QStringLiteral("Chen Wei"), March8, QStringLiteral("Steps:\n1. Wrong password")));
-        notes.m_arrNotes.push_back(Note(QStringLiteral("Bruno Keller"), November30, QStringLiteral("Fixed.")));
+        notes.Append(Note(QStringLiteral("Chen Wei"), March8, QStringLiteral("Steps:\n1. Wrong password")));
+        notes.Append(Note(QStringLiteral("Bruno Keller"), November30, QStringLiteral("Fixed.")));
         QCOMPARE(BuildNotesThread(notes),
                  QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
                                 "On November 30, 2026 at 07:05:09 Bruno Keller wrote:\n\nFixed.\n\n"));
@@ -55,10 +56,9 @@ private slots:
     void notesWithoutAuthorOrContentAreLeftOut()
     {
         CIssueNoteList notes;
-        notes.m_arrNotes.push_back(Note(QString(), March8, QStringLiteral("No author")));
-        notes.m_arrNotes.push_back(nullptr);
-        notes.m_arrNotes.push_back(Note(QStringLiteral("Chen Wei"), March8, QString()));
-        notes.m_arrNotes.push_back(Note(QStringLiteral("Alice Moreau"), November30, QStringLiteral("Kept")));
+        notes.Append(Note(QString(), March8, QStringLiteral("No author")));
+        notes.Append(Note(QStringLiteral("Chen Wei"), March8, QString()));
+        notes.Append(Note(QStringLiteral("Alice Moreau"), November30, QStringLiteral("Kept")));
         QCOMPARE(BuildNotesThread(notes), QStringLiteral("On November 30, 2026 at 07:05:09 Alice Moreau wrote:\n\nKept\n\n"));
         QCOMPARE(BuildNotesThread(CIssueNoteList()), QString());
     }
@@ -66,7 +66,7 @@ private slots:
     void unconvertibleTimeEndsTheBuild()
     {
         CIssueNoteList notes;
-        notes.m_arrNotes.push_back(Note(QStringLiteral("Chen Wei"), std::numeric_limits<qint64>::max(), QStringLiteral("x")));
+        notes.Append(Note(QStringLiteral("Chen Wei"), std::numeric_limits<qint64>::max(), QStringLiteral("x")));
         QVERIFY_THROWS_EXCEPTION(TimeConversionError, BuildNotesThread(notes));
     }
 

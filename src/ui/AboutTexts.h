@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the About box.
 namespace AboutTexts {
 
 inline const QString Caption = QStringLiteral("About ...");
-inline const QString Copyright = QStringLiteral("Copyright (C) Orvane");
+inline const QString Copyright = QString::fromUtf16(Product::Copyright);
 inline const QString Ok = QStringLiteral("OK");
 // Between the product name and the version, both read from the program file.
 inline const QString VersionSeparator = QStringLiteral(" ver ");

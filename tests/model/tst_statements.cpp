@@ -95,8 +95,7 @@ class StatementsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString problem = TestDatabase::Prepare(QStringLiteral("tst_statements"));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_statements")));
         QVERIFY(m_connector.Connect());
     }
 

@@ -36,8 +36,7 @@ private slots:
         // so that no time zone database is needed.
         qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
         tzset();
-        const QString problem = TestDatabase::Prepare(QStringLiteral("tst_timestamp"));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_timestamp")));
     }
 
     // Expected values: days since 1970 × 86400 plus the UTC time of day.

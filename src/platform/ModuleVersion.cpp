@@ -1,4 +1,4 @@
-#include "app/ModuleVersion.h"
+#include "platform/ModuleVersion.h"
 
 #include "platform/ElfSectionReader.h"
 #include "platform/VersionBlock.h"
@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int FixedFieldCount = 13;
+static_assert(sizeof(CModuleVersion::FixedFileInfo) == FixedFieldCount * sizeof(quint32));
 constexpr qsizetype FixedInfoSize = FixedFieldCount * 4;
 constexpr qsizetype TranslationSize = 4;
 }

@@ -1,7 +1,7 @@
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 
-#include "app/AboutTexts.h"
-#include "app/ModuleVersion.h"
+#include "platform/ModuleVersion.h"
+#include "ui/AboutTexts.h"
 #include "ui/DialogParts.h"
 
 #include <QApplication>

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the connection settings dialog.
 namespace ConnectionSettingsTexts {
 
 inline const QString Caption = QStringLiteral("Database Connection Settings");
-inline const QString MessageCaption = QStringLiteral("Quillet");
+inline const QString MessageCaption = QString::fromUtf16(Product::Name);
 inline const QString Server = QStringLiteral("Server:");
 inline const QString Port = QStringLiteral("Port:");
 inline const QString Database = QStringLiteral("Database:");

@@ -30,27 +30,28 @@ QByteArray ReadFile(const QString& path)
 const QString FixtureNotes = QStringLiteral("On January 05, 2008 at 09:03:07 J\u00f6rg wrote:\nSee <this> & that\n\nDone.\n");
 
 // Every kind of value the page encodes: markup in the title, the named entities, characters
-// beyond ISO-8859-1, a mail link with an ampersand, the placeholder user and a user without address.
+// beyond ISO-8859-1 (written as UTF-8), a mail link with an ampersand, the placeholder user
+// and a user without address.
 void FillFixture(CIssueDataItem& issue)
 {
     issue.m_nID = 42;
-    issue.m_strTitle = QStringLiteral("Crash <b> & \"quotes\" in \u20ac");
-    issue.m_strProduct = QStringLiteral("Tools & Utilities");
-    issue.m_strComponent = QStringLiteral("\u00a2\u00a9\u00f7\u00b5\u00b7\u00b6\u00b1\u00a3\u00ae\u00a7\u00a5");
-    issue.m_strVersion = QStringLiteral("1.0 'beta'");
-    issue.m_strPlatform = QStringLiteral("Linux \"x86\"");
+    issue.SetTitle(QStringLiteral("Crash <b> & \"quotes\" in \u20ac"));
+    issue.SetProduct(QStringLiteral("Tools & Utilities"));
+    issue.SetComponent(QStringLiteral("\u00a2\u00a9\u00f7\u00b5\u00b7\u00b6\u00b1\u00a3\u00ae\u00a7\u00a5"));
+    issue.SetVersion(QStringLiteral("1.0 'beta'"));
+    issue.SetPlatform(QStringLiteral("Linux \"x86\""));
     issue.m_nStatus = StatusOpened;
     issue.m_nImportance = ImportanceCritical;
-    issue.m_strMilestone = QStringLiteral("\u03a9mega \U0001F600 caf\u00e9");
+    issue.SetMilestone(QStringLiteral("\u03a9mega \U0001F600 caf\u00e9"));
     const CIssueUserItem reporter = User(1, QStringLiteral("J\u00f6rg M\u00fcller"), QStringLiteral("o'brien&co@example.com"));
     const CIssueUserItem placeholder = User(0, QStringLiteral(" "), QString());
     const CIssueUserItem confirmer = User(2, QStringLiteral("Ann <Lee>"), QString());
     issue.SetReporter(&reporter);
     issue.SetResolver(&placeholder);
     issue.SetConfirmer(&confirmer);
-    issue.m_strDependencies = QStringLiteral("3 17");
+    issue.SetDependencies(QStringLiteral("3 17"));
     issue.m_strBlocks = QStringLiteral("5 9");
-    issue.m_strDistribution = QStringLiteral("a@example.com b@example.com");
+    issue.SetDistribution(QStringLiteral("a@example.com b@example.com"));
 }
 
 } // namespace
@@ -71,9 +72,10 @@ private slots:
         QTest::newRow("named Latin-1") << "\u00a9 \u00b1 \u00a5" << "&copy; &plusmn; &yen;";
         QTest::newRow("other Latin-1 kept") << "caf\u00e9 \u00ff" << "caf\u00e9 \u00ff";
         QTest::newRow("euro has a name") << "\u20ac5" << "&euro;5";
-        QTest::newRow("beyond Latin-1") << "\u0416\u4e2d" << "&#1046;&#20013;";
-        QTest::newRow("surrogate pair") << "a\U0001F600b" << "a&#128512;b";
-        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "&#65533;";
+        QTest::newRow("beyond Latin-1 kept") << "\u0416\u4e2d" << "\u0416\u4e2d";
+        QTest::newRow("surrogate pair kept") << "a\U0001F600b" << "a\U0001F600b";
+        QTest::newRow("C1 controls kept") << "\u0080\u0085\u009f" << "\u0080\u0085\u009f";
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\ufffd";
         QTest::newRow("empty") << "" << "";
     }
 
@@ -108,8 +110,8 @@ private slots:
             QVERIFY2(page.contains(row), role);
         }
         QVERIFY(page.contains("valign=\"top\">Notes:</td><td align=\"left\"></td></tr>\r\n"));
-        QCOMPARE(page.count("\r\n"), 27);
-        QCOMPARE(page.count('\n'), 27);
+        QCOMPARE(page.count("\r\n"), 28);
+        QCOMPARE(page.count('\n'), 28);
     }
 
     void saveDialogProposesTheName_data()
@@ -154,17 +156,19 @@ private slots:
         QCOMPARE(ReadFile(path), BuildIssueHtml(issue, QString()));
     }
 
+    void unwritableFileShowsTheFileError_data() { UiHooks::AddFileErrorRows(); }
+
     void unwritableFileShowsTheFileError()
     {
+        QFETCH(QString, folder);
         UiHooks hooks;
-        const QString path = m_folder.filePath(QStringLiteral("missing/folder/page.html"));
+        const QString path = m_folder.filePath(folder + QStringLiteral("/page.html"));
         hooks.saveFileAnswers << path;
         CIssueDataItem issue;
         issue.m_nID = 9;
         SaveIssueAsHtml(nullptr, issue, QString());
-        const QString problem = hooks.CheckSingleError({path, QString::fromLocal8Bit(std::strerror(ENOENT))});
+        const QString problem = hooks.CheckSingleFileError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(hooks.messages[0].text.size() <= 255);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/ModuleVersion.h"
+#include "platform/ModuleVersion.h"
 #include "platform/ElfSectionReader.h"
 #include "platform/VersionBlock.h"
 #include "platform/VersionBlockWriter.h"

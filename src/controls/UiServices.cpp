@@ -1,9 +1,9 @@
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
+#include "controls/DesktopSettings.h"
+#include "controls/FileDialog.h"
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
-#include "ui/DesktopSettings.h"
-#include "ui/FileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "db/ConnectionSettingsDlg.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include "controls/SecureEdit.h"
-#include "db/ConnectionSettingsTexts.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "platform/QuitRequest.h"
+#include "ui/ConnectionSettingsTexts.h"
 #include "ui/DialogParts.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QGridLayout>

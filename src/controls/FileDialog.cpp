@@ -1,6 +1,6 @@
-#include "ui/FileDialog.h"
+#include "controls/FileDialog.h"
 
-#include "ui/UiServices.h"
+#include "controls/UiServices.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -1,0 +1,28 @@
+#pragma once
+
+// The texts the connector sends before any statement of the model: the
+// connection string and the session set-up (the model's statements are in
+// model/Statements.h). %s are filled with settings, %u with unsigned numbers.
+namespace Sql {
+
+// Session set-up right after connecting: every literal the client builds relies
+// on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
+inline constexpr char16_t AllowBackslashEscapes[] =
+    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
+    u"',NO_BACKSLASH_ESCAPES,', ','));";
+
+} // namespace Sql
+
+// Connection-string forms by database type ("dbtype"); each %s is a setting.
+namespace ConnectionStringForm {
+inline constexpr char16_t DBase[] = u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=%s;";
+inline constexpr char16_t Excel[] = u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=%s;";
+inline constexpr char16_t Text[] = u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=%s;Extensions=asc,csv,tab,txt;";
+inline constexpr char16_t FoxPro[] = u"Driver={Microsoft Visual Foxpro Driver};UID=%s;SourceType=DBF;SourceDB=%s;Exclusive=No";
+inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};Dbq=%s;Uid=%s;Pwd=%s;";
+inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
+inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
+// The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
+// attempt, since it ignores the login-timeout attribute.
+inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
+}
