@@ -129,6 +129,8 @@ void CFileAttachmentsDlg::SetUpFileList()
     m_pFileList->setShowGrid(true);
     m_pFileList->setWordWrap(false);
     m_pFileList->verticalHeader()->hide();
+    // Rows as tall as the issue list's.
+    m_pFileList->verticalHeader()->setDefaultSectionSize(ListRowHeight(*m_pFileList));
     m_pFileList->setHorizontalHeaderLabels({Texts::NameColumn, Texts::SizeColumn, Texts::ModifiedColumn});
     QHeaderView* header = m_pFileList->horizontalHeader();
     header->setSectionsClickable(false);

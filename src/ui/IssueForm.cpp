@@ -10,11 +10,13 @@
 #include "ui/DialogUnits.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -25,11 +27,36 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+// A field that cannot be typed into looks so: the window's colour instead of
+// the white of an edit (its text stays as readable and can still be copied).
+void ShowReadOnly(QWidget* field, bool readOnly)
+{
+    QPalette colours = field->palette();
+    const QPalette standard = QApplication::palette(field);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Base,
+                         readOnly ? standard.color(group, QPalette::Window) : standard.color(group, QPalette::Base));
+    field->setPalette(colours);
+}
+
+void SetReadOnly(QLineEdit* edit, bool readOnly)
+{
+    edit->setReadOnly(readOnly);
+    ShowReadOnly(edit, readOnly);
+}
+
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 {
     auto* edit = Named(new QLineEdit(parent), name);
-    edit->setReadOnly(true);
+    SetReadOnly(edit, true);
     return edit;
+}
+
+// A long value is shown from its beginning, as one reads it.
+void ShowText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
 }
 
 QString Text(const QLineEdit* edit)
@@ -101,6 +128,9 @@ void CIssueForm::BuildLayout()
     grid->setColumnMinimumWidth(1, units.X(83));
     grid->setColumnMinimumWidth(2, units.X(85));
     grid->setColumnMinimumWidth(3, units.X(361));
+    // The width the window gains goes to the columns in their proportions.
+    for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
+        grid->setColumnStretch(column, width);
 
     const auto label = [this](const QString& text) {
         auto* caption = new QLabel(text, this);
@@ -124,7 +154,12 @@ void CIssueForm::BuildLayout()
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     }
-    grid->addWidget(m_pNotes, 1, 3, row - 1, 1);
+    // An empty row below the fields takes the height the window gains, so the
+    // notes box grows with it while the fields keep their size.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    grid->setRowStretch(row, 1);
+    grid->addWidget(m_pNotes, 1, 3, row, 1);
+    ++row;
     grid->addWidget(label(Texts::CcList), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
     ++row;
@@ -166,15 +201,16 @@ void CIssueForm::InitBoxesAndLimits()
         edit->setMaxLength(ShortTextLength);
 }
 
-void CIssueForm::FillUserBoxes(const CIssueUserList& users)
+void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
 {
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
+        const QString chosen = box->currentText();
         box->clear();
         for (int index = 0; index < users.GetSize(); ++index) {
             if (const CIssueUserItem* user = users.GetAt(index))
                 box->addItem(user->GetFullName());
         }
-        box->setCurrentIndex(0);
+        box->setCurrentIndex(keepChoices ? std::max(box->findText(chosen, Qt::MatchExactly), 0) : 0);
     }
 }
 
@@ -182,8 +218,11 @@ void CIssueForm::SetEditable(bool editable)
 {
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
-        edit->setReadOnly(!editable);
+        SetReadOnly(edit, !editable);
     m_pNotes->setReadOnly(!editable);
+    ShowReadOnly(m_pNotes, !editable);
+    // No caret where nothing can be typed.
+    m_pNotes->setCursorWidth(editable ? 1 : 0);
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setEnabled(editable);
 }
@@ -206,21 +245,21 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     SetFilteredText(m_pDependencies, QString(), false);
     SetFilteredText(m_pDistribution, QString(), false);
     m_pIssueId->setText(QString::number(issue.m_nID));
-    m_pTitle->setText(issue.GetTitle());
-    m_pProduct->setText(issue.GetProduct());
-    m_pComponent->setText(issue.GetComponent());
-    m_pVersion->setText(issue.GetVersion());
-    m_pPlatform->setText(issue.GetPlatform());
+    ShowText(m_pTitle, issue.GetTitle());
+    ShowText(m_pProduct, issue.GetProduct());
+    ShowText(m_pComponent, issue.GetComponent());
+    ShowText(m_pVersion, issue.GetVersion());
+    ShowText(m_pPlatform, issue.GetPlatform());
     m_pStatus->setCurrentIndex(static_cast<int>(issue.m_nStatus));
     m_pImportance->setCurrentIndex(static_cast<int>(issue.m_nImportance));
-    m_pMilestone->setText(issue.GetMilestone());
+    ShowText(m_pMilestone, issue.GetMilestone());
     SelectUser(m_pReporter, issue.GetReporter());
     SelectUser(m_pResolver, issue.GetResolver());
     SelectUser(m_pConfirmer, issue.GetConfirmer());
     // A stored list that does not match its pattern is not shown.
     SetFilteredText(m_pDependencies, issue.GetDependencies(), true);
     SetFilteredText(m_pDistribution, issue.GetDistribution(), true);
-    m_pBlocks->setText(issue.GetBlocks());
+    ShowText(m_pBlocks, issue.GetBlocks());
 }
 
 void CIssueForm::SelectNewIssueDefaults(const QString& currentUserName)
@@ -262,7 +301,7 @@ void CIssueForm::SetNotesText(const QString& text)
 
 void CIssueForm::SetAttachmentNames(const QString& names)
 {
-    m_pAttachmentNames->setText(names);
+    ShowText(m_pAttachmentNames, names);
 }
 
 void CIssueForm::SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked)
@@ -270,5 +309,6 @@ void CIssueForm::SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& tex
     const bool filterEnabled = edit->FilterEnabled;
     edit->FilterEnabled = checked;
     edit->SetWindowText(text);
+    edit->setCursorPosition(0);
     edit->FilterEnabled = filterEnabled;
 }

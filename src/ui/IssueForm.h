@@ -31,8 +31,9 @@ public:
     // Status and importance items (index = code), item 0 selected; the boxes are
     // disabled until a mode enables them. Text limits of the edits.
     void InitBoxesAndLimits();
-    // The users' full names, in collection order, in the three user boxes; item 0 selected.
-    void FillUserBoxes(const CIssueUserList& users);
+    // The users' full names, in collection order, in the three user boxes; item 0
+    // selected, or with keepChoices the user each box showed (item 0 when gone).
+    void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
     void SetEditable(bool editable);
     // Back to "ID#", empty texts and item 0 in every box; the notes box is left as it is.

@@ -1,6 +1,8 @@
 #include "ui/QuilletDlg.h"
 
+#include "controls/DesktopSettings.h"
 #include "controls/UiServices.h"
+#include "db/ProfileStore.h"
 #include "model/Timestamp.h"
 #include "ui/AboutDlg.h"
 #include "ui/DialogUnits.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,7 +51,7 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     setWindowTitle(Texts::Caption);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
     m_pIssueList->setObjectName(QStringLiteral("IssueList"));
-    connect(m_pIssueList, &CIssueListCtrl::Clicked, this, [this] { RunCommand([this] { OnClickIssueList(); }); });
+    connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] { RunCommand([this] { OnClickIssueList(); }); });
     QPushButton* attachments = m_pForm->GetAttachmentsButton();
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this,
@@ -76,13 +79,15 @@ void CQuilletDlg::BuildWindow()
 {
     const DialogUnits units(*this);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
 
     m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
-    layout->addWidget(m_pIssueList);
-    layout->addWidget(m_pForm);
+    // The height the window gains goes to the list and to the form's notes box.
+    // A box layout shares out the whole height by these factors, and the form
+    // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pIssueList, 2);
+    layout->addWidget(m_pForm, 3);
 
     m_pMenuButton->setObjectName(QStringLiteral("WindowMenu"));
     m_pMenuButton->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_TitleBarMenuButton) : windowIcon());
@@ -107,6 +112,63 @@ void CQuilletDlg::BuildWindow()
     order += {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit, m_pMenuButton};
     for (qsizetype index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
+
+    const std::pair<QPushButton*, const QString&> tips[] = {
+        {m_pRefresh, Texts::RefreshTip}, {m_pSearch, Texts::SearchTip}, {m_pNew, Texts::NewTip},
+        {m_pChange, Texts::ChangeTip},   {m_pSaveAs, Texts::SaveAsTip}, {m_pPrint, Texts::PrintTip},
+        {m_pExit, Texts::ExitTip},
+    };
+    for (const auto& [button, tip] : tips)
+        button->setToolTip(tip);
+    AddShortcuts();
+}
+
+void CQuilletDlg::AddShortcuts()
+{
+    // Each key presses its button, so the mode's rules (enabled or not) apply as to a click.
+    const auto press = [this](const QKeySequence& keys, const std::function<QPushButton*()>& button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [button] {
+            if (QPushButton* target = button(); target && target->isEnabled())
+                target->click();
+        });
+    };
+    press(QKeySequence(Qt::Key_F5), [this] { return m_pRefresh; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { return m_pSearch; });
+    // New and Change are not the keys of Insert and Update: those are Ctrl+Return.
+    press(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { return m_nCurrentMode != ModeNew ? m_pNew : nullptr; });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::Key_F2)})
+        press(keys, [this] { return m_nCurrentMode != ModeChange ? m_pChange : nullptr; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { return m_pSaveAs; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { return m_pPrint; });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        press(keys, [this]() -> QPushButton* {
+            return m_nCurrentMode == ModeNew ? m_pNew : m_nCurrentMode == ModeChange ? m_pChange : nullptr;
+        });
+    }
+}
+
+void CQuilletDlg::PlaceWindow()
+{
+    adjustSize();
+    // The first size is the smallest: every field keeps the room it was laid out with.
+    setMinimumSize(size());
+    QByteArray geometry;
+    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) &&
+        restoreGeometry(geometry))
+        return;
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void CQuilletDlg::done(int result)
+{
+    if (m_bStarted) {
+        WriteProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, saveGeometry());
+        WriteProfileBinary(DesktopSettings::Section, DesktopSettings::IssueListColumns,
+                           m_pIssueList->SaveColumnWidths());
+    }
+    QDialog::done(result);
 }
 
 void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
@@ -139,9 +201,7 @@ bool CQuilletDlg::OnInitDialog()
     m_pForm->SetFilterPatterns();
 
     // Visible while the data loads.
-    adjustSize();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    PlaceWindow();
     show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -165,9 +225,12 @@ void CQuilletDlg::InitControls()
 {
     m_pForm->InitBoxesAndLimits();
     m_pIssueList->InsertColumns();
+    QByteArray columns;
+    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::IssueListColumns, columns))
+        m_pIssueList->RestoreColumnWidths(columns);
 }
 
-void CQuilletDlg::RefreshIssueList(bool bReload)
+void CQuilletDlg::RefreshIssueList(bool bReload, bool bKeepUserChoices)
 {
     WaitCursor wait;
     if (bReload) {
@@ -175,7 +238,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
         m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
     }
-    m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
+    m_pForm->FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
 }
 

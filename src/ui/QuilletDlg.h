@@ -33,6 +33,8 @@ public:
 
     // Esc and the close box.
     void reject() override;
+    // The end of the modal run; the window's size, position and column widths are kept for the next.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,11 +47,15 @@ private:
 
     void BuildWindow();
     QPushButton* AddCommandButton(const QString& caption, const char* name, int nCommand);
+    void AddShortcuts();
+    // Where the window was left at the end of the last run, else centred; never below its first size.
+    void PlaceWindow();
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
 
     void InitControls();
-    void RefreshIssueList(bool bReload);
+    // With bKeepUserChoices the three user boxes keep what they show (the criteria of a search).
+    void RefreshIssueList(bool bReload, bool bKeepUserChoices = false);
     void FillIssueRows();
     void OnClickIssueList();
     // The id of the collection element a row shows, or 0 when the row is stale.

@@ -6,6 +6,7 @@
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
+#include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/WaitCursor.h"
@@ -83,8 +84,9 @@ void CQuilletDlg::DispatchCommand(int nCommand)
             SetUpMode(ModeBrowse);
         break;
     case Command::Search:
+        // The user boxes go on showing the criteria that found the list.
         if (SearchIssues())
-            RefreshIssueList(false);
+            RefreshIssueList(false, true);
         break;
     case Command::New:
         if (m_nCurrentMode != ModeNew)
@@ -125,6 +127,9 @@ void CQuilletDlg::DispatchCommand(int nCommand)
         break;
     }
     m_nCurrentMode = m_nNewMode;
+    // The highlighted row is the issue the form shows, and none when it shows none.
+    const bool showsIssue = m_nCurrentMode == ModeView || m_nCurrentMode == ModeChange;
+    m_pIssueList->HighlightIssue(showsIssue ? m_nSelectedIssueID : 0);
 }
 
 void CQuilletDlg::SetUpMode(CommandMode mode)
