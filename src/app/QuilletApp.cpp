@@ -8,6 +8,16 @@
 #include "ui/ConnectionSettingsDlg.h"
 #include "ui/QuilletDlg.h"
 
+namespace {
+
+// A data operation may run off the user-interface thread; the dialog appears on it.
+int AskForConnectionSettings()
+{
+    return UiServices::OnGuiThread(ShowConnectionSettings);
+}
+
+} // namespace
+
 CQuilletApp::CQuilletApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -18,7 +28,7 @@ int CQuilletApp::InitInstance()
     TakeSettingsFolderFromEnvironment();
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
-    SetDefaultConnectionFailedFunction(ShowConnectionSettings);
+    SetDefaultConnectionFailedFunction(AskForConnectionSettings);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);

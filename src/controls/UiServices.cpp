@@ -5,11 +5,13 @@
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace UiServices {
 namespace {
@@ -95,9 +97,22 @@ QString RunSaveFileDialog(const FileDialogRequest& request)
 
 } // namespace
 
+int OnGuiThread(const std::function<int()>& call)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return call();
+    int result = 0;
+    QMetaObject::invokeMethod(application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons)
 {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return static_cast<QMessageBox::StandardButton>(
+            OnGuiThread([&] { return static_cast<int>(ShowMessage(parent, icon, caption, text, buttons)); }));
     if (Installed().message)
         return Installed().message(parent, icon, caption, text, buttons);
     QMessageBox box(icon, caption, text, buttons, parent);

@@ -27,7 +27,12 @@ using MessageHook = std::function<QMessageBox::StandardButton(
 using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
 using OpenHook = std::function<bool(const QString& path)>;
 
-// Shows a modal message box (or hands it to the installed hook) and returns the button chosen.
+// Runs call on the user-interface thread and returns its result; a call from a
+// worker thread (a data operation run off that thread) waits for it there.
+int OnGuiThread(const std::function<int()>& call);
+
+// Shows a modal message box (or hands it to the installed hook) and returns the
+// button chosen; from any thread (the box appears on the user-interface thread).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);

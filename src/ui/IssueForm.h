@@ -48,6 +48,8 @@ public:
     void SetNotesText(const QString& text);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
+    // The field of the attachment names, where files can be dropped.
+    QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;

@@ -6,18 +6,24 @@
 #include "model/Timestamp.h"
 #include "ui/AboutDlg.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
+#include "ui/ProgressRunner.h"
+#include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +62,9 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this,
             [this] { RunCommand([this] { DispatchCommand(Command::Attachments); }); });
+    QLineEdit* names = m_pForm->GetAttachmentNamesField();
+    names->setAcceptDrops(true);
+    names->installEventFilter(this);
     BuildWindow();
 }
 
@@ -285,11 +294,23 @@ void CQuilletDlg::OnClickIssueList()
     }
     WaitCursor wait;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
-    issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
-    issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
     QString blocks;
-    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
-        blocks.clear();
+    // The attachments come with their contents, which may be large.
+    const WorkShown shown{ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(issue->m_nID)};
+    const bool finished = RunWithProgress(this, shown, ProgressDelayMs, [&] {
+        issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
+        issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
+        if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
+            blocks.clear();
+    });
+    if (!finished) {
+        // Stopped by the user: nothing half-read is shown.
+        SelectIssue(0);
+        m_nCurrentMode = ModeView;
+        m_nNewMode = ModeBrowse;
+        DispatchCommand(Command::NoSelection);
+        return;
+    }
     issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
 }
@@ -325,6 +346,35 @@ void CQuilletDlg::ShowAttachmentNames()
 void CQuilletDlg::reject()
 {
     RunCommand([this] { DispatchCommand(Command::Exit); });
+}
+
+bool CQuilletDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pForm->GetAttachmentNamesField())
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Only where the Attachments command works: an issue shown in View or Change mode.
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (m_pForm->GetAttachmentsButton()->isEnabled() && !DroppedFiles(*drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = DroppedFiles(*drop->mimeData());
+        if (m_pForm->GetAttachmentsButton()->isEnabled() && !paths.isEmpty()) {
+            drop->acceptProposedAction();
+            RunCommand([this, paths] { AddDroppedFiles(paths); });
+        }
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 void CQuilletDlg::keyPressEvent(QKeyEvent* event)

@@ -37,6 +37,7 @@ public:
     void done(int result) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -77,6 +78,8 @@ private:
     bool StoreIssue(quint32 nID);
     void SaveTypedNote();
     void OpenAttachments();
+    // Files dropped onto the attachment names are added as the attachments dialog adds them.
+    void AddDroppedFiles(const QStringList& paths);
     void SaveAsHtml();
 
     // Runs one user action; a stored time that cannot be read ends it with a message.

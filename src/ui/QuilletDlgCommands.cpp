@@ -8,6 +8,8 @@
 #include "ui/IssueHtmlExport.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
+#include "ui/ProgressRunner.h"
+#include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/WaitCursor.h"
 
@@ -172,7 +174,10 @@ bool CQuilletDlg::SearchIssues()
     WaitCursor wait;
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
-    if (m_IssueDataList.Search(&criteria))
+    bool found = false;
+    const bool finished = RunWithProgress(this, WorkShown{ProgressTexts::Searching, QString()}, ProgressDelayMs,
+                                          [&] { found = m_IssueDataList.Search(&criteria); });
+    if (found && finished)
         return true;
     // The rows must not outlive the issues they showed.
     FillIssueRows();
@@ -241,6 +246,17 @@ void CQuilletDlg::OpenAttachments()
     CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
     attachments.exec();
     // The dialog changes the issue's attachments directly.
+    ShowAttachmentNames();
+}
+
+void CQuilletDlg::AddDroppedFiles(const QStringList& paths)
+{
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    // The dialog is not shown: its Add does the work and words every refusal.
+    CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
+    attachments.AddFiles(paths);
     ShowAttachmentNames();
 }
 

@@ -8,6 +8,10 @@
 #include "ui/QuilletDlg.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -328,6 +332,42 @@ private slots:
         const QString tip = window.Button(button.toLatin1().constData())->toolTip();
         for (const QString& key : std::as_const(keys))
             QVERIFY2(tip.contains(key), qPrintable(tip));
+    }
+
+    // Onto the Attachments field of an issue shown in View mode: added as the
+    // attachments dialog adds them; in Browse mode the field takes no files.
+    void filesDroppedOntoTheAttachmentsFieldAreAdded()
+    {
+        UiHooks hooks;
+        QTemporaryDir files;
+        QStringList paths;
+        for (const QString& name : {QStringLiteral("first.txt"), QStringLiteral("second.log")}) {
+            QFile file(files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8());
+            paths.append(file.fileName());
+        }
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(paths[0]), QUrl::fromLocalFile(paths[1])});
+        MainWindowDriver window;
+        QLineEdit* field = window.Edit("AttachmentNames");
+        const QPoint centre = field->rect().center();
+
+        QDragEnterEvent refused(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &refused);
+        QVERIFY(!refused.isAccepted());
+
+        window.ClickRow(2);
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(field->text(), QStringLiteral("first.txt second.log"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `issue_id` = 28;")),
+                 QStringLiteral("2"));
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void tabLeavesTheListForTheForm()
