@@ -1,5 +1,6 @@
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
+#include "support/ModalDialogCloser.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -193,18 +195,22 @@ private slots:
         const QColor editable = QApplication::palette(window.Edit("Title")).color(QPalette::Base);
         const QColor readOnly = QApplication::palette(window.Edit("Title")).color(QPalette::Window);
         QVERIFY(editable != readOnly);
-        const auto base = [&](QWidget* field) { return field->palette().color(QPalette::Base); };
+        // The colour painted inside the field, right of its text.
+        const auto base = [&](QWidget* field) {
+            const QImage picture = field->grab().toImage();
+            return picture.pixelColor(picture.width() - 8, picture.height() / 2);
+        };
 
         QCOMPARE(base(window.Edit("Title")), editable);
         QCOMPARE(base(window.Edit("Blocks")), readOnly);
         window.ClickRow(1);
         for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks", "AttachmentNames"})
             QVERIFY2(window.Edit(name)->isReadOnly() && base(window.Edit(name)) == readOnly, name);
-        QCOMPARE(base(window.Notes()), readOnly);
+        QCOMPARE(base(window.Notes()->viewport()), readOnly);
         QCOMPARE(window.Notes()->cursorWidth(), 0);
         window.Press("Change");
         QCOMPARE(base(window.Edit("Title")), editable);
-        QCOMPARE(base(window.Notes()), editable);
+        QCOMPARE(base(window.Notes()->viewport()), editable);
         QVERIFY(window.Notes()->cursorWidth() > 0);
         QCOMPARE(base(window.Edit("Blocks")), readOnly);
     }
@@ -368,6 +374,23 @@ private slots:
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `issue_id` = 28;")),
                  QStringLiteral("2"));
         QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void attachmentRowsAreAsTallAsTheListsRows()
+    {
+        MainWindowDriver window;
+        window.ClickRow(1);
+        int fileRowHeight = 0;
+        {
+            const ModalDialogCloser closer([&](QDialog& dialog) {
+                if (auto* files = dialog.findChild<QTableWidget*>(QStringLiteral("fileList")))
+                    fileRowHeight = files->verticalHeader()->defaultSectionSize();
+            });
+            window.Press("Attachments");
+        }
+        QVERIFY(fileRowHeight > 0);
+        QCOMPARE(fileRowHeight, window.List()->verticalHeader()->defaultSectionSize());
+        QCOMPARE(window.List()->rowHeight(0), window.List()->verticalHeader()->defaultSectionSize());
     }
 
     void tabLeavesTheListForTheForm()
