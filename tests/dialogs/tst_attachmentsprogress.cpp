@@ -3,6 +3,7 @@
 
 #include "model/IssueDataList.h"
 #include "ui/FileAttachmentsDlg.h"
+#include "ui/ProgressRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,10 +15,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -178,6 +181,38 @@ private slots:
         QCOMPARE(m_issue.GetFileList().GetSize(), 0);
         QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("fileList"))->rowCount(), 0);
         QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // What the work asks of the windows is shown on the user-interface thread,
+    // and what it throws reaches the caller.
+    void theWorkMessagesAndFailuresReachTheGuiThread()
+    {
+        UiHooks hooks;
+        QThread* messageThread = nullptr;
+        UiServices::SetMessageHook([&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                       QMessageBox::StandardButtons) {
+            messageThread = QThread::currentThread();
+            hooks.messages.append({QMessageBox::Warning, QString(), text});
+            return QMessageBox::Ok;
+        });
+        QThread* workThread = nullptr;
+        QVERIFY(RunWithProgress(nullptr, WorkShown{QStringLiteral("Testing"), QString()}, ProgressDelayMs, [&] {
+            workThread = QThread::currentThread();
+            UiServices::ShowMessage(nullptr, QMessageBox::Warning, QStringLiteral("Quillet"), QStringLiteral("from the work"));
+        }));
+        QVERIFY(workThread && workThread != QThread::currentThread());
+        QCOMPARE(messageThread, QThread::currentThread());
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].text, QStringLiteral("from the work"));
+
+        bool thrown = false;
+        try {
+            RunWithProgress(nullptr, WorkShown{QStringLiteral("Testing"), QString()}, ProgressDelayMs,
+                            [] { throw std::runtime_error("stopped"); });
+        } catch (const std::runtime_error& error) {
+            thrown = QByteArray(error.what()) == "stopped";
+        }
+        QVERIFY(thrown);
     }
 
     // Two files and a folder dropped at once: both files are added, the folder
