@@ -5,6 +5,7 @@
 #include "support/UiHooks.h"
 
 #include "controls/DesktopSettings.h"
+#include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "ui/QuilletDlg.h"
 
@@ -20,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -391,6 +394,56 @@ private slots:
         QVERIFY(fileRowHeight > 0);
         QCOMPARE(fileRowHeight, window.List()->verticalHeader()->defaultSectionSize());
         QCOMPARE(window.List()->rowHeight(0), window.List()->verticalHeader()->defaultSectionSize());
+    }
+
+    // A search kept waiting by another client's table lock: the progress dialog
+    // appears, and its Cancel stops the statement (the lock is still held then).
+    void searchShowsProgressAndCancelStopsIt()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.Type("Title", QStringLiteral("number"));
+        CDatabaseConnector otherClient;
+        QVERIFY(otherClient.Connect());
+        QVERIFY(otherClient.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
+        bool released = false;
+        // Should the cancel not stop it, the search ends when the lock goes.
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] {
+            released = true;
+            otherClient.Close();
+        });
+        release.start(15000);
+        QString label;
+        bool cancelled = false;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(top);
+                auto* cancel = progress && progress->isVisible() ? progress->findChild<QPushButton*>() : nullptr;
+                if (cancel && !cancelled) {
+                    label = progress->labelText();
+                    cancelled = true;
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                }
+            }
+        });
+        ticker.start();
+        window.Press("Search");
+        ticker.stop();
+        QVERIFY(cancelled);
+        QVERIFY2(label.contains(QStringLiteral("Searching")), qPrintable(label));
+        QVERIFY(!released);
+        otherClient.Close();
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("number"));
+        QCOMPARE(HighlightedId(window), QStringLiteral("ID#"));
+        QVERIFY(hooks.messages.isEmpty());
+        // The window works on: the search runs to its end now.
+        window.Press("Search");
+        QCOMPARE(window.List()->rowCount(), 29);
     }
 
     void tabLeavesTheListForTheForm()
