@@ -1,5 +1,6 @@
 #include "controls/FileDialog.h"
 
+#include "controls/FileDialogTexts.h"
 #include "controls/UiServices.h"
 
 #include <QDialogButtonBox>
@@ -94,8 +95,7 @@ void CFileDialog::accept()
         return;
     }
     if (acceptMode() == AcceptSave && QFileInfo::exists(literal)) {
-        const QString question =
-            tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(literal).fileName());
+        const QString question = FileDialogTexts::ReplaceQuestion.arg(QFileInfo(literal).fileName());
         if (UiServices::ShowMessage(this, QMessageBox::Warning, windowTitle(), question,
                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;

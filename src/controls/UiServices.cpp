@@ -110,7 +110,7 @@ int OnGuiThread(const std::function<int()>& call)
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons)
 {
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         return static_cast<QMessageBox::StandardButton>(
             OnGuiThread([&] { return static_cast<int>(ShowMessage(parent, icon, caption, text, buttons)); }));
     if (Installed().message)

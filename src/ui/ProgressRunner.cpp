@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QTimer>
 
 #include <exception>
@@ -47,8 +48,16 @@ protected:
         default:
             return false;
         }
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && m_HeldWindows.contains(widget->window());
+        const QWidget* widget = qobject_cast<QWidget*>(watched);
+        // A shortcut is delivered to its QShortcut, a child of the window it serves.
+        if (const auto* shortcut = qobject_cast<QShortcut*>(watched))
+            widget = qobject_cast<const QWidget*>(shortcut->parent());
+        if (!widget || !m_HeldWindows.contains(widget->window()))
+            return false;
+        // Taken as overridden, a key starts no shortcut; the key itself is then dropped.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return true;
     }
 
 private:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the progress dialog.
 namespace ProgressTexts {
-inline const QString Caption = QStringLiteral("Quillet");
+inline const QString Caption = QString::fromUtf16(Product::Name);
 // %1 the action, %2 what it acts on.
 inline const QString Doing = QStringLiteral("%1 %2 ...");
 inline const QString DoingAlone = QStringLiteral("%1 ...");

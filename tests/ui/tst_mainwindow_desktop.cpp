@@ -402,6 +402,7 @@ private slots:
     {
         UiHooks hooks;
         MainWindowDriver window;
+        QApplication::setActiveWindow(&window.Window());
         window.Type("Title", QStringLiteral("number"));
         CDatabaseConnector otherClient;
         QVERIFY(otherClient.Connect());
@@ -417,9 +418,17 @@ private slots:
         release.start(15000);
         QString label;
         bool cancelled = false;
+        bool keysPressed = false;
         QTimer ticker;
         ticker.setInterval(10);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
+            // While the search runs, before its dialog shows: the window takes no command.
+            if (!keysPressed) {
+                keysPressed = true;
+                QTest::keyClick(window.Edit("Title"), Qt::Key_N, Qt::ControlModifier);
+                QTest::keyClick(window.Edit("Title"), Qt::Key_X);
+                QTest::mouseClick(window.Button("Refresh"), Qt::LeftButton);
+            }
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 auto* progress = qobject_cast<QProgressDialog*>(top);
                 auto* cancel = progress && progress->isVisible() ? progress->findChild<QPushButton*>() : nullptr;
@@ -433,6 +442,7 @@ private slots:
         ticker.start();
         window.Press("Search");
         ticker.stop();
+        QVERIFY(keysPressed);
         QVERIFY(cancelled);
         QVERIFY2(label.contains(QStringLiteral("Searching")), qPrintable(label));
         QVERIFY(!released);
