@@ -37,7 +37,7 @@ namespace Texts = QuilletDlgTexts;
 namespace {
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint;
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)

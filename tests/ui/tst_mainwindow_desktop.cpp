@@ -225,6 +225,7 @@ private slots:
         const QSize first = dialog.size();
         QCOMPARE(dialog.minimumSize(), first);
         QVERIFY(dialog.maximumSize().width() > first.width());
+        QVERIFY(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
         const QSize list = window.List()->size();
         const QSize notes = window.Notes()->size();
         const QSize product = window.Edit("Product")->size();
