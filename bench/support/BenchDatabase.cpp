@@ -1,8 +1,8 @@
-#include "BenchDatabase.h"
+#include "support/BenchDatabase.h"
 
 #include "db/DatabaseConnector.h"
-#include "db/Password.h"
 #include "db/ProfileStore.h"
+#include "db/ConnectionStatements.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,6 +10,8 @@
 #include <memory>
 
 namespace BenchDatabase {
+
+namespace {
 
 QString Port()
 {
@@ -21,6 +23,14 @@ QString Password()
     return qEnvironmentVariable("QUILLET_BENCH_DB_PASSWORD");
 }
 
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
 QString Problem()
 {
     if (Port().isEmpty() || Password().isEmpty())
@@ -28,20 +38,38 @@ QString Problem()
     return QString();
 }
 
-void Use(const QString& database)
+QString SettingsFolder()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
-    if (!folder) {
-        folder = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder->path());
+    return Folder().path();
+}
+
+void Use(const Database& database)
+{
+    static bool prepared = false;
+    if (!prepared) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder().path());
         SetRegistryKey(QStringLiteral("Orvane"));
         SetDefaultConnectionFailedFunction(nullptr);
-        WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1"));
-        WriteProfileString(Profile::Section, QStringLiteral("hostport"), Port());
-        WriteProfileString(Profile::Section, QStringLiteral("username"), QStringLiteral("root"));
-        SavePassword(Password());
+        prepared = true;
     }
-    WriteProfileString(Profile::Section, QStringLiteral("database"), database);
+    ConnectionSettings settings;
+    settings.hostName = QStringLiteral("127.0.0.1");
+    settings.hostPort = Port();
+    settings.database = database.name;
+    settings.userName = QStringLiteral("root");
+    settings.password = Password();
+    CDatabaseConnector::WriteSettings(settings);
+}
+
+Floor::Link FloorLink()
+{
+    const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
+    return Floor::Link{connection.toStdU16String(), Narrow(QString::fromUtf16(Sql::AllowBackslashEscapes))};
+}
+
+std::string Narrow(const QString& text)
+{
+    return text.toStdString();
 }
 
 } // namespace BenchDatabase

@@ -1,23 +1,48 @@
 #pragma once
 
+#include "floor/FloorOperations.h"
+
 #include <QString>
+
+#include <string>
 
 // The private server that scripts/bench starts and seeds (scripts/seed-bench-db),
 // found through QUILLET_BENCH_DB_PORT and QUILLET_BENCH_DB_PASSWORD (user root,
 // host 127.0.0.1).
 namespace BenchDatabase {
 
-inline const QString Large = QStringLiteral("QuilletBench");       // 1,000,000 notes
-inline const QString Small = QStringLiteral("QuilletBenchSmall");  // 1,000 notes
-inline constexpr quint32 SelectedIssue = 100000;                   // 50 notes, 5 attachments of 16 MiB in all
+struct Database {
+    QString name;
+    quint32 issues;
+    const char* label;
+};
+
+inline const Database Issues1k{QStringLiteral("QuilletBench1k"), 1000, "1k issues, 1k notes"};
+inline const Database Issues100k{QStringLiteral("QuilletBench100k"), 100000, "100k issues, 1M notes"};
+inline const Database Issues1M{QStringLiteral("QuilletBench1M"), 1000000, "1M issues, 1k notes"};
+
+// The clicked issues of a database: the newest has 5 attachments of 16 MiB in all
+// (only in Issues100k), the one before it a thread of 50 notes and 3 small files.
+inline quint32 BigIssue(const Database& database) { return database.issues; }
+inline quint32 RealisticIssue(const Database& database) { return database.issues - 1; }
+// Attachments stored by the benchmark go to an issue of their own, so they can be removed.
+inline quint32 ScratchIssue(const Database& database) { return database.issues + 1; }
 
 // Empty when the server is known, else what is missing.
 QString Problem();
-QString Port();
-QString Password();
 
 // Points the client's settings (a private settings folder for this process) at
-// the named database, so the next data operation connects to it.
-void Use(const QString& database);
+// the database, so the next data operation connects to it, the same way the
+// connection settings dialog stores them.
+void Use(const Database& database);
+// The settings folder Use writes to (for programs started by the benchmark).
+QString SettingsFolder();
+
+// What the floor needs to reach the database the client's settings point at:
+// the client's connection string and its session set-up statement.
+Floor::Link FloorLink();
+
+// A statement text for the floor's narrow calls.
+std::string Narrow(const QString& text);
 
 } // namespace BenchDatabase

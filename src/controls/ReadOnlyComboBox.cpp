@@ -1,14 +1,32 @@
 #include "controls/ReadOnlyComboBox.h"
 
 #include <QEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 CReadOnlyComboBox::CReadOnlyComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // The field is given directly: setEditable(true) would also build the list's popup
+    // window at once, a good part of the main window's start, rather than when the list
+    // first opens.
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    setLineEdit(field);
     // Enter in the field would otherwise add its text to the list.
     setInsertPolicy(QComboBox::NoInsert);
     OnEnable();
+}
+
+void CReadOnlyComboBox::showPopup()
+{
+    // What setEditable(true) gives the list of an editable box in a style with popup lists.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QComboBox::showPopup();
 }
 
 void CReadOnlyComboBox::changeEvent(QEvent* event)

@@ -13,6 +13,8 @@ class CReadOnlyComboBox : public QComboBox
 public:
     explicit CReadOnlyComboBox(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -8,7 +8,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -88,6 +90,35 @@ QString ChooseMySqlDriver(const QStringList& drivers)
     return best;
 }
 
+// The database type and connection string of the stored settings, read once and
+// again only after the settings were written (the settings dialog, the set-up):
+// reading them costs a parse of the settings file per entry and the password's decryption.
+struct StoredConnection {
+    quint64 generation = 0;
+    bool read = false;
+    quint32 databaseType = 7;
+    quint32 loginTimeout = 0;
+    QString connectionString;
+};
+
+// A copy, since a connection may also be opened off the user-interface thread.
+StoredConnection CurrentConnection(quint32 loginTimeout)
+{
+    static std::mutex guard;
+    static StoredConnection stored;
+    const std::lock_guard<std::mutex> lock(guard);
+    const quint64 generation = ProfileGeneration();
+    if (!stored.read || stored.generation != generation || stored.loginTimeout != loginTimeout) {
+        stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        stored.connectionString = CDatabaseConnector::BuildConnectionString(
+            stored.databaseType, CDatabaseConnector::ReadSettings(), loginTimeout);
+        stored.loginTimeout = loginTimeout;
+        stored.generation = generation;
+        stored.read = true;
+    }
+    return stored;
+}
+
 } // namespace
 
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
@@ -158,9 +189,9 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
 bool CDatabaseConnector::Connect()
 {
     for (;;) {
-        m_nDatabaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        const QString connectionString = BuildConnectionString(m_nDatabaseType, ReadSettings(), m_nLoginTimeout);
-        if (DriverConnect(connectionString))
+        const StoredConnection stored = CurrentConnection(m_nLoginTimeout);
+        m_nDatabaseType = stored.databaseType;
+        if (DriverConnect(stored.connectionString))
             return true;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
             return false;
@@ -207,7 +238,62 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
     const RunningStatement running(m_hStmt.Get());
     if (!running.MayRun())
         return false;
-    const SQLRETURN result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+}
+
+bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
+{
+    m_nRowCount = 0;
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+        return false;
+    SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
+    if (IsOperationCancelled())
+        return false;
+    // Data at execution: the driver asks for the bytes after the statement is prepared.
+    SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter.size()));
+    SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter.size(), 1)), 0,
+                                        nullptr, 0, &length);
+    if (SQL_SUCCEEDED(result))
+        result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+    while (result == SQL_NEED_DATA) {
+        SQLPOINTER token = nullptr;
+        {
+            // With the data complete the driver runs the statement: another thread may stop that.
+            const RunningStatement running(m_hStmt.Get());
+            result = running.MayRun() ? SQLParamData(m_hStmt.Get(), &token) : SQL_ERROR;
+        }
+        if (result == SQL_ERROR && IsOperationCancelled())
+            SQLCancel(m_hStmt.Get());
+        if (result == SQL_NEED_DATA && !SendParameter(parameter)) {
+            SQLCancel(m_hStmt.Get());
+            result = SQL_ERROR;
+        }
+    }
+    SQLFreeStmt(m_hStmt.Get(), SQL_RESET_PARAMS);
+    return FinishExecution(result);
+}
+
+bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
+{
+    // Parts of 1 MiB: the driver library copies each part into a packet of its own.
+    constexpr qsizetype PartLength = 1 << 20;
+    qsizetype sent = 0;
+    do {
+        // A cancel is taken between the parts, on this thread, where the driver is not busy.
+        if (IsOperationCancelled())
+            return false;
+        const qsizetype part = std::min(PartLength, parameter.size() - sent);
+        if (!SQL_SUCCEEDED(SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent,
+                                      static_cast<SQLLEN>(part))))
+            return false;
+        sent += part;
+    } while (sent < parameter.size());
+    return true;
+}
+
+bool CDatabaseConnector::FinishExecution(SQLRETURN result)
+{
     if (!SQL_SUCCEEDED(result))
         return false;
     SQLLEN rows = 0;

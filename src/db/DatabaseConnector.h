@@ -2,6 +2,7 @@
 
 #include "db/OdbcHandle.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Called after a failed connection attempt; 1 means "settings changed, try again".
@@ -30,11 +31,15 @@ public:
     CDatabaseConnector(const CDatabaseConnector&) = delete;
     CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
 
-    // Reads the stored settings, connects, and asks the failure function on failure.
+    // Connects with the stored settings (read on first use and again only after they
+    // were written through the settings store), and asks the failure function on failure.
     bool Connect();
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
     bool ExecuteSQL(const QString& statement);
+    // The same for a statement with one binary parameter (its one ?), whose bytes
+    // are sent a part at a time, so neither they nor a text of them are copied whole.
+    bool ExecuteSQL(const QString& statement, const QByteArray& parameter);
     void Close();
 
     bool IsConnected() const { return m_bConnected; }
@@ -60,6 +65,8 @@ public:
 private:
     void ReleaseConnection();
     void AllowBackslashEscapes();
+    bool FinishExecution(SQLRETURN result);
+    bool SendParameter(const QByteArray& parameter);
 
     // Declared so that they are released statement first, environment last.
     EnvironmentHandle m_hEnv;

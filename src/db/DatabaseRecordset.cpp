@@ -72,7 +72,20 @@ bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, quint32& value)
 
 bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, QString& value)
 {
-    return GetLongText(column, ShortTextLength, value);
+    // Narrow reads take the driver's UTF-8 as it is; a wide read would convert every cell.
+    char text[ShortTextBytes];
+    SQLLEN indicator = 0;
+    const SQLRETURN result = SQLGetData(m_hStmt.Get(), column, SQL_C_CHAR, text, sizeof text, &indicator);
+    if (!SQL_SUCCEEDED(result) || indicator == SQL_NULL_DATA)
+        return false;
+    const qsizetype length =
+        indicator == SQL_NO_TOTAL ? ShortTextBytes - 1 : std::min<qsizetype>(indicator, ShortTextBytes - 1);
+    QString decoded = QString::fromUtf8(text, length);
+    if (decoded.size() > ShortTextLength)
+        decoded.truncate(ShortTextLength);
+    DropSplitPair(decoded);
+    value = std::move(decoded);
+    return true;
 }
 
 bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, SQL_TIMESTAMP_STRUCT& value)
@@ -128,39 +141,25 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
     return true;
 }
 
-bool CDatabaseRecordset::GetLongBinary(SQLUSMALLINT column, qsizetype maxLength, QByteArray& value)
+bool CDatabaseRecordset::GetLongBinaryLength(SQLUSMALLINT column, qsizetype& length)
 {
-    // A read into no room tells the whole length without copying anything.
+    // A read into no room tells the whole length without taking anything.
     char probe = 0;
     SQLLEN indicator = 0;
     const SQLRETURN result = SQLGetData(m_hStmt.Get(), column, SQL_C_BINARY, &probe, 0, &indicator);
     if (!SQL_SUCCEEDED(result) || indicator == SQL_NULL_DATA)
         return false;
-    if (result == SQL_SUCCESS || indicator == 0) {
-        value.clear();
-        return true;
-    }
+    length = result == SQL_SUCCESS ? 0 : indicator == SQL_NO_TOTAL ? -1 : qsizetype(indicator);
+    return true;
+}
 
-    // Without a total the block grows a part at a time, so the bound stays a bound and not an allocation.
-    constexpr qsizetype PartLength = 1 << 20;
-    const bool knownLength = indicator != SQL_NO_TOTAL;
-    const qsizetype wanted = knownLength ? std::min<qsizetype>(indicator, maxLength) : maxLength;
-    QByteArray bytes;
-    qsizetype filled = 0;
-    while (filled < wanted) {
-        const qsizetype room = knownLength ? wanted - filled : std::min(PartLength, wanted - filled);
-        bytes.resize(filled + room);
-        SQLLEN partIndicator = 0;
-        const SQLRETURN partResult = SQLGetData(m_hStmt.Get(), column, SQL_C_BINARY, bytes.data() + filled,
-                                                static_cast<SQLLEN>(room), &partIndicator);
-        if (!SQL_SUCCEEDED(partResult) || partIndicator == SQL_NULL_DATA)
-            break;
-        filled += partIndicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, partIndicator);
-        if (partResult == SQL_SUCCESS)
-            break;
-    }
-    bytes.truncate(filled);
-    value = std::move(bytes);
+bool CDatabaseRecordset::GetLongBinaryPart(SQLUSMALLINT column, char* part, qsizetype room, qsizetype& filled)
+{
+    SQLLEN indicator = 0;
+    const SQLRETURN result = SQLGetData(m_hStmt.Get(), column, SQL_C_BINARY, part, SQLLEN(room), &indicator);
+    if (!SQL_SUCCEEDED(result) || indicator == SQL_NULL_DATA)
+        return false;
+    filled = indicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, indicator);
     return true;
 }
 

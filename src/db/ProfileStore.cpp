@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,12 @@ QString& CompanyKey()
 {
     static QString company;
     return company;
+}
+
+std::atomic<quint64>& Generation()
+{
+    static std::atomic<quint64> generation = 0;
+    return generation;
 }
 
 QSettings OpenStore()
@@ -41,6 +49,7 @@ void CreatePrivately(const QString& path)
 
 bool Write(const QString& key, const QVariant& value)
 {
+    ++Generation();
     QSettings store = OpenStore();
     CreatePrivately(store.fileName());
     const mode_t previousMask = ::umask(077);
@@ -56,6 +65,12 @@ bool Write(const QString& key, const QVariant& value)
 void SetRegistryKey(const QString& company)
 {
     CompanyKey() = company;
+    ++Generation();
+}
+
+quint64 ProfileGeneration()
+{
+    return Generation();
 }
 
 void TakeSettingsFolderFromEnvironment()
@@ -64,8 +79,10 @@ void TakeSettingsFolderFromEnvironment()
         return;
     const QString folder = qEnvironmentVariable(SettingsFolderVariable);
     qunsetenv(SettingsFolderVariable);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+        ++Generation();
+    }
 }
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)

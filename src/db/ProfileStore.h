@@ -36,5 +36,9 @@ bool WriteProfileBinary(const QString& section, const QString& entry, const QByt
 // scope so that an administrator can deploy one, and defaults to the application's name.
 QString GetKeyPassphrase();
 
+// Changes with every write through this store and every change of its root, so
+// that a reader may keep what it read until then.
+quint64 ProfileGeneration();
+
 // Path of the user's settings file.
 QString ProfileFileName();

@@ -12,6 +12,7 @@ QString EscapeSQLString(QStringView text);
 // backslash, a backslash becomes four, so every character matches literally.
 QString EscapeSQLLike(QStringView text);
 
+// The whole-block forms of the hex codec (db/HexCodec.h).
 // Bytes -> UTF-16 text of upper-case hex digits (two units per byte, high nibble
 // first) followed by a zero unit; the block's size counts the text's bytes
 // without the terminator (4 per input byte). Fails only on a missing block.
@@ -19,10 +20,3 @@ bool BinaryToHex(const QByteArray* input, QByteArray* output);
 // The inverse: units outside "0123456789ABCDEF" count as 255, a zero unit as 16;
 // each byte is (high * 16 + low) modulo 256. Size = input size / 4.
 bool HexToBinary(const QByteArray* input, QByteArray* output);
-
-// Writing digits into a raw buffer, for the statement builder, so that large
-// contents are not copied once more.
-void WriteHexDigits(const uchar* bytes, qsizetype count, char16_t* digits);
-// Reading digits stored one byte each (contents read as bytes, not as text) into
-// a raw buffer, for the content readers.
-void ReadHexDigits(const char* digits, qsizetype count, uchar* bytes);

@@ -1,5 +1,6 @@
 #include "db/SqlFormat.h"
 
+#include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 
 #include <charconv>

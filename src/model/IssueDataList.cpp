@@ -10,6 +10,8 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
+#include <QHash>
+
 #include <utility>
 
 namespace {
@@ -102,6 +104,16 @@ bool CIssueDataList::LoadIssues(const QString& query)
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
     if (!m_listUsers.LoadAll())
         return false;
+    // Three users per row: found by id in a table made once, not by a walk through the list
+    // (the first user of an id, as FindUserByID finds it).
+    QHash<quint32, const CIssueUserItem*> usersById;
+    usersById.reserve(m_listUsers.GetSize());
+    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
+        const CIssueUserItem* user = m_listUsers.GetAt(index);
+        if (user && !usersById.contains(user->m_nID))
+            usersById.insert(user->m_nID, user);
+    }
+    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
     return ReadRows(query, [&](CDatabaseRecordset& reader) {
         auto item = std::make_unique<CIssueDataItem>();
         quint32 reporterId = 0;
@@ -129,9 +141,9 @@ bool CIssueDataList::LoadIssues(const QString& query)
         item->SetDistribution(text(IssueColumn::Distribution));
         reader.GetFieldValue(IssueColumn::Modified, stamp);
         item->m_timeModified = TimestampToTime(stamp);
-        item->SetReporter(m_listUsers.FindUserByID(reporterId));
-        item->SetResolver(m_listUsers.FindUserByID(resolverId));
-        item->SetConfirmer(m_listUsers.FindUserByID(confirmerId));
+        item->SetReporter(userOf(reporterId));
+        item->SetResolver(userOf(resolverId));
+        item->SetConfirmer(userOf(confirmerId));
         m_arrIssues.push_back(std::move(item));
     });
 }

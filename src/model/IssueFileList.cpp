@@ -29,25 +29,6 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
     return limit;
 }
 
-quint64 DecimalDigits(quint64 value)
-{
-    return static_cast<quint64>(QString::number(value).size());
-}
-
-// The size of the largest content whose statement fits in limit bytes, given
-// the statement's length without the content's digits and without the size,
-// which the statement also holds, in decimal.
-quint64 LargestFittingContent(quint64 lengthWithoutSize, quint64 limit)
-{
-    quint64 largest = 0;
-    for (quint64 digits = 1; digits <= 20 && lengthWithoutSize + digits <= limit; ++digits) {
-        const quint64 size = (limit - lengthWithoutSize - digits) / 2;
-        if (DecimalDigits(size) <= digits)
-            largest = std::max(largest, size);
-    }
-    return largest;
-}
-
 // The cancel may have come after the insert got through (then perhaps stopping
 // the read-back of its id): the connection's last inserted row, if any, goes.
 // The connection is the operation's own, so that row can only be this store's.
@@ -106,32 +87,25 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     const QByteArray none;
     const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
-    const QString name = EscapeSQLString(file.GetFileName());
-    const auto statementFor = [&](const QByteArray& bytes) {
-        return FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, author->m_nID, name, file.m_nSize,
-                                           HexDigits{bytes}});
-    };
+    const QString statement = FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, author->m_nID,
+                                                          EscapeSQLString(file.GetFileName()), file.m_nSize});
 
     CDatabaseConnector db;
     if (!db.Connect())
         return false;
-    // Measured as the server counts its packet (the command byte, then the text in
-    // UTF-8) before the digits are built, so a file the server would refuse costs
-    // neither the memory nor the transfer.
-    const quint64 lengthWithoutDigits = 1 + static_cast<quint64>(statementFor(none).toUtf8().size());
-    const quint64 length = lengthWithoutDigits + 2 * quint64(content.size());
+    // The server writes the bytes as hex digits, two per byte, and keeps no text
+    // longer than its packet limit (a longer one would be stored as NULL), so a
+    // file whose digits would not fit is refused before anything is sent.
+    const quint64 length = 2 * quint64(content.size());
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
-        if (reason) {
-            const quint64 largest =
-                LargestFittingContent(lengthWithoutDigits - DecimalDigits(file.m_nSize), limit);
-            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(largest);
-        }
+        if (reason)
+            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(limit / 2);
         return false;
     }
 
     const bool stored =
-        InsertAndReadBack(db, statementFor(content), TableName::File, file.m_nID, &file.m_timeModified);
+        InsertAndReadBack(db, statement, TableName::File, file.m_nID, &file.m_timeModified, &content);
     if (IsOperationCancelled()) {
         TakeBackCancelledInsert(db);
         file.m_nID = 0;

@@ -6,9 +6,9 @@
 #include "model/Timestamp.h"
 
 bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
-                       qint64* modified)
+                       qint64* modified, const QByteArray* parameter)
 {
-    if (!db.ExecuteSQL(statement))
+    if (!(parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)))
         return false;
     quint32 newId = 0;
     {

@@ -83,8 +83,10 @@ inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u,
 inline constexpr char16_t SelectFiles[] =
     u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNCOMPRESS(`content`) FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `modified`;";
+// The file's bytes are the one parameter, streamed to the server, which writes
+// them as the same upper-case hex digits a note's statement carries.
 inline constexpr char16_t InsertFile[] =
-    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS('%s'));";
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));";
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";

@@ -203,13 +203,17 @@ void CIssueForm::InitBoxesAndLimits()
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
 {
+    QStringList names;
+    names.reserve(users.GetSize());
+    for (int index = 0; index < users.GetSize(); ++index) {
+        if (const CIssueUserItem* user = users.GetAt(index))
+            names.append(user->GetFullName());
+    }
+    // All rows in one insertion: one at a time, each row would be announced and laid out on its own.
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
         const QString chosen = box->currentText();
         box->clear();
-        for (int index = 0; index < users.GetSize(); ++index) {
-            if (const CIssueUserItem* user = users.GetAt(index))
-                box->addItem(user->GetFullName());
-        }
+        box->addItems(names);
         box->setCurrentIndex(keepChoices ? std::max(box->findText(chosen, Qt::MatchExactly), 0) : 0);
     }
 }

@@ -72,9 +72,8 @@ void CIssueListCtrl::InsertColumns()
     }
 }
 
-void CIssueListCtrl::InsertIssueRow(int row, const CIssueDataItem& issue)
+void CIssueListCtrl::SetIssueRow(int row, const CIssueDataItem& issue)
 {
-    insertRow(row);
     const QString assignee = issue.GetResolver() ? issue.GetResolver()->GetFullName() : QString();
     const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(),
                                        GetStatusText(issue.m_nStatus), GetImportanceText(issue.m_nImportance),

@@ -18,8 +18,8 @@ public:
 
     // The five columns with their headers, widths and alignments.
     void InsertColumns();
-    // Row index of the issue; the id is kept with the row to check it later.
-    void InsertIssueRow(int row, const CIssueDataItem& issue);
+    // Fills an existing row with the issue; the id is kept with the row to check it later.
+    void SetIssueRow(int row, const CIssueDataItem& issue);
     // The first selected row, or -1.
     int GetSelectedRow() const;
     // The issue id shown in a row, or 0 when there is no such row.

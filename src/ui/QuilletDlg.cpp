@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Texts = QuilletDlgTexts;
 
 namespace {
@@ -254,8 +256,10 @@ void CQuilletDlg::RefreshIssueList(bool bReload, bool bKeepUserChoices)
 void CQuilletDlg::FillIssueRows()
 {
     m_pIssueList->setRowCount(0);
+    // The rows are made in one step and then filled, not inserted one by one.
+    m_pIssueList->setRowCount(m_IssueDataList.GetSize());
     for (int index = 0; index < m_IssueDataList.GetSize(); ++index)
-        m_pIssueList->InsertIssueRow(index, *m_IssueDataList.GetAt(index));
+        m_pIssueList->SetIssueRow(index, *m_IssueDataList.GetAt(index));
 }
 
 quint32 CQuilletDlg::IssueIdAtRow(int row) const

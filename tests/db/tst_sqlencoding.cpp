@@ -1,5 +1,6 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/Statements.h"

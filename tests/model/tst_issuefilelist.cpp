@@ -267,11 +267,11 @@ private slots:
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
     }
 
-    // The limit is the server's max_allowed_packet; the statement counts as the
-    // server receives it: one command byte, then the text in UTF-8. A file whose
-    // statement just fits is stored; one byte more is refused before anything is
-    // sent, with the file's size and the size of the largest file that fits,
-    // which is then stored while one byte more is refused.
+    // The limit is the server's max_allowed_packet: the server writes the file's
+    // bytes as hex digits, two per byte, and keeps no longer text. A file whose
+    // digits just fit is stored; a byte more is refused before anything is sent,
+    // with the file's size and the size of the largest file that fits, which is
+    // then stored while one byte more is refused.
     void fileBeyondTheServersLimitIsRefused_data()
     {
         QTest::addColumn<qint64>("excess");
@@ -285,24 +285,9 @@ private slots:
         QFETCH(qint64, excess);
         const qint64 limit = TestDatabase::QueryValue(QStringLiteral("SELECT @@max_allowed_packet;")).toLongLong();
         QVERIFY(limit > 0);
-        // The name's UTF-8 form is longer than its characters; one more or less
-        // character sets the statement's parity.
-        QString name = QStringLiteral("Größe – 大.bin");
-        const auto packetWithoutDigits = [&](qint64 size) {
-            return 1 + QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, 7, %1, '%2', %3, NOW(), COMPRESS(''));")
-                .arg(m_author.GetID())
-                .arg(name)
-                .arg(size)
-                .toUtf8()
-                .size();
-        };
-        const qint64 wanted = limit + excess;
-        qint64 size = (wanted - packetWithoutDigits(wanted / 2)) / 2;
-        if (packetWithoutDigits(size) + 2 * size != wanted) {
-            name += u'x';
-            size = (wanted - packetWithoutDigits(size)) / 2;
-        }
-        QCOMPARE(packetWithoutDigits(size) + 2 * size, wanted);
+        const qint64 size = limit / 2 + excess;
+        const qint64 wanted = 2 * size;
+        const QString name = QStringLiteral("Größe – 大.bin");
 
         CIssueFileList list;
         CIssueFileItem file = NewFile(name, QByteArray(size, '\0'));
@@ -313,6 +298,10 @@ private slots:
             QVERIFY(reason.isEmpty());
             QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("`filesize`"), file.m_nID).toLongLong(),
                      size);
+            // Every digit is stored: a text beyond the limit would have become NULL.
+            QCOMPARE(RowValue(QStringLiteral("IssueFile"), QStringLiteral("LENGTH(UNCOMPRESS(`content`))"), file.m_nID)
+                         .toLongLong(),
+                     wanted);
             QCOMPARE(list.GetSize(), 1);
         } else {
             QVERIFY(!stored);

@@ -203,7 +203,8 @@ private slots:
         QCOMPARE(Blocks(2), QList<quint32>());
     }
 
-    // Contents travel as hex digits through COMPRESS and come back the same.
+    // Contents travel as hex digits through COMPRESS (a file's bytes as the parameter
+    // the server turns into them) and come back the same.
     void contents()
     {
         QByteArray file(256 * 64, '\0');
@@ -217,8 +218,8 @@ private slots:
         QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, {TableName::Note, 9u, 1u, noteSize, HexDigits{note}})));
         QCOMPARE(LastId(TableName::Note), 1u);
         QVERIFY(HasModified(TableName::Note, 1));
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(
-            Sql::InsertFile, {TableName::File, 9u, 1u, EscapeSQLString(u"it's.bin"), fileSize, HexDigits{file}})));
+        QVERIFY(m_connector.ExecuteSQL(
+            FormatSQL(Sql::InsertFile, {TableName::File, 9u, 1u, EscapeSQLString(u"it's.bin"), fileSize}), file));
         QCOMPARE(LastId(TableName::File), 1u);
         QVERIFY(HasModified(TableName::File, 1));
 
