@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     // Nobody is there to answer a message box: it is printed instead.
     UiServices::InstallNoticeHandler();
     UiServices::SetMessageHook([](QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                  QMessageBox::StandardButtons) {
+                                  QMessageBox::StandardButtons, const QString&) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         return QMessageBox::Ok;
     });

@@ -11,9 +11,9 @@
 namespace {
 
 // A data operation may run off the user-interface thread; the dialog appears on it.
-int AskForConnectionSettings()
+int AskForConnectionSettings(const DatabaseError& failure)
 {
-    return UiServices::OnGuiThread(ShowConnectionSettings);
+    return UiServices::OnGuiThread([&failure] { return ShowConnectionSettings(failure); });
 }
 
 } // namespace

@@ -9,19 +9,19 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 
-#include <boost/regex.hpp>
+#include <boost/regex/icu.hpp>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 namespace FilterEdit {
@@ -40,14 +40,16 @@ constexpr int kTextHorizontalInset = 2;
 constexpr int kTextVerticalInset = 1;
 constexpr int kCursorRoom = 2;
 
-// Matching can give up on pathological texts (Boost's complexity limit); that counts as no match.
-bool RegExMatch(const boost::wregex& expression, const QString& text, boost::match_flag_type flags)
+// The text is matched as Unicode characters, so \w and the other classes take letters and digits of
+// every script. Matching can give up on pathological texts (Boost's complexity limit) and refuses a
+// half surrogate pair (a text cut at the field's limit); both count as no match.
+bool RegExMatch(const boost::u32regex& expression, const QString& text, boost::match_flag_type flags)
 {
-    const std::wstring subject = text.toStdWString();
-    boost::wsmatch what;
+    const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
+    boost::match_results<const UChar*> what;
     try {
-        return boost::regex_match(subject, what, expression, flags);
-    } catch (const std::runtime_error&) {
+        return boost::u32regex_match(begin, begin + text.size(), what, expression, flags);
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -55,30 +57,39 @@ bool RegExMatch(const boost::wregex& expression, const QString& text, boost::mat
 } // namespace
 
 struct CBaseEdit::CompiledRegEx {
-    boost::wregex expression;
+    boost::u32regex expression;
 };
 
-// Carries the checks of every change QLineEdit makes through its own editing paths: QLineEdit
-// applies a change, asks the validator, and undoes the change itself when the answer is Invalid.
-class CBaseEdit::CChangeValidator final : public QValidator
+// The hidden copy on which a change is tried out: QLineEdit's own editing computes the text the
+// change would give, and this control's text stays untouched until the answer is known.
+class CBaseEdit::CProbeEdit final : public QLineEdit
 {
 public:
-    explicit CChangeValidator(CBaseEdit& edit) : QValidator(&edit), m_rEdit(edit) {}
+    using QLineEdit::inputMethodEvent;
+    using QLineEdit::keyPressEvent;
 
-    State validate(QString& text, int&) const override
+    void Load(const CBaseEdit& edit, const EditState& state)
     {
-        const bool accepted = m_rEdit.AcceptsChange(text, m_rEdit.m_eRule);
-        m_rEdit.m_bRefusalPending = !accepted;
-        return accepted ? Acceptable : Invalid;
+        setMaxLength(edit.maxLength());
+        setReadOnly(edit.isReadOnly());
+        setEchoMode(edit.echoMode());
+        setText(state.text);
+        SetSelection(*this, state);
     }
 
-private:
-    CBaseEdit& m_rEdit;
+    static void SetSelection(QLineEdit& edit, const EditState& state)
+    {
+        if (state.selectionLength == 0)
+            edit.setCursorPosition(state.cursor);
+        else if (state.cursor == state.selectionStart)
+            edit.setSelection(state.selectionStart + state.selectionLength, -state.selectionLength);
+        else
+            edit.setSelection(state.selectionStart, state.selectionLength);
+    }
 };
 
-CBaseEdit::CBaseEdit(QWidget* parent) : QLineEdit(parent)
+CBaseEdit::CBaseEdit(QWidget* parent) : QLineEdit(parent), m_pProbe(std::make_unique<CProbeEdit>())
 {
-    setValidator(new CChangeValidator(*this));
     setTextMargins(0, 0, 0, kMarkRoom);
     connect(this, &QLineEdit::textChanged, this, &CBaseEdit::OnTextChanged);
 }
@@ -88,8 +99,9 @@ CBaseEdit::~CBaseEdit() = default;
 bool CBaseEdit::SetRegEx(const QString& pattern)
 {
     try {
-        m_pRegEx = std::make_unique<CompiledRegEx>(
-            CompiledRegEx{boost::wregex(pattern.toStdWString(), boost::regex_constants::perl)});
+        const auto* begin = reinterpret_cast<const UChar*>(pattern.utf16());
+        m_pRegEx = std::make_unique<CompiledRegEx>(CompiledRegEx{
+            boost::make_u32regex(begin, begin + pattern.size(), boost::regex_constants::perl)});
         return true;
     } catch (const boost::regex_error& error) {
         m_pRegEx.reset();
@@ -125,7 +137,7 @@ bool CBaseEdit::IsWholeValid(const QString& text)
 
 bool CBaseEdit::AcceptsChange(const QString& proposed, ChangeRule rule)
 {
-    if (!FilterEnabled || m_bProbing)
+    if (!FilterEnabled)
         return true;
     if (!IsPartialMatch(proposed))
         return false;
@@ -147,25 +159,93 @@ bool CBaseEdit::IsValid() const
     return m_bValid || !FilterEnabled;
 }
 
-void CBaseEdit::OnTextChanged()
+void CBaseEdit::MarkIfInvalid()
 {
-    if (std::exchange(m_bRefusalPending, false))
-        ResumeChecks();
-    MarkValid();
+    m_bValid = !FilterEnabled || IsWholeValid(text());
+    update();
 }
 
-// Once QLineEdit has kept a text its validator refused (an assignment through
-// QLineEdit::setText()), it lets every following change through until one is accepted. Assigning
-// the text again with the checks held back ends that.
-void CBaseEdit::ResumeChecks()
+CBaseEdit::EditState CBaseEdit::State() const
 {
-    const QString kept = text();
-    const int cursor = cursorPosition();
-    const QSignalBlocker blocker(this);
-    const QScopedValueRollback probing(m_bProbing, true);
-    QLineEdit::setText(kept.isEmpty() ? QStringLiteral(" ") : QString());
-    QLineEdit::setText(kept);
-    setCursorPosition(cursor);
+    return {text(), cursorPosition(), selectionStart(), selectionLength()};
+}
+
+void CBaseEdit::Restore(const EditState& state)
+{
+    const QScopedValueRollback applying(m_bApplying, true);
+    setText(state.text);
+    CProbeEdit::SetSelection(*this, state);
+}
+
+template <class Change> QString CBaseEdit::Propose(Change&& change)
+{
+    m_pProbe->Load(*this, State());
+    change(static_cast<QLineEdit&>(*m_pProbe));
+    return m_pProbe->text();
+}
+
+// The change was judged before; should QLineEdit still come to another text than the one
+// judged, that text is judged too, and the change taken back when it is refused.
+template <class Change> void CBaseEdit::Perform(Change&& change, ChangeRule rule, bool typing)
+{
+    const EditState before = State();
+    {
+        const QScopedValueRollback applying(m_bApplying, true);
+        change(static_cast<QLineEdit&>(*this));
+    }
+    const EditState after = State();
+    if (after.text == before.text)
+        return;
+    if (!AcceptsChange(after.text, rule)) {
+        Restore(before);
+        return;
+    }
+    Record(before, after, typing);
+}
+
+template <class Change> bool CBaseEdit::Attempt(Change&& change, ChangeRule rule)
+{
+    if (!AcceptsChange(Propose(change), rule))
+        return false;
+    Perform(change, rule);
+    return true;
+}
+
+void CBaseEdit::Record(const EditState& before, const EditState& after, bool typing)
+{
+    m_redoSteps.clear();
+    if (typing && before.selectionLength == 0 && !m_undoSteps.isEmpty()) {
+        HistoryStep& last = m_undoSteps.last();
+        if (last.typing && last.after.text == before.text && last.after.cursor == before.cursor) {
+            last.after = after;
+            return;
+        }
+    }
+    m_undoSteps.append({before, after, typing});
+}
+
+void CBaseEdit::StepHistory(QList<HistoryStep>& from, QList<HistoryStep>& to, bool forward)
+{
+    if (from.isEmpty() || isReadOnly())
+        return;
+    const HistoryStep step = from.last();
+    const EditState& target = forward ? step.after : step.before;
+    // A step back to a text the filter refuses (one assigned without checks) is refused too and
+    // the history stays as it was.
+    if (!AcceptsChange(target.text, ChangeRule::PartialMatchAndCheck))
+        return;
+    from.removeLast();
+    Restore(target);
+    to.append(step);
+}
+
+void CBaseEdit::OnTextChanged()
+{
+    if (!m_bApplying) {
+        m_undoSteps.clear();
+        m_redoSteps.clear();
+    }
+    MarkValid();
 }
 
 void CBaseEdit::MarkValid()
@@ -178,15 +258,14 @@ void CBaseEdit::MarkValid()
 
 void CBaseEdit::cut()
 {
-    // Judged before QLineEdit copies, so that a refused cut leaves the clipboard alone too.
+    // Judged on the removal alone, so that a refused cut leaves the clipboard alone too.
     if (hasSelectedText()) {
         QString proposed = text();
         proposed.remove(selectionStart(), selectionLength());
         if (!AcceptsChange(proposed, ChangeRule::PartialMatch))
             return;
     }
-    const QScopedValueRollback rule(m_eRule, ChangeRule::PartialMatch);
-    QLineEdit::cut();
+    Perform([](QLineEdit& edit) { edit.cut(); }, ChangeRule::PartialMatch);
 }
 
 void CBaseEdit::paste()
@@ -194,61 +273,32 @@ void CBaseEdit::paste()
     // QLineEdit would delete the selection for an empty clipboard; that paste is refused here.
     if (FilterEnabled && QGuiApplication::clipboard()->text().isEmpty())
         return;
-    const QScopedValueRollback rule(m_eRule, ChangeRule::PartialMatchAndCheck);
-    QLineEdit::paste();
+    Attempt([](QLineEdit& edit) { edit.paste(); }, ChangeRule::PartialMatchAndCheck);
 }
 
 void CBaseEdit::undo()
 {
-    if (isUndoAvailable())
-        StepHistory(&QLineEdit::undo, &QLineEdit::redo);
+    StepHistory(m_undoSteps, m_redoSteps, false);
 }
 
 void CBaseEdit::redo()
 {
-    if (isRedoAvailable())
-        StepHistory(&QLineEdit::redo, &QLineEdit::undo);
+    StepHistory(m_redoSteps, m_undoSteps, true);
+}
+
+void CBaseEdit::insert(const QString& text)
+{
+    Attempt([&text](QLineEdit& edit) { edit.insert(text); }, ChangeRule::PartialMatchAndCheck);
+}
+
+void CBaseEdit::clear()
+{
+    Attempt([](QLineEdit& edit) { edit.clear(); }, ChangeRule::PartialMatch);
 }
 
 void CBaseEdit::DeleteSelection()
 {
-    const QScopedValueRollback rule(m_eRule, ChangeRule::PartialMatch);
-    del();
-}
-
-void CBaseEdit::StepHistory(void (QLineEdit::*step)(), void (QLineEdit::*back)())
-{
-    if (FilterEnabled
-        && !AcceptsChange(ProbeHistoryStep(step, back), ChangeRule::PartialMatchAndCheck))
-        return;
-    (this->*step)();
-}
-
-// QLineEdit does not validate undo and redo and offers no look into its history, so the step is
-// taken with the signals held back, its result read, and the step taken back.
-QString CBaseEdit::ProbeHistoryStep(void (QLineEdit::*step)(), void (QLineEdit::*back)())
-{
-    const QString before = text();
-    const int cursor = cursorPosition();
-    const int selectionFrom = selectionStart();
-    const int selected = selectionLength();
-
-    const QSignalBlocker blocker(this);
-    const QScopedValueRollback probing(m_bProbing, true);
-    (this->*step)();
-    const QString proposed = text();
-    (this->*back)();
-    // Undo and redo group their commands slightly differently; should stepping back miss the
-    // text, the text is kept and the history is given up.
-    if (text() != before)
-        setText(before);
-    if (selected == 0)
-        setCursorPosition(cursor);
-    else if (cursor == selectionFrom)
-        setSelection(selectionFrom + selected, -selected);
-    else
-        setSelection(selectionFrom, selected);
-    return proposed;
+    Attempt([](QLineEdit& edit) { edit.del(); }, ChangeRule::PartialMatch);
 }
 
 void CBaseEdit::keyPressEvent(QKeyEvent* event)
@@ -268,24 +318,75 @@ void CBaseEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const QScopedValueRollback rule(m_eRule, ChangeRule::PartialMatch);
-    QLineEdit::keyPressEvent(event);
+    const QString proposed = Propose([event](QLineEdit& probe) {
+        static_cast<CProbeEdit&>(probe).keyPressEvent(event);
+    });
+    // The copy may have marked the event as not handled; the edit itself answers that below.
+    event->accept();
+    if (proposed == text()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!AcceptsChange(proposed, ChangeRule::PartialMatch))
+        return;
+    const bool typing = !event->text().isEmpty() && event->key() != Qt::Key_Backspace
+                        && event->key() != Qt::Key_Delete;
+    Perform([this, event](QLineEdit&) { QLineEdit::keyPressEvent(event); }, ChangeRule::PartialMatch,
+            typing);
 }
 
 void CBaseEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A commit is text typed through the input method.
-    const QScopedValueRollback rule(m_eRule, ChangeRule::PartialMatch);
-    QLineEdit::inputMethodEvent(event);
+    // A commit is text typed through the input method; a refused one is dropped, the text being
+    // composed is still shown.
+    const QString proposed = Propose([event](QLineEdit& probe) {
+        static_cast<CProbeEdit&>(probe).inputMethodEvent(event);
+    });
+    if (proposed != text() && !AcceptsChange(proposed, ChangeRule::PartialMatch)) {
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+        return;
+    }
+    Perform([this, event](QLineEdit&) { QLineEdit::inputMethodEvent(event); }, ChangeRule::PartialMatch);
 }
 
+// The dropped text goes where the drop points, in place of nothing (QLineEdit drops the
+// selection first only for a move within the edit itself, which the check after the drop covers).
 void CBaseEdit::dropEvent(QDropEvent* event)
 {
-    const QString before = text();
-    QLineEdit::dropEvent(event);
-    // A refused drop is not accepted, so that a source offering a move keeps its text.
-    if (text() == before)
-        event->ignore();
+    const QString dropped = event->mimeData() ? event->mimeData()->text() : QString();
+    if (!isReadOnly() && !dropped.isNull()) {
+        const int at = cursorPositionAt(event->position().toPoint());
+        const QString proposed = Propose([at, &dropped](QLineEdit& probe) {
+            probe.setCursorPosition(at);
+            probe.insert(dropped);
+        });
+        // A refused drop is not accepted, so that a source offering a move keeps its text.
+        if (!AcceptsChange(proposed, ChangeRule::PartialMatchAndCheck)) {
+            event->ignore();
+            return;
+        }
+    }
+    Perform([this, event](QLineEdit&) { QLineEdit::dropEvent(event); }, ChangeRule::PartialMatchAndCheck);
+}
+
+// Where the system has a selection clipboard, a middle click inserts it: judged like a paste.
+void CBaseEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection() || isReadOnly()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    const QString selection = clipboard->text(QClipboard::Selection);
+    const QString proposed = Propose([&selection](QLineEdit& probe) {
+        probe.deselect();
+        probe.insert(selection);
+    });
+    if (!AcceptsChange(proposed, ChangeRule::PartialMatchAndCheck))
+        return;
+    Perform([this, event](QLineEdit&) { QLineEdit::mouseReleaseEvent(event); },
+            ChangeRule::PartialMatchAndCheck);
 }
 
 void CBaseEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -298,6 +399,7 @@ void CBaseEdit::contextMenuEvent(QContextMenuEvent* event)
 
 // The standard menu's editing actions call QLineEdit's unchecked slots; they are sent to the
 // checked ones instead. The actions are known by their texts (before the shortcut after the tab).
+// Undo and Redo follow this control's own history.
 void CBaseEdit::RouteMenuActions(QMenu& menu)
 {
     static const std::pair<const char*, void (CBaseEdit::*)()> routes[] = {
@@ -307,6 +409,7 @@ void CBaseEdit::RouteMenuActions(QMenu& menu)
         {"&Paste", &CBaseEdit::paste},
         {"Delete", &CBaseEdit::DeleteSelection},
     };
+    const bool editable = !isReadOnly();
     for (QAction* action : menu.actions()) {
         const QString label = action->text().section(u'\t', 0, 0);
         for (const auto& [text, handler] : routes) {
@@ -314,6 +417,10 @@ void CBaseEdit::RouteMenuActions(QMenu& menu)
                 continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, handler);
+            if (handler == &CBaseEdit::undo)
+                action->setEnabled(editable && !m_undoSteps.isEmpty());
+            else if (handler == &CBaseEdit::redo)
+                action->setEnabled(editable && !m_redoSteps.isEmpty());
         }
     }
 }
@@ -330,10 +437,8 @@ void CBaseEdit::focusOutEvent(QFocusEvent* event)
     const QWidget* popup = QApplication::activePopupWidget();
     const bool ownPopup =
         event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this;
-    if (!ownPopup) {
-        m_bValid = !FilterEnabled || IsWholeValid(text());
-        update();
-    }
+    if (!ownPopup)
+        MarkIfInvalid();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QList>
 
 #include <array>
 #include <memory>
@@ -10,7 +11,8 @@ class QMenu;
 
 namespace FilterEdit {
 
-// A single-line edit whose text is kept to a regular expression (Perl syntax, wide characters).
+// A single-line edit whose text is kept to a regular expression (Perl syntax, matched on Unicode
+// characters: \w and the other classes take letters and digits of every script).
 //
 // Every change the user makes (typing, Backspace, Delete, cut, paste, drop, input-method commits,
 // undo and redo) is judged on the text it would produce and let through only while that text can
@@ -19,11 +21,15 @@ namespace FilterEdit {
 // as a whole, a red wavy line is drawn under the text until the next key press or accepted change.
 // The control keeps a few pixels free under the text (a bottom text margin) for that line.
 //
+// The control decides on every change itself: it builds the text the change would give (on a
+// hidden copy of the edit where QLineEdit's own editing does the work) and lets the change happen
+// only when that text is accepted; it keeps its own undo history of the changes it let through.
+//
 // Assigning text from code: call SetWindowText(). It requires a full match while FilterEnabled is
 // on; turn FilterEnabled off around assignments that must not be checked. QLineEdit::setText() and
 // setValidator() are hidden in this class because they would bypass the checks; calls made through
 // a QLineEdit pointer or the "text" property still reach QLineEdit and are not checked (the changes
-// after them are).
+// after them are; such an assignment ends the undo history, as it does in QLineEdit).
 // cut(), paste(), undo() and redo() below are the checked versions of QLineEdit's slots; insert()
 // and clear() are judged as changes like the user's.
 class CBaseEdit : public QLineEdit
@@ -53,12 +59,17 @@ public:
     // False from a focus loss with a text that was not whole-valid until the next key press or
     // accepted change; always true while FilterEnabled is off.
     bool IsValid() const;
+    // Checks the whole text now, as a focus loss does: a text that is not whole-valid gets the
+    // wavy line (a stored value shown as it is).
+    void MarkIfInvalid();
 
 public Q_SLOTS:
     void cut();
     void paste();
     void undo();
     void redo();
+    void insert(const QString& text);
+    void clear();
 
 protected:
     struct ColorPair {
@@ -81,13 +92,27 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    class CChangeValidator;
+    class CProbeEdit;
     struct CompiledRegEx;
     // Typed characters and removals need a partial match; inserted texts also pass CheckText.
     enum class ChangeRule { PartialMatch, PartialMatchAndCheck };
+    // Where the text and the selection stand, to restore them for undo and redo.
+    struct EditState {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    struct HistoryStep {
+        EditState before;
+        EditState after;
+        // Characters typed one after another are undone together.
+        bool typing = false;
+    };
 
     using QLineEdit::setText;
     using QLineEdit::setValidator;
@@ -95,12 +120,19 @@ private:
     bool IsPartialMatch(const QString& text) const;
     bool IsWholeValid(const QString& text);
     bool AcceptsChange(const QString& proposed, ChangeRule rule);
+    // The text the change gives when made on the hidden copy of this edit.
+    template <class Change> QString Propose(Change&& change);
+    // Lets QLineEdit make a change that was judged acceptable and records it for undo.
+    template <class Change> void Perform(Change&& change, ChangeRule rule, bool typing = false);
+    // Judges the change on the copy and performs it when its text is accepted.
+    template <class Change> bool Attempt(Change&& change, ChangeRule rule);
+    EditState State() const;
+    void Restore(const EditState& state);
+    void Record(const EditState& before, const EditState& after, bool typing);
+    void StepHistory(QList<HistoryStep>& from, QList<HistoryStep>& to, bool forward);
     void OnTextChanged();
-    void ResumeChecks();
     void MarkValid();
     void DeleteSelection();
-    void StepHistory(void (QLineEdit::*step)(), void (QLineEdit::*back)());
-    QString ProbeHistoryStep(void (QLineEdit::*step)(), void (QLineEdit::*back)());
     void RouteMenuActions(QMenu& menu);
     void ApplyColors();
     void DrawInvalidMark();
@@ -108,10 +140,11 @@ private:
     QRect FormattingRect() const;
 
     std::unique_ptr<CompiledRegEx> m_pRegEx;
-    ChangeRule m_eRule = ChangeRule::PartialMatchAndCheck;
-    bool m_bProbing = false;
-    // The last change the validator judged was refused; QLineEdit may still keep it.
-    bool m_bRefusalPending = false;
+    std::unique_ptr<CProbeEdit> m_pProbe;
+    QList<HistoryStep> m_undoSteps;
+    QList<HistoryStep> m_redoSteps;
+    // Set while this control changes its own text, so that only other assignments end the history.
+    bool m_bApplying = false;
 };
 
 } // namespace FilterEdit

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 
 // The password field. Its own text never holds the password: after every change the text is
-// replaced by one mask character per password character, and the password is kept in the object,
+// replaced by one mask character per password character (a surrogate pair is one character, so
+// Backspace, Delete and selections always take whole characters), and the password is kept in the object,
 // so whatever reads the widget's text (or listens to its signals) gets mask characters only. The
 // control shows itself as a password field on top of that.
 //
@@ -30,8 +32,9 @@ private:
     using QLineEdit::setValidator;
 
     // Takes the control's changed text and the caret after the change, updates the password and
-    // turns the text into mask characters.
-    void OnUpdate(QString& text, int caret);
+    // turns the text into mask characters, moving the caret to its place among them.
+    void OnUpdate(QString& text, int& caret);
+    static QList<qsizetype> CharacterStarts(const QString& text);
 
     QString m_strRealText;
     qint32 m_nShownLength = 0;

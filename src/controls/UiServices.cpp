@@ -108,14 +108,16 @@ int OnGuiThread(const std::function<int()>& call)
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text, QMessageBox::StandardButtons buttons)
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        const QString& details)
 {
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         return static_cast<QMessageBox::StandardButton>(
-            OnGuiThread([&] { return static_cast<int>(ShowMessage(parent, icon, caption, text, buttons)); }));
+            OnGuiThread([&] { return static_cast<int>(ShowMessage(parent, icon, caption, text, buttons, details)); }));
     if (Installed().message)
-        return Installed().message(parent, icon, caption, text, buttons);
+        return Installed().message(parent, icon, caption, text, buttons, details);
     QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDetailedText(details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

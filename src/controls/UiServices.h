@@ -23,7 +23,7 @@ struct FileDialogRequest {
 
 using MessageHook = std::function<QMessageBox::StandardButton(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-    QMessageBox::StandardButtons buttons)>;
+    QMessageBox::StandardButtons buttons, const QString& details)>;
 using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
 using OpenHook = std::function<bool(const QString& path)>;
 
@@ -33,9 +33,11 @@ int OnGuiThread(const std::function<int()>& call);
 
 // Shows a modal message box (or hands it to the installed hook) and returns the
 // button chosen; from any thread (the box appears on the user-interface thread).
+// details, when given, is what the box shows under "Show Details..." (a database's diagnostic).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const QString& details = QString());
 // The file dialogs start in the folder of the last file chosen in one (kept in
 // the user's settings), or else in the documents or home folder; a hook is
 // handed the request with that folder in place.

@@ -99,6 +99,8 @@ struct StoredConnection {
     quint32 databaseType = 7;
     quint32 loginTimeout = 0;
     QString connectionString;
+    // Kept out of what a failed attempt reports.
+    QString password;
 };
 
 // A copy, since a connection may also be opened off the user-interface thread.
@@ -110,8 +112,10 @@ StoredConnection CurrentConnection(quint32 loginTimeout)
     const quint64 generation = ProfileGeneration();
     if (!stored.read || stored.generation != generation || stored.loginTimeout != loginTimeout) {
         stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        stored.connectionString = CDatabaseConnector::BuildConnectionString(
-            stored.databaseType, CDatabaseConnector::ReadSettings(), loginTimeout);
+        const ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+        stored.connectionString =
+            CDatabaseConnector::BuildConnectionString(stored.databaseType, settings, loginTimeout);
+        stored.password = settings.password;
         stored.loginTimeout = loginTimeout;
         stored.generation = generation;
         stored.read = true;
@@ -193,7 +197,8 @@ bool CDatabaseConnector::Connect()
         m_nDatabaseType = stored.databaseType;
         if (DriverConnect(stored.connectionString))
             return true;
-        if (!m_pfnConnectionFailed || m_pfnConnectionFailed() != 1)
+        m_LastError.Conceal(stored.password);
+        if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastError) != 1)
             return false;
     }
 }
@@ -215,6 +220,7 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                                                &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
+    m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
     if (m_bConnected)
         AllowBackslashEscapes();
     else
@@ -232,8 +238,10 @@ void CDatabaseConnector::AllowBackslashEscapes()
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
     m_nRowCount = 0;
-    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
         return false;
+    }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     const RunningStatement running(m_hStmt.Get());
     if (!running.MayRun())
@@ -244,8 +252,10 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
     m_nRowCount = 0;
-    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get()))
+    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
         return false;
+    }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     if (IsOperationCancelled())
         return false;
@@ -270,8 +280,10 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& 
             result = SQL_ERROR;
         }
     }
+    // Its diagnostic is read before the parameters are let go, which would clear it.
+    const bool executed = FinishExecution(result);
     SQLFreeStmt(m_hStmt.Get(), SQL_RESET_PARAMS);
-    return FinishExecution(result);
+    return executed;
 }
 
 bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
@@ -294,8 +306,11 @@ bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
 
 bool CDatabaseConnector::FinishExecution(SQLRETURN result)
 {
-    if (!SQL_SUCCEEDED(result))
+    if (!SQL_SUCCEEDED(result)) {
+        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;
+    }
+    m_LastError = DatabaseError();
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

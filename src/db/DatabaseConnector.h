@@ -1,12 +1,14 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "db/OdbcHandle.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Called after a failed connection attempt; 1 means "settings changed, try again".
-using ConnectionFailedFunction = int (*)();
+// Called after a failed connection attempt with the driver's reason; 1 means "settings changed,
+// try again".
+using ConnectionFailedFunction = int (*)(const DatabaseError& reason);
 
 // The failure function every new connector starts with. The client installs the
 // connection settings dialog at start-up; without one, failed attempts are not retried.
@@ -43,6 +45,9 @@ public:
     void Close();
 
     bool IsConnected() const { return m_bConnected; }
+    // Why the last failed connection attempt or statement failed (never the connection string or
+    // the password); empty after a success.
+    const DatabaseError& LastError() const { return m_LastError; }
     SQLHDBC GetConnectionHandle() const { return m_hDbc.Get(); }
     // The statement handle ExecuteSQL uses (null until its first use).
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
@@ -73,4 +78,5 @@ private:
     ConnectionHandle m_hDbc;
     StatementHandle m_hStmt;
     bool m_bConnected = false;
+    DatabaseError m_LastError;
 };

@@ -26,15 +26,14 @@ CDatabaseRecordset::~CDatabaseRecordset()
 bool CDatabaseRecordset::Open(const QString& query)
 {
     m_nRowCount = 0;
-    if (!m_hStmt.Allocate(m_hDbc)) {
-        m_bOpen = false;
-        m_bEOF = true;
-        return false;
-    }
+    const bool allocated = m_hStmt.Allocate(m_hDbc);
     SQLRETURN fetched = SQL_ERROR;
     {
-        const RunningStatement running(m_hStmt.Get());
-        if (!running.MayRun() || !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
+        const RunningStatement running(allocated ? m_hStmt.Get() : SQL_NULL_HSTMT);
+        if (!allocated || !running.MayRun() ||
+            !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
+            m_LastError = allocated ? DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get())
+                                    : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc);
             m_hStmt.Reset();
             m_bOpen = false;
             m_bEOF = true;
@@ -45,6 +44,7 @@ bool CDatabaseRecordset::Open(const QString& query)
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);
+    m_LastError = DatabaseError();
     m_bOpen = true;
     m_bEOF = !SQL_SUCCEEDED(fetched) || m_nRowCount == 0;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "db/OdbcHandle.h"
 #include "db/ShortText.h"
 
@@ -18,6 +19,8 @@ public:
     // Runs the query and moves to the first row; a failure leaves the reader closed at end of data.
     bool Open(const QString& query);
     bool IsOpen() const { return m_bOpen; }
+    // Why the last Open failed; empty after a success.
+    const DatabaseError& LastError() const { return m_LastError; }
     bool IsEOF() const { return m_bEOF; }
     void MoveNext();
 
@@ -49,4 +52,5 @@ private:
     qint32 m_nRowCount = 0;
     bool m_bEOF = false;
     bool m_bOpen = false;
+    DatabaseError m_LastError;
 };

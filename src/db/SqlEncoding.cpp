@@ -16,17 +16,26 @@ char* PrepareOutput(QByteArray& block, qsizetype size)
     return block.data();
 }
 
+// A U+0000 is written as \0: left as it is, it would end the statement inside the literal.
+void AppendEscaped(QString& escaped, QChar c)
+{
+    if (c == QChar(0)) {
+        escaped.append(u"\\0");
+        return;
+    }
+    if (c == u'\\' || c == u'\'' || c == u'"')
+        escaped.append(u'\\');
+    escaped.append(c);
+}
+
 } // namespace
 
 QString EscapeSQLString(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'\'' || c == u'"')
-            escaped.append(u'\\');
-        escaped.append(c);
-    }
+    for (const QChar c : text)
+        AppendEscaped(escaped, c);
     return escaped;
 }
 
@@ -37,11 +46,13 @@ QString EscapeSQLLike(QStringView text)
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (const QChar c : text) {
-        if (c == u'\\')
-            escaped.append(u"\\\\\\");
-        else if (c == u'\'' || c == u'"' || c == u'%' || c == u'_')
+        if (c == u'\\') {
+            escaped.append(u"\\\\\\\\");
+            continue;
+        }
+        if (c == u'%' || c == u'_')
             escaped.append(u'\\');
-        escaped.append(c);
+        AppendEscaped(escaped, c);
     }
     return escaped;
 }

@@ -6,10 +6,12 @@
 
 // Encoding of values placed into SQL text.
 
-// For use inside '...': backslash, apostrophe and double quote each get a backslash.
+// For use inside '...': backslash, apostrophe and double quote each get a backslash; U+0000 is
+// written as \0.
 QString EscapeSQLString(QStringView text);
 // For use inside LIKE '%...%': apostrophe, double quote, "%" and "_" get a
-// backslash, a backslash becomes four, so every character matches literally.
+// backslash, a backslash becomes four, U+0000 is written as \0, so every character matches
+// literally.
 QString EscapeSQLLike(QStringView text);
 
 // The whole-block forms of the hex codec (db/HexCodec.h).

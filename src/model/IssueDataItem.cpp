@@ -67,4 +67,5 @@ void CIssueDataItem::CopyFrom(const CIssueDataItem& other)
     m_strBlocks = other.m_strBlocks;
     m_strDistribution = other.m_strDistribution;
     m_timeModified = other.m_timeModified;
+    m_storedUserIds = other.m_storedUserIds;
 }

@@ -60,11 +60,20 @@ public:
     // Copies every field but the notes and attachments.
     void CopyFrom(const CIssueDataItem& other);
 
+    // The user ids of the row as it was read, also of users the user list does not hold (whose
+    // roles then hold none); 0 for an issue not read from the database.
+    struct UserIds {
+        quint32 reporter = 0;
+        quint32 resolver = 0;
+        quint32 confirmer = 0;
+    };
+
     quint32 m_nID = 0;
     quint32 m_nStatus = 0;
     quint32 m_nImportance = 0;
     QString m_strBlocks;
     qint64 m_timeModified = 0;
+    UserIds m_storedUserIds;
 
 private:
     CIssueFileList m_listFiles;

@@ -1,6 +1,7 @@
 #include "model/IssueDataList.h"
 
 #include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/OwnedCopy.h"
@@ -9,8 +10,6 @@
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
-
-#include <QHash>
 
 #include <utility>
 
@@ -32,6 +31,26 @@ QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
                               item.GetResolver()->m_nID, item.GetConfirmer()->m_nID,
                               EscapeSQLString(item.GetDependencies()), EscapeSQLString(item.GetDistribution()),
                               item.m_nID});
+}
+
+// The user ids an issue refers to: those of its users.
+CIssueDataItem::UserIds UserIdsOf(const CIssueDataItem& item)
+{
+    return {item.GetReporter()->m_nID, item.GetResolver()->m_nID, item.GetConfirmer()->m_nID};
+}
+
+// The issue's UPDATE, made only while the row still holds what shown holds.
+QString FormatUnchangedUpdate(const CIssueDataItem& item, const CIssueDataItem& shown)
+{
+    const QString update = FormatIssueStatement(Sql::UpdateIssue, item);
+    const CIssueDataItem::UserIds& ids = shown.m_storedUserIds;
+    return update.chopped(1) +
+           FormatSQL(Sql::UpdateIssueUnchangedConditions,
+                     {EscapeSQLString(shown.GetTitle()), EscapeSQLString(shown.GetProduct()),
+                      EscapeSQLString(shown.GetComponent()), EscapeSQLString(shown.GetVersion()),
+                      EscapeSQLString(shown.GetPlatform()), shown.m_nStatus, shown.m_nImportance,
+                      EscapeSQLString(shown.GetMilestone()), ids.reporter, ids.resolver, ids.confirmer,
+                      EscapeSQLString(shown.GetDependencies()), EscapeSQLString(shown.GetDistribution())});
 }
 
 // Appends one condition to a search clause: the first one opens it with WHERE.
@@ -102,50 +121,61 @@ bool CIssueDataList::LoadIssues(const QString& query)
 {
     RemoveAll();
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
-    if (!m_listUsers.LoadAll())
+    if (!m_listUsers.LoadAll()) {
+        m_LastError = m_listUsers.LastError();
         return false;
-    // Three users per row: found by id in a table made once, not by a walk through the list
-    // (the first user of an id, as FindUserByID finds it).
-    QHash<quint32, const CIssueUserItem*> usersById;
+    }
+    const UserTable usersById = UsersById();
+    return ReadRows(
+        query,
+        [&](CDatabaseRecordset& reader) {
+            auto item = std::make_unique<CIssueDataItem>();
+            ReadIssueRow(reader, usersById, *item);
+            m_arrIssues.push_back(std::move(item));
+        },
+        &m_LastError);
+}
+
+// Texts are read whole: a row's values are compared with what was shown before an Update, and
+// kept unless edited.
+void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item)
+{
+    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
+    SQL_TIMESTAMP_STRUCT stamp{};
+    const auto text = [&reader](SQLUSMALLINT column) { return ReadWholeText(reader, column); };
+    reader.GetFieldValue(IssueColumn::Id, item.m_nID);
+    item.SetTitle(text(IssueColumn::Title));
+    item.SetProduct(text(IssueColumn::Product));
+    item.SetComponent(text(IssueColumn::Component));
+    item.SetVersion(text(IssueColumn::Version));
+    item.SetPlatform(text(IssueColumn::Platform));
+    reader.GetFieldValue(IssueColumn::Status, item.m_nStatus);
+    reader.GetFieldValue(IssueColumn::Importance, item.m_nImportance);
+    item.SetMilestone(text(IssueColumn::Milestone));
+    reader.GetFieldValue(IssueColumn::ReporterId, item.m_storedUserIds.reporter);
+    reader.GetFieldValue(IssueColumn::ResolverId, item.m_storedUserIds.resolver);
+    reader.GetFieldValue(IssueColumn::ConfirmerId, item.m_storedUserIds.confirmer);
+    item.SetDependencies(text(IssueColumn::Dependencies));
+    item.SetDistribution(text(IssueColumn::Distribution));
+    reader.GetFieldValue(IssueColumn::Modified, stamp);
+    item.m_timeModified = TimestampToTime(stamp);
+    item.SetReporter(userOf(item.m_storedUserIds.reporter));
+    item.SetResolver(userOf(item.m_storedUserIds.resolver));
+    item.SetConfirmer(userOf(item.m_storedUserIds.confirmer));
+}
+
+// Three users per row: found by id in a table made once, not by a walk through the list
+// (the first user of an id, as FindUserByID finds it).
+CIssueDataList::UserTable CIssueDataList::UsersById() const
+{
+    UserTable usersById;
     usersById.reserve(m_listUsers.GetSize());
     for (int index = 0; index < m_listUsers.GetSize(); ++index) {
         const CIssueUserItem* user = m_listUsers.GetAt(index);
         if (user && !usersById.contains(user->m_nID))
             usersById.insert(user->m_nID, user);
     }
-    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
-    return ReadRows(query, [&](CDatabaseRecordset& reader) {
-        auto item = std::make_unique<CIssueDataItem>();
-        quint32 reporterId = 0;
-        quint32 resolverId = 0;
-        quint32 confirmerId = 0;
-        SQL_TIMESTAMP_STRUCT stamp{};
-        const auto text = [&reader](SQLUSMALLINT column) {
-            QString value;
-            reader.GetFieldValue(column, value);
-            return value;
-        };
-        reader.GetFieldValue(IssueColumn::Id, item->m_nID);
-        item->SetTitle(text(IssueColumn::Title));
-        item->SetProduct(text(IssueColumn::Product));
-        item->SetComponent(text(IssueColumn::Component));
-        item->SetVersion(text(IssueColumn::Version));
-        item->SetPlatform(text(IssueColumn::Platform));
-        reader.GetFieldValue(IssueColumn::Status, item->m_nStatus);
-        reader.GetFieldValue(IssueColumn::Importance, item->m_nImportance);
-        item->SetMilestone(text(IssueColumn::Milestone));
-        reader.GetFieldValue(IssueColumn::ReporterId, reporterId);
-        reader.GetFieldValue(IssueColumn::ResolverId, resolverId);
-        reader.GetFieldValue(IssueColumn::ConfirmerId, confirmerId);
-        item->SetDependencies(text(IssueColumn::Dependencies));
-        item->SetDistribution(text(IssueColumn::Distribution));
-        reader.GetFieldValue(IssueColumn::Modified, stamp);
-        item->m_timeModified = TimestampToTime(stamp);
-        item->SetReporter(userOf(reporterId));
-        item->SetResolver(userOf(resolverId));
-        item->SetConfirmer(userOf(confirmerId));
-        m_arrIssues.push_back(std::move(item));
-    });
+    return usersById;
 }
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
@@ -154,26 +184,55 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
         return false;
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified)) {
+        m_LastError = db.LastError();
         return false;
+    }
+    item.m_storedUserIds = UserIdsOf(item);
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
     return true;
 }
 
-bool CIssueDataList::UpdateItem(CIssueDataItem& item)
+IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
+    IssueUpdateResult result;
     if (!HasAllUsers(item))
-        return false;
-    const QString statement = FormatIssueStatement(Sql::UpdateIssue, item);
-    {
-        CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(statement))
-            return false;
-        ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
+        return result;
+    CDatabaseConnector db;
+    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown))) {
+        result.error = db.LastError();
+        m_LastError = result.error;
+        return result;
     }
-    return CopyIntoElement(FindItem(item.m_nID), item);
+    if (db.m_nRowCount == 0) {
+        // Nothing written: the row is gone or holds something else than was shown, or (within
+        // the second it was stored) it already holds what item holds.
+        CDatabaseRecordset reader(db.GetConnectionHandle());
+        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
+            result.error = reader.LastError();
+            m_LastError = result.error;
+            return result;
+        }
+        if (reader.IsEOF()) {
+            result.outcome = IssueUpdateResult::Deleted;
+            return result;
+        }
+        result.stored = std::make_unique<CIssueDataItem>();
+        ReadIssueRow(reader, UsersById(), *result.stored);
+        if (!DifferingFields(*result.stored, shown).isEmpty()) {
+            result.outcome = IssueUpdateResult::ChangedByOthers;
+            return result;
+        }
+        result.stored.reset();
+    }
+    ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
+    db.Close();
+    item.m_storedUserIds = UserIdsOf(item);
+    if (CopyIntoElement(FindItem(item.m_nID), item))
+        result.outcome = IssueUpdateResult::Stored;
+    return result;
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
@@ -190,15 +249,18 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
-bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks) const
+bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error) const
 {
     blocks.clear();
-    return ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(
+        FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
+        [&](CDatabaseRecordset& reader) {
         quint32 id = 0;
         if (!reader.GetFieldValue(1, id))
             return;
         if (!blocks.isEmpty())
             blocks += u' ';
         blocks += QString::number(id);
-    });
+        },
+        error);
 }

@@ -46,21 +46,24 @@ void TakeBackCancelledInsert(CDatabaseConnector& db)
 bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadIssueFiles(issueId, users, m_arrFiles);
+    return ReadIssueFiles(issueId, users, m_arrFiles, m_LastError);
 }
 
 bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     Items fresh;
-    if (!ReadIssueFiles(issueId, users, fresh))
+    if (!ReadIssueFiles(issueId, users, fresh, m_LastError))
         return false;
     m_arrFiles = std::move(fresh);
     return true;
 }
 
-bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
+bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items,
+                                    DatabaseError& error)
 {
-    return ReadRows(FormatSQL(Sql::SelectFiles, {TableName::File, issueId}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(
+        FormatSQL(Sql::SelectFiles, {TableName::File, issueId}),
+        [&](CDatabaseRecordset& reader) {
         auto file = std::make_unique<CIssueFileItem>();
         file->m_nIssueID = issueId;
         quint32 authorId = 0;
@@ -77,7 +80,8 @@ bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users
             file->SetAuthor(users->FindUserByID(authorId));
         file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
         items.push_back(std::move(file));
-    });
+        },
+        &error);
 }
 
 bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
@@ -90,9 +94,12 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const QString statement = FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, author->m_nID,
                                                           EscapeSQLString(file.GetFileName()), file.m_nSize});
 
+    m_LastError = DatabaseError();
     CDatabaseConnector db;
-    if (!db.Connect())
+    if (!db.Connect()) {
+        m_LastError = db.LastError();
         return false;
+    }
     // The server writes the bytes as hex digits, two per byte, and keeps no text
     // longer than its packet limit (a longer one would be stored as NULL), so a
     // file whose digits would not fit is refused before anything is sent.
@@ -111,8 +118,10 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         file.m_nID = 0;
         return false;
     }
-    if (!stored)
+    if (!stored) {
+        m_LastError = db.LastError();
         return false;
+    }
     Append(file);
     return true;
 }
@@ -122,9 +131,12 @@ bool CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
     const quint32 id = file.m_nID;
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id})))
+        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id}))) {
+            m_LastError = db.LastError();
             return false;
+        }
     }
+    m_LastError = DatabaseError();
     const auto found =
         std::find_if(m_arrFiles.begin(), m_arrFiles.end(), [id](const auto& item) { return item->m_nID == id; });
     if (found == m_arrFiles.end())

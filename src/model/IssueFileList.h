@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "model/IssueFileItem.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     // Deletes the row with file's id and removes the first item with that id. False when
     // the row could not be deleted or no item has that id.
     bool DeleteIssueFile(const CIssueFileItem& file);
+    // Why the last load, insert or delete failed in the database (empty for the other reasons).
+    const DatabaseError& LastError() const { return m_LastError; }
     // Appends a copy of file to the list only, as a stored attachment is.
     void Append(const CIssueFileItem& file);
 
@@ -40,7 +43,8 @@ private:
     using Items = std::vector<std::unique_ptr<CIssueFileItem>>;
 
     // Appends the issue's attachments to items; false only without a connection.
-    static bool ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items);
+    static bool ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items, DatabaseError& error);
 
     Items m_arrFiles;
+    DatabaseError m_LastError;
 };

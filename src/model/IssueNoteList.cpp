@@ -28,7 +28,7 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->SetAuthor(users->FindUserByID(authorId));
         note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
         m_arrNotes.push_back(std::move(note));
-    });
+    }, &m_LastError);
 }
 
 bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
@@ -41,8 +41,10 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     const QString statement = FormatSQL(Sql::InsertNote, {TableName::Note, note.m_nIssueID, author->m_nID,
                                                           note.m_nSize, HexDigits{content ? *content : none}});
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Note, note.m_nID, &note.m_timeModified))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Note, note.m_nID, &note.m_timeModified)) {
+        m_LastError = db.LastError();
         return false;
+    }
     Append(note);
     return true;
 }

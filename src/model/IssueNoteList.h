@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "model/IssueNoteItem.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
     // Stores note, writes the new id and time back into it and appends a copy.
     // False, with note and the list unchanged, without an author, a connection or a stored row.
     bool InsertIssueNote(CIssueNoteItem& note);
+    // Why the last load or InsertIssueNote failed (the server's reason, e.g. for refusing a note).
+    const DatabaseError& LastError() const { return m_LastError; }
     // Appends a copy of note to the list only, as a stored note is.
     void Append(const CIssueNoteItem& note);
 
@@ -26,4 +29,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<CIssueNoteItem>> m_arrNotes;
+    DatabaseError m_LastError;
 };

@@ -55,18 +55,15 @@ bool CIssueUserList::LoadAll()
 
     return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
         auto user = std::make_unique<CIssueUserItem>();
-        QString name;
-        QString address;
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
-        reader.GetFieldValue(2, name);
-        reader.GetFieldValue(3, address);
+        // Whole, so that a name is shown and an address kept as stored.
+        user->SetFullName(ReadWholeText(reader, 2));
+        user->SetEmailAddress(ReadWholeText(reader, 3));
         reader.GetFieldValue(4, notification);
-        user->SetFullName(name);
-        user->SetEmailAddress(address);
         user->SetNotification(notification != 0);
         m_arrUsers.push_back(std::move(user));
-    });
+    }, &m_LastError);
 }
 
 bool CIssueUserList::InsertUser(CIssueUserItem& item)
@@ -75,8 +72,10 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
         FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
                                     EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr)) {
+        m_LastError = db.LastError();
         return false;
+    }
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
     return true;
 }
@@ -88,8 +87,10 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
                           FlagValue(item.GetNotification()), item.m_nID});
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(statement))
+        if (!db.Connect() || !db.ExecuteSQL(statement)) {
+            m_LastError = db.LastError();
             return false;
+        }
     }
     return CopyIntoElement(FindUserByID(item.m_nID), item);
 }

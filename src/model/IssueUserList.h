@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "model/IssueUserItem.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ public:
     int GetSize() const { return static_cast<int>(m_arrUsers.size()); }
     const CIssueUserItem* GetAt(int index) const { return m_arrUsers[static_cast<size_t>(index)].get(); }
     CIssueUserItem* GetAt(int index) { return m_arrUsers[static_cast<size_t>(index)].get(); }
+    // Why the last load, insert or update failed.
+    const DatabaseError& LastError() const { return m_LastError; }
     quint32 GetCurrentUserID() const { return m_nCurrentUserID; }
     QString GetCurrentUserName() const { return m_strCurrentUserName; }
     QString GetCurrentUserEmail() const { return m_strCurrentUserEmail; }
@@ -43,4 +46,5 @@ private:
     QString m_strCurrentUserName;
     QString m_strCurrentUserEmail;
     std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;
+    DatabaseError m_LastError;
 };

@@ -3,21 +3,47 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <algorithm>
 
 // Runs query on a connection of its own and hands the reader to readRow once for
 // each row of the result, in order. False only without a connection; a query
-// that fails reads no rows. Whatever readRow throws passes on after the reader
+// that fails reads no rows. error, when given, receives why the connection or the
+// query failed (empty when neither did). Whatever readRow throws passes on after the reader
 // and the connection are closed.
 template <class ReadRow>
-bool ReadRows(const QString& query, ReadRow readRow)
+bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
 {
     CDatabaseConnector db;
-    if (!db.Connect())
+    if (!db.Connect()) {
+        if (error)
+            *error = db.LastError();
         return false;
+    }
     CDatabaseRecordset reader(db.GetConnectionHandle());
     reader.Open(query);
+    if (error)
+        *error = reader.LastError();
     for (; !reader.IsEOF(); reader.MoveNext())
         readRow(reader);
     return true;
+}
+
+// A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8
+// bytes the server sends, so every character comes back, a U+0000 included. Empty for NULL.
+inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
+{
+    // Four bytes per character of the longest text a column holds.
+    constexpr qsizetype MaxBytes = 4 * 65535;
+    qsizetype length = 0;
+    if (!reader.GetLongBinaryLength(column, length) || length == 0)
+        return QString();
+    QByteArray bytes(length < 0 ? MaxBytes : std::min(length, MaxBytes), Qt::Uninitialized);
+    qsizetype filled = 0;
+    if (!reader.GetLongBinaryPart(column, bytes.data(), bytes.size(), filled))
+        return QString();
+    bytes.truncate(filled);
+    return QString::fromUtf8(bytes);
 }

@@ -28,7 +28,7 @@ inline constexpr char16_t SelectUserByName[] =
     u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';";
 
 // IssueData
-// The columns of both issue SELECTs, in the order a row is read (IssueColumn).
+// The columns of the issue SELECTs, in the order a row is read (IssueColumn).
 #define QUILLET_ISSUE_COLUMNS                                                                                          \
     u"`id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, "             \
     u"`reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified`"
@@ -43,6 +43,16 @@ inline constexpr char16_t UpdateIssue[] =
     u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "
     u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "
     u"`modified` = NOW() WHERE `id` = %u;";
+// Extra conditions of an Update: it writes only while the row still holds what was shown (texts
+// compared byte for byte), so that a change someone else made meanwhile is never overwritten
+// unseen. Appended to UpdateIssue in place of its closing semicolon.
+inline constexpr char16_t UpdateIssueUnchangedConditions[] =
+    u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' AND BINARY `component` = '%s' "
+    u"AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND `status` = %u AND `importance` = %u "
+    u"AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND `resolver_id` = %u AND `confirmer_id` = %u "
+    u"AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';";
+// The row as it is now, after an Update that changed nothing.
+inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
 inline constexpr char16_t SearchIssues[] =
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
 #undef QUILLET_ISSUE_COLUMNS

@@ -33,13 +33,14 @@ Edit* LimitedEdit(const QString& name)
 
 } // namespace
 
-CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
+CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const DatabaseError& reason)
     : QDialog(parent),
       m_pServerEdit(LimitedEdit<QLineEdit>(QStringLiteral("serverEdit"))),
       m_pPortEdit(LimitedEdit<QLineEdit>(QStringLiteral("portEdit"))),
       m_pDatabaseEdit(LimitedEdit<QLineEdit>(QStringLiteral("databaseEdit"))),
       m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
-      m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit")))
+      m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))),
+      m_pReasonLabel(new QLabel(this))
 {
     setWindowTitle(Texts::Caption);
     m_pPortEdit->setAlignment(Qt::AlignCenter);
@@ -68,6 +69,13 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent)
     buttons->addWidget(quitButton);
     buttons->addStretch();
     grid->addLayout(buttons, 4, 1, 1, 3);
+    // The driver's reason for the failed attempt, on one line; hidden when it said nothing.
+    m_pReasonLabel->setObjectName(QStringLiteral("reasonLabel"));
+    m_pReasonLabel->setTextFormat(Qt::PlainText);
+    m_pReasonLabel->setText(reason.IsEmpty() ? QString() : Texts::LastAttempt + reason.Reason());
+    m_pReasonLabel->setToolTip(reason.IsEmpty() ? QString() : reason.Details());
+    m_pReasonLabel->setVisible(!reason.IsEmpty());
+    grid->addWidget(m_pReasonLabel, 5, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     setMinimumWidth(sizeHint().width() * 3 / 2);
 
@@ -113,11 +121,11 @@ void CConnectionSettingsDlg::reject()
     PostQuitRequest(-1);
 }
 
-int ShowConnectionSettings()
+int ShowConnectionSettings(const DatabaseError& reason)
 {
     if (IsQuitRequested())
         return CConnectionSettingsDlg::ResultQuit;
     QWidget* parent = UiServices::MainWindow();
-    CConnectionSettingsDlg dialog(parent ? parent : QApplication::activeWindow());
+    CConnectionSettingsDlg dialog(parent ? parent : QApplication::activeWindow(), reason);
     return dialog.exec();
 }

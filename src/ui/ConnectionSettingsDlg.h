@@ -1,12 +1,15 @@
 #pragma once
 
+#include "db/DatabaseError.h"
+
 #include <QDialog>
 
 class CSecureEdit;
+class QLabel;
 class QLineEdit;
 
 // Asks where the database is and how to log in, after a connection attempt
-// failed. OK (result 1) stores the values so that the attempt is repeated;
+// failed, and shows on one line why that attempt failed. OK (result 1) stores the values so that the attempt is repeated;
 // Quit, Esc and the close box (result 2) end the client.
 class CConnectionSettingsDlg : public QDialog {
     Q_OBJECT
@@ -15,7 +18,7 @@ public:
     static constexpr int ResultOk = 1;
     static constexpr int ResultQuit = 2;
 
-    explicit CConnectionSettingsDlg(QWidget* parent);
+    explicit CConnectionSettingsDlg(QWidget* parent, const DatabaseError& reason = {});
 
     void accept() override;
     void reject() override;
@@ -28,8 +31,9 @@ private:
     QLineEdit* m_pDatabaseEdit;
     QLineEdit* m_pUserNameEdit;
     CSecureEdit* m_pPasswordEdit;
+    QLabel* m_pReasonLabel;
 };
 
 // The connector's failure function: runs the dialog over the active window and
 // returns its result. Once the user chose to quit it returns 2 at once.
-int ShowConnectionSettings();
+int ShowConnectionSettings(const DatabaseError& reason);

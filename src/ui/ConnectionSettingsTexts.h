@@ -16,6 +16,7 @@ inline const QString UserName = QStringLiteral("Username:");
 inline const QString Password = QStringLiteral("Password:");
 inline const QString Ok = QStringLiteral("OK");
 inline const QString Quit = QStringLiteral("Quit");
+inline const QString LastAttempt = QStringLiteral("Last attempt: ");
 inline const QString ServerEmpty =
     QStringLiteral("Error: Server field cannot be empty! Please fill it in and try again.");
 inline const QString DatabaseEmpty =

@@ -7,6 +7,7 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/FileError.h"
 #include "platform/PrivateTemporaryFolder.h"
+#include "platform/QuitRequest.h"
 #include "platform/WholeFile.h"
 #include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
@@ -262,16 +263,19 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         file.SetAuthor(author);
         file.SetContent(&bytes);
         QString reason;
+        CIssueFileList& files = m_IssueDataItem.GetFileList();
         bool stored = false;
         const WorkShown shown{ProgressTexts::Storing, file.GetFileName(), bytes.size()};
         const bool finished = RunWithProgress(this, shown, bytes.size() > ProgressAtOnceBytes ? 0 : ProgressDelayMs,
-                                              [&] { stored = m_IssueDataItem.GetFileList().InsertIssueFile(file, &reason); });
+                                              [&] { stored = files.InsertIssueFile(file, &reason); });
         // Cancelled: the user knows, and nothing was stored.
         if (!stored && finished) {
+            const DatabaseError& error = files.LastError();
             if (reason.isEmpty())
-                reason = author ? Texts::NotStored : Texts::NoCurrentUser;
+                reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotAttached.arg(file.GetFileName(), reason));
+                                    Texts::NotAttached.arg(file.GetFileName(), reason), QMessageBox::Ok,
+                                    error.IsEmpty() ? QString() : error.Details());
             ReloadStoredFiles();
         }
     }
@@ -294,7 +298,12 @@ void CFileAttachmentsDlg::OnDelete()
     const CIssueFileItem* file = SelectedFile();
     if (!file)
         return;
-    m_IssueDataItem.GetFileList().DeleteIssueFile(*file);
+    CIssueFileList& files = m_IssueDataItem.GetFileList();
+    const QString name = file->GetFileName();
+    if (!files.DeleteIssueFile(*file) && !files.LastError().IsEmpty() && !IsQuitRequested())
+        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                Texts::NotDeleted.arg(name, files.LastError().Reason()), QMessageBox::Ok,
+                                files.LastError().Details());
     RefreshFileList();
 }
 

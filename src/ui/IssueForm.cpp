@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTextDocument>
 
 namespace {
 
@@ -74,15 +75,16 @@ quint32 Code(const QComboBox* box)
     return static_cast<quint32>(std::max(box->currentIndex(), 0));
 }
 
-// The first item beginning with text, ignoring case; item 0 (no user) when none does.
-void SelectByPrefix(QComboBox* box, const QString& text)
+// The notes box's text as typed: QPlainTextEdit::toPlainText() would turn no-break spaces into
+// spaces; only its line and paragraph separators become line feeds here.
+QString RawPlainText(const QPlainTextEdit* notes)
 {
-    box->setCurrentIndex(std::max(box->findText(text, Qt::MatchStartsWith), 0));
-}
-
-void SelectUser(QComboBox* box, const CIssueUserItem* user)
-{
-    SelectByPrefix(box, user ? user->GetFullName() : QString());
+    QString text = notes->document()->toRawText();
+    for (QChar& character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = u'\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -205,9 +207,12 @@ void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
 {
     QStringList names;
     names.reserve(users.GetSize());
+    m_UserIds.clear();
     for (int index = 0; index < users.GetSize(); ++index) {
-        if (const CIssueUserItem* user = users.GetAt(index))
+        if (const CIssueUserItem* user = users.GetAt(index)) {
             names.append(user->GetFullName());
+            m_UserIds.append(user->m_nID);
+        }
     }
     // All rows in one insertion: one at a time, each row would be announced and laid out on its own.
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
@@ -216,6 +221,23 @@ void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
         box->addItems(names);
         box->setCurrentIndex(keepChoices ? std::max(box->findText(chosen, Qt::MatchExactly), 0) : 0);
     }
+}
+
+// The item of the user with that id; item 0 (no user) when none has it. Names are not looked at:
+// two users may differ only in letter case.
+void CIssueForm::SelectUserById(QComboBox* box, quint32 id) const
+{
+    box->setCurrentIndex(std::max<int>(static_cast<int>(m_UserIds.indexOf(id)), 0));
+}
+
+void CIssueForm::SelectUser(QComboBox* box, const CIssueUserItem* user) const
+{
+    SelectUserById(box, user ? user->m_nID : 0);
+}
+
+quint32 CIssueForm::UserId(const QComboBox* box) const
+{
+    return box->currentIndex() > 0 ? m_UserIds.value(box->currentIndex()) : 0;
 }
 
 void CIssueForm::SetEditable(bool editable)
@@ -235,67 +257,68 @@ void CIssueForm::Clear()
 {
     m_pIssueId->setText(QuilletDlgTexts::NoIssueId);
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
-        edit->clear();
+        ShowStoredText(edit, QString());
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setCurrentIndex(0);
-    SetFilteredText(m_pDependencies, QString(), false);
-    SetFilteredText(m_pDistribution, QString(), false);
+    ShowStoredList(m_pDependencies, QString());
+    ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
 {
-    SetFilteredText(m_pDependencies, QString(), false);
-    SetFilteredText(m_pDistribution, QString(), false);
     m_pIssueId->setText(QString::number(issue.m_nID));
-    ShowText(m_pTitle, issue.GetTitle());
-    ShowText(m_pProduct, issue.GetProduct());
-    ShowText(m_pComponent, issue.GetComponent());
-    ShowText(m_pVersion, issue.GetVersion());
-    ShowText(m_pPlatform, issue.GetPlatform());
+    ShowStoredText(m_pTitle, issue.GetTitle());
+    ShowStoredText(m_pProduct, issue.GetProduct());
+    ShowStoredText(m_pComponent, issue.GetComponent());
+    ShowStoredText(m_pVersion, issue.GetVersion());
+    ShowStoredText(m_pPlatform, issue.GetPlatform());
     m_pStatus->setCurrentIndex(static_cast<int>(issue.m_nStatus));
     m_pImportance->setCurrentIndex(static_cast<int>(issue.m_nImportance));
-    ShowText(m_pMilestone, issue.GetMilestone());
+    ShowStoredText(m_pMilestone, issue.GetMilestone());
     SelectUser(m_pReporter, issue.GetReporter());
     SelectUser(m_pResolver, issue.GetResolver());
     SelectUser(m_pConfirmer, issue.GetConfirmer());
-    // A stored list that does not match its pattern is not shown.
-    SetFilteredText(m_pDependencies, issue.GetDependencies(), true);
-    SetFilteredText(m_pDistribution, issue.GetDistribution(), true);
+    // A stored list is shown as stored, marked when it does not match its pattern.
+    ShowStoredList(m_pDependencies, issue.GetDependencies());
+    ShowStoredList(m_pDistribution, issue.GetDistribution());
     ShowText(m_pBlocks, issue.GetBlocks());
 }
 
-void CIssueForm::SelectNewIssueDefaults(const QString& currentUserName)
+void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)
 {
     m_pStatus->setCurrentIndex(StatusAssigned);
     m_pImportance->setCurrentIndex(ImportanceLow);
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer})
-        SelectByPrefix(box, currentUserName);
+        SelectUserById(box, currentUserId);
 }
 
 IssueFormValues CIssueForm::ReadValues() const
 {
     IssueFormValues values;
-    values.title = Text(m_pTitle);
-    values.product = Text(m_pProduct);
-    values.component = Text(m_pComponent);
-    values.version = Text(m_pVersion);
-    values.platform = Text(m_pPlatform);
+    values.title = ReadStoredText(m_pTitle);
+    values.product = ReadStoredText(m_pProduct);
+    values.component = ReadStoredText(m_pComponent);
+    values.version = ReadStoredText(m_pVersion);
+    values.platform = ReadStoredText(m_pPlatform);
     values.status = Code(m_pStatus);
     values.importance = Code(m_pImportance);
-    values.milestone = Text(m_pMilestone);
+    values.milestone = ReadStoredText(m_pMilestone);
     values.reporter = Text(m_pReporter);
     values.resolver = Text(m_pResolver);
     values.confirmer = Text(m_pConfirmer);
-    values.dependencies = Text(m_pDependencies);
-    values.distribution = Text(m_pDistribution);
+    values.reporterId = UserId(m_pReporter);
+    values.resolverId = UserId(m_pResolver);
+    values.confirmerId = UserId(m_pConfirmer);
+    values.dependencies = ReadStoredText(m_pDependencies);
+    values.distribution = ReadStoredText(m_pDistribution);
     return values;
 }
 
 QString CIssueForm::GetNotesText() const
 {
-    return m_pNotes->toPlainText();
+    return RawPlainText(m_pNotes);
 }
 
 void CIssueForm::SetNotesText(const QString& text)
@@ -308,11 +331,29 @@ void CIssueForm::SetAttachmentNames(const QString& names)
     ShowText(m_pAttachmentNames, names);
 }
 
-void CIssueForm::SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked)
+void CIssueForm::ShowStoredText(QLineEdit* edit, const QString& text)
 {
-    const bool filterEnabled = edit->FilterEnabled;
-    edit->FilterEnabled = checked;
+    ShowText(edit, text);
+    m_StoredTexts[edit] = {text, edit->text()};
+}
+
+// Shown as stored, marked when its pattern rejects it.
+void CIssueForm::ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text)
+{
+    edit->FilterEnabled = false;
     edit->SetWindowText(text);
     edit->setCursorPosition(0);
-    edit->FilterEnabled = filterEnabled;
+    edit->FilterEnabled = true;
+    edit->MarkIfInvalid();
+    m_StoredTexts[edit] = {text, edit->text()};
+}
+
+// Untouched, a field may show less than is stored (its text limit): the stored value is kept as
+// it is, untrimmed. An edited field gives its text, trimmed.
+QString CIssueForm::ReadStoredText(const QLineEdit* edit) const
+{
+    const auto stored = m_StoredTexts.find(edit);
+    if (stored != m_StoredTexts.end() && edit->text() == stored->second.shown)
+        return stored->second.stored;
+    return Text(edit);
 }

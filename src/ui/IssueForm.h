@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <map>
+
 class CIssueDataItem;
+class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
 class QComboBox;
@@ -31,8 +34,9 @@ public:
     // Status and importance items (index = code), item 0 selected; the boxes are
     // disabled until a mode enables them. Text limits of the edits.
     void InitBoxesAndLimits();
-    // The users' full names, in collection order, in the three user boxes; item 0
-    // selected, or with keepChoices the user each box showed (item 0 when gone).
+    // The users' full names, in collection order, in the three user boxes (the form keeps each
+    // item's user id); item 0 selected, or with keepChoices the user each box showed (item 0
+    // when gone).
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
     void SetEditable(bool editable);
@@ -41,7 +45,7 @@ public:
     // Every field but the notes box and the attachment names shows issue.
     void ShowIssue(const CIssueDataItem& issue);
     // Status "Assigned", importance "Low" and the current user in the three user boxes.
-    void SelectNewIssueDefaults(const QString& currentUserName);
+    void SelectNewIssueDefaults(quint32 currentUserId);
     IssueFormValues ReadValues() const;
 
     QString GetNotesText() const;
@@ -55,8 +59,22 @@ public:
     QList<QWidget*> GetTabOrder() const;
 
 private:
+    void SelectUserById(QComboBox* box, quint32 id) const;
+    void SelectUser(QComboBox* box, const CIssueUserItem* user) const;
+    quint32 UserId(const QComboBox* box) const;
+
+    // What a field was given and what it shows of it.
+    struct StoredText {
+        QString stored;
+        QString shown;
+    };
+
+    // The stored texts are shown as stored and read back as stored unless the field was edited.
+    void ShowStoredText(QLineEdit* edit, const QString& text);
+    void ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text);
+    QString ReadStoredText(const QLineEdit* edit) const;
+
     void BuildLayout();
-    void SetFilteredText(FilterEdit::CBaseEdit* edit, const QString& text, bool checked);
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -76,4 +94,7 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
+    std::map<const QLineEdit*, StoredText> m_StoredTexts;
+    // The user id of each item of the user boxes, in item order.
+    QList<quint32> m_UserIds;
 };

@@ -17,6 +17,10 @@ struct IssueFormValues {
     QString reporter;
     QString resolver;
     QString confirmer;
+    // The ids of the users chosen in the three boxes; 0 for none.
+    quint32 reporterId = 0;
+    quint32 resolverId = 0;
+    quint32 confirmerId = 0;
     QString dependencies;
     QString distribution;
 };

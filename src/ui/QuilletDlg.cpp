@@ -221,7 +221,11 @@ bool CQuilletDlg::OnInitDialog()
     m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
     RunCommand([this] {
         WaitCursor wait;
-        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser() || !m_IssueDataList.LoadAll())
+        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser())
+            return;
+        const bool loaded = m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
+        if (!loaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();
@@ -248,6 +252,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload, bool bKeepUserChoices)
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
+        ReportFailedRead(Texts::IssuesNotRead);
     }
     m_pForm->FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
@@ -299,12 +304,13 @@ void CQuilletDlg::OnClickIssueList()
     WaitCursor wait;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
     QString blocks;
+    DatabaseError blocksError;
     // The attachments come with their contents, which may be large.
     const WorkShown shown{ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(issue->m_nID)};
     const bool finished = RunWithProgress(this, shown, ProgressDelayMs, [&] {
         issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
         issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
-        if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks))
+        if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks, &blocksError))
             blocks.clear();
     });
     if (!finished) {
@@ -317,6 +323,15 @@ void CQuilletDlg::OnClickIssueList()
     }
     issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
+    // The form shows the issue also without them; the first failure says why.
+    const DatabaseError* errors[] = {&issue->GetFileList().LastError(), &issue->GetNoteList().LastError(),
+                                     &blocksError};
+    for (const DatabaseError* error : errors) {
+        if (!error->IsEmpty()) {
+            ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(issue->m_nID), *error);
+            break;
+        }
+    }
 }
 
 void CQuilletDlg::ShowSelectedIssue()

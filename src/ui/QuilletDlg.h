@@ -76,7 +76,15 @@ private:
     bool UpdateIssue();
     // Stores the form over a work issue (id 0: a new one); the shared part of Insert and Update.
     bool StoreIssue(quint32 nID);
-    void SaveTypedNote();
+    // Stores item over the selected issue unless someone else changed that issue since it was
+    // shown; on such a change the user decides. False when nothing was stored.
+    bool UpdateOverShownIssue(CIssueDataItem& item);
+    // The selected issue takes the values stored now; the form shows them, the typed note stays.
+    void TakeStoredIssue(const CIssueDataItem& stored);
+    // Stores the typed note, if any; false (after telling why) when the server refused it.
+    bool SaveTypedNote();
+    void ReportFailedRead(const QString& text);
+    void ShowDatabaseFailure(const QString& text, const DatabaseError& error);
     void OpenAttachments();
     // Files dropped onto the attachment names are added as the attachments dialog adds them.
     void AddDroppedFiles(const QStringList& paths);

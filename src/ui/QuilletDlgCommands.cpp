@@ -2,7 +2,11 @@
 #include "ui/QuilletDlg.h"
 
 #include "controls/UiServices.h"
+#include "model/IssueCodes.h"
 #include "model/NoteContent.h"
+#include "platform/QuitRequest.h"
+#include "ui/CollisionDlg.h"
+#include "ui/CollisionTexts.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
@@ -46,7 +50,7 @@ const ModeSetup& SetupOf(CommandMode mode)
     return setups[mode];
 }
 
-// The form's values as an issue; a user name that is not found leaves its role empty.
+// The form's values as an issue; a user that is not found leaves its role empty.
 void FillIssueFromForm(const IssueFormValues& values, const CIssueUserList& users, CIssueDataItem& item)
 {
     item.SetTitle(values.title);
@@ -57,9 +61,10 @@ void FillIssueFromForm(const IssueFormValues& values, const CIssueUserList& user
     item.m_nStatus = values.status;
     item.m_nImportance = values.importance;
     item.SetMilestone(values.milestone);
-    item.SetReporter(users.FindUserByName(values.reporter));
-    item.SetResolver(users.FindUserByName(values.resolver));
-    item.SetConfirmer(users.FindUserByName(values.confirmer));
+    // By id: the names of two users may differ only in letter case.
+    item.SetReporter(values.reporterId != 0 ? users.FindUserByID(values.reporterId) : nullptr);
+    item.SetResolver(values.resolverId != 0 ? users.FindUserByID(values.resolverId) : nullptr);
+    item.SetConfirmer(values.confirmerId != 0 ? users.FindUserByID(values.confirmerId) : nullptr);
     item.SetDependencies(values.dependencies);
     item.SetDistribution(values.distribution);
 }
@@ -73,6 +78,54 @@ bool HasCriterion(const CIssueDataItem& criteria)
            !criteria.GetMilestone().isEmpty() || criteria.GetReporter() || criteria.GetResolver() ||
            criteria.GetConfirmer() || !criteria.GetDependencies().isEmpty() ||
            !criteria.GetDistribution().isEmpty();
+}
+
+// How a field's value reads in the collision dialog.
+QString FieldText(const CIssueDataItem& issue, IssueField field, const CIssueUserList& users)
+{
+    const auto userText = [&users](const CIssueUserItem* role, quint32 storedId) {
+        const quint32 id = role ? role->m_nID : storedId;
+        if (id == 0)
+            return CollisionTexts::NoUser;
+        const CIssueUserItem* user = users.FindUserByID(id);
+        return user ? user->GetFullName() : CollisionTexts::UnknownUser.arg(id);
+    };
+    switch (field) {
+    case IssueField::Title: return issue.GetTitle();
+    case IssueField::Product: return issue.GetProduct();
+    case IssueField::Component: return issue.GetComponent();
+    case IssueField::Version: return issue.GetVersion();
+    case IssueField::Platform: return issue.GetPlatform();
+    case IssueField::Status: return GetStatusText(issue.m_nStatus);
+    case IssueField::Importance: return GetImportanceText(issue.m_nImportance);
+    case IssueField::Milestone: return issue.GetMilestone();
+    case IssueField::Reporter: return userText(issue.GetReporter(), issue.m_storedUserIds.reporter);
+    case IssueField::Resolver: return userText(issue.GetResolver(), issue.m_storedUserIds.resolver);
+    case IssueField::Confirmer: return userText(issue.GetConfirmer(), issue.m_storedUserIds.confirmer);
+    case IssueField::Dependencies: return issue.GetDependencies();
+    case IssueField::Distribution: return issue.GetDistribution();
+    }
+    return QString();
+}
+
+// The form's label of a field, without its colon.
+QString FieldName(IssueField field)
+{
+    static const std::array<const QString*, 13> labels{
+        &Texts::Title,      &Texts::Product,    &Texts::Component, &Texts::Version, &Texts::Platform,
+        &Texts::Status,     &Texts::Importance, &Texts::Milestone, &Texts::ReportedBy, &Texts::AssignedTo,
+        &Texts::QaContact,  &Texts::DependsOn,  &Texts::CcList};
+    const QString& label = *labels[static_cast<size_t>(field)];
+    return label.endsWith(u':') ? label.chopped(1) : label;
+}
+
+QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
+                                        const CIssueUserList& users)
+{
+    QList<CCollisionDlg::Row> rows;
+    for (const IssueField field : DifferingFields(shown, stored))
+        rows.append({FieldName(field), FieldText(shown, field, users), FieldText(stored, field, users)});
+    return rows;
 }
 
 } // namespace
@@ -151,7 +204,7 @@ void CQuilletDlg::SetUpMode(CommandMode mode)
     m_nNewMode = mode;
     SetFormEditable(mode != ModeView);
     if (mode == ModeNew)
-        m_pForm->SelectNewIssueDefaults(m_IssueDataList.GetUserList().GetCurrentUserName());
+        m_pForm->SelectNewIssueDefaults(m_IssueDataList.GetUserList().GetCurrentUserID());
 }
 
 void CQuilletDlg::SetFormEditable(bool bEditable)
@@ -174,10 +227,13 @@ bool CQuilletDlg::SearchIssues()
     WaitCursor wait;
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
-    bool found = false;
+    bool searched = false;
     const bool finished = RunWithProgress(this, WorkShown{ProgressTexts::Searching, QString()}, ProgressDelayMs,
-                                          [&] { found = m_IssueDataList.Search(&criteria); });
-    if (found && finished)
+                                          [&] { searched = m_IssueDataList.Search(&criteria); });
+    // A search the user stopped needs no explanation.
+    if (finished)
+        ReportFailedRead(Texts::SearchFailed);
+    if (searched && finished)
         return true;
     // The rows must not outlive the issues they showed.
     FillIssueRows();
@@ -205,29 +261,102 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
     item.m_nID = nID;
     FillIssueFromForm(values, m_IssueDataList.GetUserList(), item);
 
-    WaitCursor wait;
-    const bool stored = nID == 0 ? m_IssueDataList.InsertItem(item) : m_IssueDataList.UpdateItem(item);
-    if (!stored) {
-        // The mode and the form stay as the user left them; no note is saved.
-        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption, Texts::IssueNotStored);
+    if (nID == 0) {
+        bool inserted = false;
+        {
+            WaitCursor wait;
+            inserted = m_IssueDataList.InsertItem(item);
+        }
+        if (!inserted) {
+            // The mode and the form stay as the user left them; no note is saved.
+            ShowDatabaseFailure(Texts::IssueNotStored, m_IssueDataList.LastError());
+            return false;
+        }
+    } else if (!UpdateOverShownIssue(item)) {
         return false;
     }
     // Update copies fields only, so the element keeps its notes and attachments;
     // after Insert the issue shown before lets go of its own.
     if (item.m_nID != m_nSelectedIssueID)
         SelectIssue(item.m_nID);
-    SaveTypedNote();
+    const QString typedNote = m_pForm->GetNotesText();
+    const bool noteStored = SaveTypedNote();
     RefreshIssueList(false);
     ShowSelectedIssue();
-    return true;
+    if (noteStored)
+        return true;
+    // The issue is stored; the note waits in the notes box of the stored issue for another try,
+    // which stores the issue over itself and the note once.
+    SetUpMode(ModeChange);
+    m_pForm->SetNotesText(typedNote);
+    return false;
 }
 
-void CQuilletDlg::SaveTypedNote()
+bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
+{
+    const CIssueDataItem* shown = SelectedIssue();
+    // Once the user chose to keep the own changes, they go over the row as it was then.
+    std::unique_ptr<CIssueDataItem> overwritten;
+    while (shown) {
+        IssueUpdateResult result;
+        {
+            WaitCursor wait;
+            result = m_IssueDataList.UpdateItem(item, *shown);
+        }
+        switch (result.outcome) {
+        case IssueUpdateResult::Stored:
+            return true;
+        case IssueUpdateResult::Failed:
+            // The mode, the form and the typed note stay as the user left them.
+            ShowDatabaseFailure(Texts::IssueNotStored, result.error);
+            return false;
+        case IssueUpdateResult::Deleted:
+            UiServices::ShowMessage(this, QMessageBox::Warning, Texts::Caption, Texts::IssueDeleted.arg(item.m_nID));
+            RefreshIssueList(true);
+            SetUpMode(ModeBrowse);
+            return false;
+        case IssueUpdateResult::ChangedByOthers: {
+            CCollisionDlg collision(item.m_nID, CollisionRows(*shown, *result.stored, m_IssueDataList.GetUserList()),
+                                    this);
+            switch (collision.exec()) {
+            case CCollisionDlg::KeepMine:
+                overwritten = std::move(result.stored);
+                shown = overwritten.get();
+                break;
+            case CCollisionDlg::TakeTheirs:
+                TakeStoredIssue(*result.stored);
+                return false;
+            default:
+                return false;
+            }
+            break;
+        }
+        }
+    }
+    return false;
+}
+
+void CQuilletDlg::TakeStoredIssue(const CIssueDataItem& stored)
+{
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    // Blocks is not part of the row; the notes and attachments stay with the element.
+    const QString blocks = issue->m_strBlocks;
+    issue->CopyFrom(stored);
+    issue->m_strBlocks = blocks;
+    const QString typedNote = m_pForm->GetNotesText();
+    RefreshIssueList(false);
+    m_pForm->ShowIssue(*issue);
+    m_pForm->SetNotesText(typedNote);
+}
+
+bool CQuilletDlg::SaveTypedNote()
 {
     const QString text = TrimNoteText(m_pForm->GetNotesText());
     CIssueDataItem* issue = SelectedIssue();
     if (text.isEmpty() || !issue)
-        return;
+        return true;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
     const QByteArray content = NoteContentFromText(text);
     CIssueNoteItem note;
@@ -235,7 +364,28 @@ void CQuilletDlg::SaveTypedNote()
     note.SetAuthor(users.FindUserByID(users.GetCurrentUserID()));
     note.m_nSize = static_cast<quint32>(content.size());
     note.SetContent(&content);
-    issue->GetNoteList().InsertIssueNote(note);
+    CIssueNoteList& notes = issue->GetNoteList();
+    if (notes.InsertIssueNote(note))
+        return true;
+    ShowDatabaseFailure(Texts::NoteNotStored, notes.LastError());
+    return false;
+}
+
+// A load or search reads no rows also when its query fails; the list's last error tells.
+void CQuilletDlg::ReportFailedRead(const QString& text)
+{
+    if (!m_IssueDataList.LastError().IsEmpty())
+        ShowDatabaseFailure(text, m_IssueDataList.LastError());
+}
+
+void CQuilletDlg::ShowDatabaseFailure(const QString& text, const DatabaseError& error)
+{
+    // After Quit in the connection settings dialog the client ends; nothing more is said.
+    if (IsQuitRequested())
+        return;
+    UiServices::ShowMessage(this, QMessageBox::Critical, Texts::Caption,
+                            error.IsEmpty() ? text : text + Texts::ServerSaid.arg(error.Reason()), QMessageBox::Ok,
+                            error.IsEmpty() ? QString() : error.Details());
 }
 
 void CQuilletDlg::OpenAttachments()

@@ -93,6 +93,21 @@ inline const QString QaContactEmpty =
 inline const QString IssueNotStored =
     QStringLiteral("Error: The issue could not be stored in the database, so nothing was saved. "
                    "Your entries are still in the form: please check them and try again.");
+inline const QString IssuesNotRead =
+    QStringLiteral("Error: The issues could not be read from the database, so the list may be empty or old.");
+inline const QString IssuePartsNotRead =
+    QStringLiteral("Error: The attachments, notes or Blocks list of issue %1 could not be read from the "
+                   "database, so the form shows the issue without them.");
+inline const QString SearchFailed =
+    QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
+inline const QString IssueDeleted =
+    QStringLiteral("Issue %1 was deleted by someone else, so nothing was stored and no note was saved. "
+                   "The list now shows the issues as they are stored.");
+inline const QString NoteNotStored =
+    QStringLiteral("The issue was stored, but your note was not. It is still in the notes box: "
+                   "press Update to try again.");
+// Appended to a failure message: the reason the database gave.
+inline const QString ServerSaid = QStringLiteral("\n\nThe database said: %1");
 inline const QString StoredTimeUnreadable =
     QStringLiteral("Error: A date stored in the database cannot be read (%1). The operation was stopped.");
 

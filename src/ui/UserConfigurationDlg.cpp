@@ -1,9 +1,11 @@
 #include "ui/UserConfigurationDlg.h"
 
 #include "controls/BaseEdit.h"
+#include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
 #include "db/ShortText.h"
 #include "model/IssueDataList.h"
+#include "platform/QuitRequest.h"
 #include "ui/DialogParts.h"
 #include "ui/UserConfigurationTexts.h"
 
@@ -65,14 +67,20 @@ void CUserConfigurationDlg::ShowCurrentUser()
     if (!user)
         return;
     m_pNameEdit->setText(user->GetFullName());
-    // An address the pattern does not accept as a whole is not shown.
-    m_pEmailEdit->SetWindowText(user->GetEmailAddress());
+    // The address is shown as stored, marked when the pattern does not accept it.
+    m_strStoredEmail = user->GetEmailAddress();
+    m_pEmailEdit->FilterEnabled = false;
+    m_pEmailEdit->SetWindowText(m_strStoredEmail);
+    m_pEmailEdit->FilterEnabled = true;
+    m_strShownEmail = m_pEmailEdit->text();
+    m_pEmailEdit->MarkIfInvalid();
     m_pNotificationBox->setChecked(user->GetNotification());
 }
 
 void CUserConfigurationDlg::accept()
 {
-    const QString address = m_pEmailEdit->text();
+    // Untouched, the field may show less than is stored (its limit); the stored address is kept.
+    const QString address = m_pEmailEdit->text() == m_strShownEmail ? m_strStoredEmail : m_pEmailEdit->text();
     const bool notification = m_pNotificationBox->isChecked();
     CIssueUserList& users = m_IssueDataList.GetUserList();
     if (const CIssueUserItem* user = users.FindUserByID(users.GetCurrentUserID())) {
@@ -81,7 +89,14 @@ void CUserConfigurationDlg::accept()
         work.SetFullName(user->GetFullName());
         work.SetEmailAddress(address);
         work.SetNotification(notification);
-        users.UpdateUser(work);
+        // A refused change is told with the server's reason; the dialog stays open with the
+        // typed values for another try or Cancel.
+        if (!users.UpdateUser(work) && !users.LastError().IsEmpty() && !IsQuitRequested()) {
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                    Texts::NotStored.arg(users.LastError().Reason()), QMessageBox::Ok,
+                                    users.LastError().Details());
+            return;
+        }
         users.SetCurrentUserEmail(address);
     }
     QDialog::accept();

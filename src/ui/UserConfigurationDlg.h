@@ -28,4 +28,7 @@ private:
     QLineEdit* m_pNameEdit;
     FilterEdit::CBaseEdit* m_pEmailEdit;
     QCheckBox* m_pNotificationBox;
+    // The current user's address as stored, and as the field showed it.
+    QString m_strStoredEmail;
+    QString m_strShownEmail;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Product.h"
+
 #include <QString>
 
 // The texts of the user settings dialog.
@@ -13,5 +15,8 @@ inline const QString Notification =
 inline const QString SmtpConfig = QStringLiteral("SMTP config");
 inline const QString Ok = QStringLiteral("OK");
 inline const QString Cancel = QStringLiteral("Cancel");
+inline const QString MessageCaption = QString::fromUtf16(Product::Name);
+inline const QString NotStored =
+    QStringLiteral("Error: Your settings could not be stored in the database: %1");
 
 } // namespace UserConfigurationTexts

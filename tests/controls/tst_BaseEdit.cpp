@@ -5,6 +5,7 @@
 #include "controls/ControlsFixture.h"
 #include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
+#include "support/KeySteps.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <boost/regex.hpp>
+#include <boost/regex/icu.hpp>
 
 using FilterEdit::CBaseEdit;
 
@@ -73,8 +74,11 @@ private slots:
     void contextMenuActionsChecked_data();
     void contextMenuActionsChecked();
     void contextMenuIsNoFocusLoss();
+    void contextMenuUndoFollowsTheHistory();
     void extraCheckOnInsertedTextsOnly();
     void badPatternTellsUser();
+    void undoAndRedoAfterReplacingASelection_data();
+    void undoAndRedoAfterReplacingASelection();
     void randomEditsKeepPartialMatch_data();
     void randomEditsKeepPartialMatch();
 };
@@ -498,6 +502,49 @@ void TestBaseEdit::contextMenuIsNoFocusLoss()
     QVERIFY(!form.edit->IsValid());
 }
 
+namespace {
+
+// Opens the edit's context menu and triggers the action of that label; false when it is disabled.
+bool TriggerMenuAction(CBaseEdit* edit, const char* label)
+{
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    bool triggered = false;
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr(label) && action->isEnabled()) {
+            action->trigger();
+            triggered = true;
+        }
+    }
+    menu->close();
+    return triggered;
+}
+
+} // namespace
+
+// The menu's Undo and Redo are those of the edit's own history.
+void TestBaseEdit::contextMenuUndoFollowsTheHistory()
+{
+    CEditWindow form(IdListPattern);
+    QVERIFY(form.Enter());
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QTest::keyClicks(form.edit, "12");
+    QVERIFY(!TriggerMenuAction(form.edit, "&Redo"));
+    QVERIFY(TriggerMenuAction(form.edit, "&Undo"));
+    QCOMPARE(form.edit->text(), QString());
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QVERIFY(TriggerMenuAction(form.edit, "&Redo"));
+    QCOMPARE(form.edit->text(), QStringLiteral("12"));
+    // An assignment ends the history.
+    QVERIFY(form.edit->SetWindowText(QStringLiteral("7")));
+    QVERIFY(!TriggerMenuAction(form.edit, "&Undo"));
+    QCOMPARE(form.edit->text(), QStringLiteral("7"));
+}
+
 void TestBaseEdit::extraCheckOnInsertedTextsOnly()
 {
     CEditWindow<CShortTextEdit> form(IdListPattern);
@@ -531,7 +578,8 @@ void TestBaseEdit::badPatternTellsUser()
     };
     QList<Shown> shown;
     UiServices::SetMessageHook([&shown](QWidget*, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text, QMessageBox::StandardButtons buttons) {
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        const QString&) {
         shown.append({icon, caption, text, buttons});
         return QMessageBox::Ok;
     });
@@ -557,6 +605,45 @@ void TestBaseEdit::badPatternTellsUser()
     UiServices::SetMessageHook(nullptr);
 }
 
+void TestBaseEdit::undoAndRedoAfterReplacingASelection_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("CC List") << EmailListPattern
+                             << QStringList{"ni", "<Shift+Left>", "ck", "<Ctrl+Z>", "<Ctrl+Shift+Z>", " "}
+                             << QStringList{"ni", "ni", "nck", "ni", "nck", "nck"};
+    QTest::newRow("Depends on") << IdListPattern
+                                << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
+                                << QStringList{"12", "12", "134", "12", "134", "134"};
+    QTest::newRow("Depends on, with spaces")
+        << IdListPattern << QStringList{"1 2", "<Shift+Left>", "3 4", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
+        << QStringList{"1 2", "1 2", "1 3 4", "1 2", "1 3 4", "1 3 4"};
+    // Undo gives back the selection that was typed over, so the space replaces it.
+    QTest::newRow("Depends on, undo twice") << IdListPattern
+                                            << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Z>",
+                                                           "<Ctrl+Shift+Z>", "<Ctrl+Shift+Z>", "<Ctrl+Z>", " "}
+                                            << QStringList{"12", "12", "134", "12", "", "12", "134", "12", "1 "};
+}
+
+// Undo and redo after typing over a selection once made QLineEdit's own rollback of a refused
+// key leave a U+0000 in the field; every text on the way is one the filter lets through.
+void TestBaseEdit::undoAndRedoAfterReplacingASelection()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, texts);
+
+    CEditWindow form(pattern);
+    QVERIFY(form.Enter());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        PressKeySteps(form.edit, {steps[i]});
+        QCOMPARE(form.edit->text(), texts[i]);
+    }
+    QVERIFY(!form.edit->text().contains(QChar(0)));
+}
+
 void TestBaseEdit::randomEditsKeepPartialMatch_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -576,13 +663,14 @@ void TestBaseEdit::randomEditsKeepPartialMatch()
     QFETCH(QString, alphabet);
     QFETCH(QStringList, snippets);
 
-    const boost::wregex expression(pattern.toStdWString());
+    const auto* patternBegin = reinterpret_cast<const UChar*>(pattern.utf16());
+    const boost::u32regex expression = boost::make_u32regex(patternBegin, patternBegin + pattern.size(), boost::regex_constants::perl);
     const auto isPartialMatch = [&expression](const QString& text) {
-        const std::wstring subject = text.toStdWString();
-        boost::wsmatch what;
+        const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
+        boost::match_results<const UChar*> what;
         return text.isEmpty()
-               || boost::regex_match(subject, what, expression,
-                                     boost::match_default | boost::match_partial);
+               || boost::u32regex_match(begin, begin + text.size(), what, expression,
+                                        boost::match_default | boost::match_partial);
     };
 
     CEditWindow form(pattern);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,8 @@ private slots:
     void typedKeyByKey();
     void typingTheMaskCharacter();
     void passwordLongerThanTheLimit();
+    void surrogatePairsAreWholeCharacters_data();
+    void surrogatePairsAreWholeCharacters();
 };
 
 void TestSecureEdit::setRealText_data()
@@ -185,6 +188,66 @@ void TestSecureEdit::passwordLongerThanTheLimit()
     QTest::keyClick(&field, Qt::Key_Backspace);
     QCOMPARE(field.GetRealText(), password.chopped(1));
     QCOMPARE(field.text(), kMask.repeated(password.size() - 1));
+}
+
+void TestSecureEdit::surrogatePairsAreWholeCharacters_data()
+{
+    const QString grin = QStringLiteral(u"\U0001F600");
+    const QString cool = QStringLiteral(u"\U0001F60E");
+    QTest::addColumn<QString>("stored");
+    // Typed texts, with <BS>, <DEL>, <HOME>, <END>, <LEFT>, <RIGHT> and <SHIFT-RIGHT> for keys.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("Backspace after an emoji") << "" << QStringList{"a", grin, "<BS>"} << "a";
+    QTest::newRow("Backspace after the only emoji") << "" << QStringList{grin, "<BS>"} << "";
+    QTest::newRow("Delete before an emoji")
+        << "" << QStringList{grin, "b", "<HOME>", "<DEL>"} << "b";
+    QTest::newRow("typing over a selected emoji")
+        << "" << QStringList{"x", grin, "y", "<HOME>", "<RIGHT>", "<SHIFT-RIGHT>", "z"} << "xzy";
+    QTest::newRow("typing behind an emoji") << "" << QStringList{grin, "<LEFT>", "q", "<END>", "r"}
+                                            << "q" + grin + "r";
+    QTest::newRow("stored emojis, Backspace in between")
+        << grin + cool << QStringList{"<LEFT>", "<BS>"} << cool;
+    QTest::newRow("stored emojis, Delete of the second")
+        << grin + cool + "k" << QStringList{"<HOME>", "<RIGHT>", "<DEL>"} << grin + "k";
+}
+
+// One mask stands for one character, also for one made of a surrogate pair, so the password never
+// keeps half of one.
+void TestSecureEdit::surrogatePairsAreWholeCharacters()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, password);
+
+    QWidget window;
+    auto* field = new CSecureEdit(&window);
+    field->setMaxLength(64);
+    QVERIFY(ShowActive(window));
+    field->setFocus();
+    field->SetRealText(stored);
+    field->end(false);
+    const CTextWatch watch(field);
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},   {"<DEL>", {Qt::Key_Delete, Qt::NoModifier}},
+        {"<HOME>", {Qt::Key_Home, Qt::NoModifier}},      {"<END>", {Qt::Key_End, Qt::NoModifier}},
+        {"<LEFT>", {Qt::Key_Left, Qt::NoModifier}},      {"<RIGHT>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<SHIFT-RIGHT>", {Qt::Key_Right, Qt::ShiftModifier}},
+    };
+    for (const QString& step : steps) {
+        if (keys.contains(step))
+            QTest::keyClick(field, keys[step].first, keys[step].second);
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, step, Qt::NoModifier);
+    }
+
+    QCOMPARE(field->GetRealText(), password);
+    QCOMPARE(field->text(), kMask.repeated(password.toUcs4().size()));
+    QVERIFY(watch.SawOnlyMasks());
+    for (qsizetype i = 0; i < password.size(); ++i)
+        QVERIFY(!password.at(i).isSurrogate() || (password.at(i).isHighSurrogate() && password.at(i + 1).isLowSurrogate())
+                || (password.at(i).isLowSurrogate() && i > 0 && password.at(i - 1).isHighSurrogate()));
 }
 
 QTEST_MAIN(TestSecureEdit)

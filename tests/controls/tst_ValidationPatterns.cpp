@@ -42,6 +42,12 @@ void TestValidationPatterns::fullMatch_data()
     strict("nothing before the at sign", "@example.com", false);
     strict("space inside", "ann lee@example.com", false);
     strict("trailing space", "ann@example.com ", false);
+    strict("accented letter", "josé@example.com", true);
+    strict("umlaut", "jörg@example.com", true);
+    strict("Greek letters", "ανδρέας@example.com", true);
+    strict("Arabic-Indic digits", "ann١٢@example.com", true);
+    strict("umlaut in the domain", "ann@exämple.com", true);
+    strict("symbol", "ann☃@example.com", false);
 
     const auto list = rowsOf("list", EmailListPattern);
     list("one address", "ann@example.com", true);
@@ -54,6 +60,12 @@ void TestValidationPatterns::fullMatch_data()
     list("one-character name", "a@example.com", false);
     list("one-character domain label", "ann@e.com", false);
     list("name starting with a digit", "1ann@example.com", false);
+    list("umlaut inside the name", "jörg@example.com", true);
+    list("letters of other scripts inside", "jörg@exämple.com aпb@test.org", true);
+    // The first and last characters of each part stay ASCII letters (or digits), as the pattern
+    // says.
+    list("accented last letter of the name", "josé@example.com", false);
+    list("umlaut first", "örg@example.com", false);
 
     const auto address = rowsOf("address", EmailAddressPattern);
     address("one address", "ann@example.co.uk", true);
@@ -69,6 +81,7 @@ void TestValidationPatterns::fullMatch_data()
     ids("trailing space", "1 2 ", false);
     ids("comma separated", "1,2", false);
     ids("negative", "-1", false);
+    ids("Arabic-Indic digits after one", "1١", true);
 }
 
 void TestValidationPatterns::fullMatch()

@@ -32,26 +32,36 @@ void UseAccount(const QString& userName, const QString& password)
 int g_failures = 0;
 int g_giveUpAfter = 0;
 
-int FixPasswordAndRetry()
+int FixPasswordAndRetry(const DatabaseError&)
 {
     ++g_failures;
     SavePassword(TestDatabase::Password());
     return 1;
 }
 
-int GiveUp()
+int GiveUp(const DatabaseError&)
 {
     ++g_failures;
     return 2;
 }
 
 // Retries unchanged settings until the count is reached, then gives up.
-int RetryThenGiveUp()
+int RetryThenGiveUp(const DatabaseError&)
 {
     return ++g_failures < g_giveUpAfter ? 1 : 2;
 }
 
-int FixDatabaseTypeAndRetry()
+// The reason the connector passed on.
+DatabaseError g_reason;
+
+int RecordReasonAndGiveUp(const DatabaseError& reason)
+{
+    ++g_failures;
+    g_reason = reason;
+    return 2;
+}
+
+int FixDatabaseTypeAndRetry(const DatabaseError&)
 {
     ++g_failures;
     WriteSetting("dbtype", QStringLiteral("7"));
@@ -268,6 +278,83 @@ private slots:
         QVERIFY(!connector.IsConnected());
         QVERIFY(connector.GetConnectionHandle() == nullptr);
         connector.Close();
+    }
+
+    // The driver's diagnostic reaches the failure function and stays with the connector; the
+    // password never appears in it, also where the server repeats it.
+    void failedAttemptCarriesTheDriversReason_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("wrong password") << "password" << "wrong" << "28000" << 1045
+                                        << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("unknown database") << "database" << "NoSuchQuilletDb" << "42000" << 1049
+                                          << "Unknown database 'NoSuchQuilletDb'";
+        QTest::newRow("nothing listening") << "hostport" << "1" << "HY000" << 2002
+                                           << "Can't connect to server on '127.0.0.1' (";
+        QTest::newRow("password that is also the user name")
+            << "username and password" << "Secret-Name-42" << "28000" << 1045
+            << "Access denied for user '***'@'127.0.0.1' (using password: YES)";
+    }
+
+    void failedAttemptCarriesTheDriversReason()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        QFETCH(QString, state);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+
+        WriteSetting("hostname", QStringLiteral("127.0.0.1"));
+        if (setting == u"password") {
+            SavePassword(value);
+        } else if (setting == u"username and password") {
+            UseAccount(value, value);
+        } else {
+            WriteSetting(setting.toLatin1().constData(), value);
+        }
+        g_reason = DatabaseError();
+        CDatabaseConnector connector;
+        connector.m_pfnConnectionFailed = &RecordReasonAndGiveUp;
+        QVERIFY(!connector.Connect());
+        QCOMPARE(g_failures, 1);
+        QCOMPARE(g_reason.sqlState, state);
+        QCOMPARE(g_reason.nativeCode, code);
+        // The system's error number after a refused connection varies; the rest is exact.
+        if (setting == u"hostport")
+            QVERIFY2(g_reason.Reason().startsWith(reason), qPrintable(g_reason.Reason()));
+        else
+            QCOMPARE(g_reason.Reason(), reason);
+        QCOMPARE(connector.LastError().message, g_reason.message);
+        if (setting != u"hostport")
+            QVERIFY(!g_reason.message.contains(TestDatabase::Password()));
+        QVERIFY(!g_reason.Details().contains(u"PWD="));
+        QVERIFY(g_reason.Details().contains(state));
+        QVERIFY(g_reason.Details().contains(QString::number(code)));
+    }
+
+    void failedStatementCarriesTheDriversReason()
+    {
+        CDatabaseConnector connector;
+        QVERIFY(connector.Connect());
+        QVERIFY(connector.LastError().IsEmpty());
+        QVERIFY(!connector.ExecuteSQL(QStringLiteral("UPDATE `NoSuchTable` SET `x` = 1;")));
+        QCOMPARE(connector.LastError().sqlState, QStringLiteral("42S02"));
+        QCOMPARE(connector.LastError().nativeCode, 1146);
+        QVERIFY2(connector.LastError().Reason().endsWith(QStringLiteral("NoSuchTable' doesn't exist")),
+                 qPrintable(connector.LastError().Reason()));
+        QVERIFY(connector.ExecuteSQL(QStringLiteral("DO 1;")));
+        QVERIFY(connector.LastError().IsEmpty());
+
+        CDatabaseRecordset reader(connector.GetConnectionHandle());
+        QVERIFY(!reader.Open(QStringLiteral("SELECT FROM;")));
+        QCOMPARE(reader.LastError().sqlState, QStringLiteral("42000"));
+        QCOMPARE(reader.LastError().nativeCode, 1064);
+        QVERIFY(reader.Open(QStringLiteral("SELECT 1;")));
+        QVERIFY(reader.LastError().IsEmpty());
     }
 
     void unknownTypeFailsEveryAttemptUntilGivenUp()

@@ -3,6 +3,7 @@
 #include "db/HexCodec.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "support/TestDatabase.h"
@@ -63,6 +64,11 @@ QStringList HostileTexts()
         QStringLiteral("tab\tline\nreturn\rctrl-z\x1A" "bell\x07" "del\x7F"),
         QStringLiteral(u"astral \U0001F600\U0001D11E mixed \u00E9\u20AC"),
         QStringLiteral("''\"\"\\\\"),
+        QStringLiteral("n") + QChar(0),
+        QStringLiteral("%s%s%s%s") + QChar(0),
+        QStringLiteral("%n%n") + QChar(0) + QStringLiteral("after"),
+        QStringLiteral("%% 100%% %d"),
+        QString(QChar(0)) + QStringLiteral("\\0") + QChar(0),
     };
 }
 
@@ -90,6 +96,10 @@ private slots:
         QTest::newRow("percent") << "100%" << "100%" << "100\\%";
         QTest::newRow("underscore") << "a_b" << "a_b" << "a\\_b";
         QTest::newRow("escaped percent") << "\\%" << "\\\\%" << "\\\\\\\\\\%";
+        QTest::newRow("NUL") << QStringLiteral("n") + QChar(0) + QStringLiteral("%s")
+                             << QStringLiteral("n\\0%s") << QStringLiteral("n\\0\\%s");
+        QTest::newRow("backslash then NUL") << QStringLiteral("\\") + QChar(0)
+                                            << QStringLiteral("\\\\\\0") << QStringLiteral("\\\\\\\\\\0");
         QTest::newRow("empty") << "" << "" << "";
         QTest::newRow("nothing to escape") << QStringLiteral(u"plain \U0001F600\t") << QStringLiteral(u"plain \U0001F600\t")
                                             << QStringLiteral(u"plain \U0001F600\t");
@@ -362,27 +372,36 @@ private slots:
             QVERIFY(user.GetFieldValue(1, id));
             QVERIFY(user.GetFieldValue(2, email));
             QCOMPARE(id, quint32(i + 1));
+            // The stored bytes are the text's, U+0000 included, and both reads give it back.
+            QCOMPARE(TestDatabase::QueryValue(
+                         QStringLiteral("SELECT HEX(`emailaddr`) FROM `IssueUser` WHERE `id` = %1;").arg(id)),
+                     QString::fromLatin1(text.toUtf8().toHex().toUpper()));
             QCOMPARE(email, text);
+            {
+                CDatabaseRecordset whole(reader.GetConnectionHandle());
+                QVERIFY(whole.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
+                QCOMPARE(ReadWholeText(whole, 2), text);
+            }
         }
 
-        // Each text as a search pattern matches its characters literally.
+        // Each text as a search pattern matches its characters literally (issue i + 1 has text i).
         for (const QString& text : texts) {
             const QString clause = FormatSQL(Sql::SearchTitle.first, {EscapeSQLLike(text)});
             CDatabaseRecordset search(reader.GetConnectionHandle());
             QVERIFY(search.Open(FormatSQL(Sql::SearchIssues, {TableName::Data, clause, 100u})));
-            QStringList found;
+            QList<quint32> found;
             while (!search.IsEOF()) {
-                QString title;
-                QVERIFY(search.GetFieldValue(2, title));
-                found.append(title);
+                quint32 id = 0;
+                QVERIFY(search.GetFieldValue(1, id));
+                found.append(id);
                 search.MoveNext();
             }
-            QStringList expected;
-            for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
-                if (it->contains(text, Qt::CaseInsensitive))
-                    expected.append(*it);
+            QList<quint32> expected;
+            for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+                if (texts[i].contains(text, Qt::CaseInsensitive))
+                    expected.append(quint32(i + 1));
             }
-            QVERIFY2(found == expected, qPrintable(text + QStringLiteral(" -> ") + found.join(u'|')));
+            QVERIFY2(found == expected, qPrintable(text));
         }
     }
 

@@ -190,9 +190,9 @@ private slots:
         UiHooks hooks;
         QThread* messageThread = nullptr;
         UiServices::SetMessageHook([&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                       QMessageBox::StandardButtons) {
+                                       QMessageBox::StandardButtons, const QString&) {
             messageThread = QThread::currentThread();
-            hooks.messages.append({QMessageBox::Warning, QString(), text});
+            hooks.messages.append({QMessageBox::Warning, QString(), text, QString()});
             return QMessageBox::Ok;
         });
         QThread* workThread = nullptr;

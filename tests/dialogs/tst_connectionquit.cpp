@@ -118,7 +118,7 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(GetProfileString(Profile::Section, QStringLiteral("hostport"), QString()), QStringLiteral("1"));
 
-        QCOMPARE(ShowConnectionSettings(), 2);
+        QCOMPARE(ShowConnectionSettings({}), 2);
         CDatabaseConnector again;
         again.m_pfnConnectionFailed = ShowConnectionSettings;
         QVERIFY(!again.Connect());

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString ServerMessage = QStringLiteral("Error: Server field cannot be empty! Please fill it in and try again.");
@@ -81,9 +83,13 @@ private slots:
         QCOMPARE(password->text(), QString(TestDatabase::Password().size(), CSecureEdit::MaskCharacter));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QStringList labels;
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            labels << label->text();
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName() != u"reasonLabel")
+                labels << label->text();
+        }
         QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:"}));
+        // Opened without a failed attempt, it gives no reason.
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -240,6 +246,59 @@ private slots:
         QVERIFY(!IsQuitRequested());
     }
 
+    // The dialog says on one line why the attempt before it failed, never with the password.
+    void showsTheReasonOfTheLastAttempt_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing listening") << QByteArray("portEdit") << "1"
+                                           << "Last attempt: Can't connect to server on '127.0.0.1' (";
+        QTest::newRow("unknown database") << QByteArray("databaseEdit") << "NoSuchQuilletDb"
+                                          << "Last attempt: Unknown database 'NoSuchQuilletDb'";
+    }
+
+    void showsTheReasonOfTheLastAttempt()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, wrong);
+        QFETCH(QString, reason);
+
+        UiHooks hooks;
+        const QString entry = field == "portEdit" ? QStringLiteral("hostport") : QStringLiteral("database");
+        const QString right = GetProfileString(Profile::Section, entry, QString());
+        WriteProfileString(Profile::Section, entry, wrong);
+        QString shown;
+        QString details;
+        bool visible = false;
+        const WindowAnswer answer(QStringLiteral("connection settings dialog"), ActiveSettingsDialog,
+                                  [&](QWidget& window) {
+                                      auto& dialog = static_cast<QDialog&>(window);
+                                      auto* label = dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"));
+                                      QVERIFY(label);
+                                      visible = label->isVisibleTo(&dialog);
+                                      shown = label->text();
+                                      details = label->toolTip();
+                                      QLineEdit* edit = Field(dialog, field.constData());
+                                      QVERIFY(edit);
+                                      Retype(edit, right);
+                                      ClickButton(dialog, "okButton");
+                                  });
+        CDatabaseConnector connector;
+        connector.m_pfnConnectionFailed = ShowConnectionSettings;
+        const bool connected = connector.Connect();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QVERIFY(connected);
+        QVERIFY(visible);
+        QVERIFY2(shown.startsWith(reason), qPrintable(shown));
+        QVERIFY(!shown.contains(u'\n'));
+        QVERIFY(details.contains(QStringLiteral("SQLSTATE")));
+        for (const QString& text : {shown, details}) {
+            QVERIFY(!text.contains(TestDatabase::Password()));
+            QVERIFY(!text.contains(QStringLiteral("PWD")));
+        }
+    }
+
     // Opened by a data operation, the dialog belongs to the client's main window,
     // also when that window is not the active one.
     void opensOverTheMainWindow()
@@ -253,7 +312,7 @@ private slots:
                                       parent = dialog.parentWidget();
                                       ClickButton(static_cast<QDialog&>(dialog), "okButton");
                                   });
-        const int result = ShowConnectionSettings();
+        const int result = ShowConnectionSettings({});
         UiServices::SetMainWindow(nullptr);
         QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
         QCOMPARE(result, 1);

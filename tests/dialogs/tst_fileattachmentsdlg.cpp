@@ -49,15 +49,21 @@ mode_t ModeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
-void RemovePrivateFolder()
+void RemoveFolder(const QString& folder)
 {
-    const QString folder = PrivateTemporaryFolder::Path();
-    if (QFileInfo(folder).isSymLink()) {
+    const QFileInfo entry(folder);
+    if (entry.isSymLink() || entry.isFile()) {
         QFile::remove(folder);
         return;
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(folder).removeRecursively();
+}
+
+void RemovePrivateFolders()
+{
+    RemoveFolder(PrivateTemporaryFolder::Path());
+    RemoveFolder(PrivateTemporaryFolder::DefaultPath());
 }
 
 } // namespace
@@ -180,7 +186,7 @@ private slots:
         m_issue.m_nID = 7;
         m_issue.GetFileList().RemoveAll();
         m_temporaryFiles.clear();
-        RemovePrivateFolder();
+        RemovePrivateFolders();
     }
 
     void sizeColumn_data()
@@ -337,7 +343,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
         QTest::newRow("unknown user") << "user" << "the current user is not registered";
-        QTest::newRow("failed insert") << "insert" << "the database did not store it";
+        // The server's own reason.
+        QTest::newRow("failed insert") << "insert" << "rejected by the test";
         QTest::newRow("too large for the server") << "size" << "too large for the server";
     }
 
@@ -403,6 +410,27 @@ private slots:
                  kept.join(u' '));
         QCOMPARE(ShownNames(*opened), kept);
         QVERIFY(!Button(*opened, "deleteButton")->isEnabled());
+    }
+
+    // The server refuses the delete: the user is told why and the attachment stays.
+    void deleteRefusedTellsWhy()
+    {
+        UiHooks hooks;
+        StoreFile(QStringLiteral("first.txt"), QByteArray("1"));
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        ClickRow(*opened, 0);
+        {
+            RejectedStatements rejected(QStringLiteral("IssueFile"), QStringLiteral("DELETE"));
+            QVERIFY(rejected.IsActive());
+            Click(*opened, "deleteButton");
+        }
+        const QString problem =
+            hooks.CheckSingleError({QStringLiteral("\"first.txt\" was not deleted"), QStringLiteral("rejected by the test")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("first.txt")});
     }
 
     void openTwiceRecordsOnePath()
@@ -530,36 +558,55 @@ private slots:
         QCOMPARE(hooks.openedPaths, QStringList{target});
     }
 
-    void openRefusesAFolderThatIsNotPrivate_data()
+    void openUsesAFreshFolderWhenTheFolderIsTaken_data()
     {
-        QTest::addColumn<bool>("link");
-        QTest::newRow("open to others") << false;
-        QTest::newRow("link to another folder") << true;
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("open to others") << "open to others";
+        QTest::newRow("link to another folder") << "link";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("another account's folder") << "other owner";
     }
 
-    void openRefusesAFolderThatIsNotPrivate()
+    // Someone else took the folder's name first: the files go to a fresh private folder, and
+    // nothing is written into what stands at the name or where a link there points.
+    void openUsesAFreshFolderWhenTheFolderIsTaken()
     {
-        QFETCH(bool, link);
-        const QString folder = PrivateTemporaryFolder::Path();
+        QFETCH(QString, taken);
+        const QString folder = PrivateTemporaryFolder::DefaultPath();
         const QString elsewhere = m_files.filePath(QStringLiteral("elsewhere"));
-        if (link) {
-            QVERIFY(QDir().mkpath(elsewhere));
-            QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (taken == u"link") {
             QVERIFY(QFile::link(elsewhere, folder));
+        } else if (taken == u"file") {
+            QVERIFY(WriteFile(folder, QByteArray("not a folder")));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), taken == u"open to others" ? 0777 : 0700) == 0);
+            if (taken == u"other owner") {
+                if (::geteuid() != 0)
+                    QSKIP("giving a folder to another account needs root");
+                QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+            }
         }
 
         UiHooks hooks;
         StoreFile(QStringLiteral("secret.txt"), QByteArray("secret"));
-        auto opened = OpenWithFirstRowClicked();
-        QVERIFY(opened);
-        Click(*opened, "openButton");
-        const QString problem = hooks.CheckSingleError({folder});
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(hooks.openedPaths.isEmpty());
-        QVERIFY(m_temporaryFiles.isEmpty());
+        for (int open = 0; open < 2; ++open) {
+            auto opened = OpenWithFirstRowClicked();
+            QVERIFY(opened);
+            Click(*opened, "openButton");
+        }
+        QVERIFY(hooks.messages.isEmpty());
+        const QString fresh = PrivateTemporaryFolder::Path();
+        QVERIFY(fresh != folder);
+        QVERIFY(fresh.startsWith(folder + u'-'));
+        // The second open reused the fresh folder.
+        const QString written = fresh + QStringLiteral("/secret.txt");
+        QCOMPARE(hooks.openedPaths, QStringList({written, written}));
+        QCOMPARE(ReadFile(written), QByteArray("secret"));
+        QCOMPARE(ModeOf(fresh) & 07777, mode_t(0700));
+        QVERIFY(!QFileInfo(fresh).isSymLink());
         QVERIFY(!QFile::exists(folder + QStringLiteral("/secret.txt")));
         QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/secret.txt")));
     }

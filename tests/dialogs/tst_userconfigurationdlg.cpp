@@ -1,3 +1,4 @@
+#include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
@@ -17,6 +18,15 @@ QString StoredOfCurrentUser(const char* column, quint32 id)
 {
     return TestDatabase::QueryValue(
         QStringLiteral("SELECT `%1` FROM `IssueUser` WHERE `id` = %2;").arg(QString::fromLatin1(column)).arg(id));
+}
+
+// Whether the stored address holds exactly the UTF-8 bytes of text (compared by the server, so
+// that no read cuts it).
+bool StoredAddressIs(quint32 id, const QString& text)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`emailaddr`) = '%1' FROM `IssueUser` WHERE `id` = %2;")
+                                        .arg(QString::fromLatin1(text.toUtf8().toHex().toUpper()))
+                                        .arg(id)) == u"1";
 }
 
 } // namespace
@@ -113,30 +123,66 @@ private slots:
         QCOMPARE(opened->email->text(), QString(255, u'a'));
     }
 
-    void storedAddressIsShownOnlyWhenValid_data()
+    void storedAddressIsShownAndKept_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("valid") << "jo.smith@example.org" << "jo.smith@example.org";
-        QTest::newRow("four-letter top level") << "jo@example.info" << "jo@example.info";
-        QTest::newRow("five-letter top level") << "jo@example.abcde" << "";
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("valid") << "jo.smith@example.org" << true;
+        QTest::newRow("four-letter top level") << "jo@example.info" << true;
+        QTest::newRow("accented letters") << QStringLiteral(u"jos\u00e9@example.com") << true;
+        QTest::newRow("five-letter top level") << "jo@example.abcde" << false;
+        QTest::newRow("six-letter top level") << "me@example.museum" << false;
+        QTest::newRow("longer than the field") << QStringLiteral(u"jo") + QStringLiteral(u"\U0001F600").repeated(150)
+                                                      + QStringLiteral("@example.org")
+                                               << false;
     }
 
-    // OK keeps what the field shows, so a rejected address is stored as empty.
-    void storedAddressIsShownOnlyWhenValid()
+    // The address is shown as stored, marked when the pattern rejects it, and OK without an edit
+    // stores exactly what was stored.
+    void storedAddressIsShownAndKept()
     {
         QFETCH(QString, stored);
-        QFETCH(QString, shown);
+        QFETCH(bool, valid);
         StoreCurrentUser(stored, 1);
+        QVERIFY(StoredAddressIs(CurrentId(), stored));
         auto opened = OpenDialog();
         QVERIFY(opened && opened->email);
-        QCOMPARE(opened->email->text(), shown);
+        QCOMPARE(opened->email->text(), stored.left(255));
+        QCOMPARE(opened->email->IsValid(), valid);
         QVERIFY(opened->notification->isChecked());
         opened->Click("okButton");
         QCOMPARE(opened->dialog.result(), 1);
-        QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), shown);
+        QVERIFY(StoredAddressIs(CurrentId(), stored));
         QCOMPARE(StoredOfCurrentUser("notification", CurrentId()), QStringLiteral("1"));
-        QCOMPARE(Users().GetCurrentUserEmail(), shown);
+        QCOMPARE(Users().GetCurrentUserEmail(), stored);
+    }
+
+    // The server refuses the change: the user is told why and the dialog stays with what was typed.
+    void refusedChangeIsTold()
+    {
+        StoreCurrentUser(QStringLiteral("old@example.com"), 0);
+        UiHooks hooks;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        opened->email->setFocus();
+        QTest::keyClick(opened->email, Qt::Key_End);
+        QTest::keyClicks(opened->email, QStringLiteral("x"));
+        {
+            RejectedStatements rejected(QStringLiteral("IssueUser"), QStringLiteral("UPDATE"));
+            QVERIFY(rejected.IsActive());
+            opened->Click("okButton");
+        }
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("Your settings could not be stored"), QStringLiteral("rejected by the test")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
+        QVERIFY(opened->dialog.isVisible());
+        QCOMPARE(opened->email->text(), QStringLiteral("old@example.comx"));
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("old@example.com")));
+
+        opened->Click("okButton");
+        QVERIFY(!opened->dialog.isVisible());
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("old@example.comx")));
     }
 
     void okStoresWhatWasTyped_data()

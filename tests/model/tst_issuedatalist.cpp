@@ -157,7 +157,7 @@ private slots:
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
-        QVERIFY(!issues.UpdateItem(issue));
+        QCOMPARE(issues.UpdateItem(issue, issue).outcome, IssueUpdateResult::Failed);
         QCOMPARE(server.Attempts(), 0);
         QCOMPARE(issue.m_nID, 0u);
         QCOMPARE(issues.GetSize(), 0);
@@ -249,6 +249,10 @@ private slots:
         QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `modified` = '2020-01-01 00:00:00';")));
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
+        // The issue as the user saw it.
+        CIssueDataItem shown;
+        QVERIFY(issues.FindItem(2));
+        shown.CopyFrom(*issues.FindItem(2));
         if (!inTheList)
             issues.RemoveAll();
 
@@ -261,7 +265,7 @@ private slots:
             QVERIFY(target);
             target->CopyFrom(changed);
         }
-        QCOMPARE(issues.UpdateItem(*target), inTheList);
+        QCOMPARE(issues.UpdateItem(*target, shown).outcome == IssueUpdateResult::Stored, inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
         const qint64 stored =
@@ -275,6 +279,58 @@ private slots:
             QCOMPARE(issues.FindItem(2)->m_timeModified, stored);
             QCOMPARE(issues.GetSize(), 3);
         }
+    }
+
+    void updateOverWhatWasShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("storedTitle");
+        QTest::newRow("nothing") << "" << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("a note by others") << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
+                                          << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
+                                                       << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
+        QTest::newRow("confirmer changed to no listed user")
+            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdateResult::ChangedByOthers)
+            << "Issue 2";
+        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
+        // The server then changes nothing, also not `modified`: the row holds what was written.
+        QTest::newRow("the same values within the second")
+            << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = OLD.`modified`;"
+            << int(IssueUpdateResult::Stored) << "Issue 2";
+    }
+
+    // An update writes only while the row holds what was shown; otherwise it says why.
+    void updateOverWhatWasShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, outcome);
+        QFETCH(QString, storedTitle);
+        SeedIssues(3);
+        // The seeded confirmer is no listed user; Ada takes the role in the row and in the update.
+        QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `confirmer_id` = 1;")));
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        const CIssueDataItem* shown = issues.FindItem(2);
+        QVERIFY(shown);
+        CIssueDataItem changed;
+        changed.CopyFrom(*shown);
+        changed.SetConfirmer(&m_ada);
+        if (!meanwhile.contains(u"keep_modified"))
+            changed.SetTitle(QStringLiteral("changed"));
+        if (!meanwhile.isEmpty())
+            QVERIFY(TestDatabase::Execute(meanwhile));
+        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
+        QCOMPARE(int(result.outcome), outcome);
+        QCOMPARE(StoredColumn(QStringLiteral("title"), 2), storedTitle);
+        QCOMPARE(result.stored != nullptr, outcome == IssueUpdateResult::ChangedByOthers);
+        if (result.stored) {
+            QCOMPARE(result.stored->GetTitle(), QStringLiteral("Issue 2"));
+            QVERIFY(!DifferingFields(*result.stored, *shown).isEmpty());
+        }
+        QVERIFY(result.error.IsEmpty());
     }
 
     void findItemOfAnIdNotLoaded()
@@ -305,7 +361,9 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue) : issues.UpdateItem(issue)));
+            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue)
+                                             : issues.UpdateItem(issue, *issues.FindItem(2)).outcome
+                                                   == IssueUpdateResult::Stored));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

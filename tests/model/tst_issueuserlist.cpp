@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(users.GetSize(), 4);
     }
 
-    void longAddressIsCutTo255Characters()
+    // Read whole, so that it is kept as stored unless the user edits it.
+    void longAddressIsReadWhole()
     {
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(400);")));
         const QString address = QString(300, u'a');
@@ -159,7 +160,18 @@ private slots:
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
         QVERIFY(loaded);
         QCOMPARE(users.GetSize(), 2);
-        QCOMPARE(users.GetAt(1)->GetEmailAddress(), address.left(255));
+        QCOMPARE(users.GetAt(1)->GetEmailAddress(), address);
+    }
+
+    // A name longer than 255 UTF-16 units (the column counts characters) is read whole.
+    void longNameIsReadWhole()
+    {
+        const QString name = QStringLiteral(u"\U0001F600").repeated(200);
+        StoreUser(name, QString());
+        CIssueUserList users;
+        QVERIFY(users.LoadAll());
+        QCOMPARE(users.GetSize(), 2);
+        QCOMPARE(users.GetAt(1)->GetFullName(), name);
     }
 
     void namesRoundTrip_data()

@@ -12,7 +12,7 @@ int& AttemptCount()
     return count;
 }
 
-int CountAttempt()
+int CountAttempt(const DatabaseError&)
 {
     ++AttemptCount();
     return 0;

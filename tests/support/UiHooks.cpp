@@ -12,8 +12,8 @@ QString NextAnswer(QStringList& answers)
 UiHooks::UiHooks()
 {
     UiServices::SetMessageHook([this](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons buttons) {
-        messages.append(Message{icon, caption, text});
+                                      QMessageBox::StandardButtons buttons, const QString& details) {
+        messages.append(Message{icon, caption, text, details});
         for (int bit = 0; bit < 32; ++bit) {
             const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
             if (buttons.testFlag(button))

@@ -17,6 +17,7 @@ public:
         QMessageBox::Icon icon;
         QString caption;
         QString text;
+        QString details;
     };
 
     UiHooks();

@@ -1,3 +1,4 @@
+#include "controls/BaseEdit.h"
 #include "support/IssueRows.h"
 #include "support/ModalDialogCloser.h"
 #include "support/MainWindowDriver.h"
@@ -256,27 +257,37 @@ private slots:
         QCOMPARE(window.RowTexts(0), (QStringList{"4", "Odd codes", " ", " ", " "}));
     }
 
-    void storedListsThatDoNotMatchAreNotShown_data()
+    void storedListsAreShownAsStored_data()
     {
         QTest::addColumn<QString>("dependencies");
         QTest::addColumn<QString>("distribution");
-        QTest::addColumn<QString>("shownDependencies");
-        QTest::addColumn<QString>("shownDistribution");
-        QTest::newRow("valid") << "4 12" << "a.b@example.com" << "4 12" << "a.b@example.com";
-        QTest::newRow("leading zero, no address") << "04" << "not an address" << "" << "";
-        QTest::newRow("double space") << "1  2" << "a@example.com  b@example.com" << "" << "";
+        QTest::addColumn<bool>("dependenciesValid");
+        QTest::addColumn<bool>("distributionValid");
+        QTest::newRow("valid") << "4 12" << "a.b@example.com" << true << true;
+        QTest::newRow("leading zero, no address") << "04" << "not an address" << false << false;
+        QTest::newRow("double space") << "1  2" << "a@example.com  b@example.com" << false << false;
+        QTest::newRow("real addresses the pattern rejects")
+            << "1 2" << "a@example.com ann+qa@example.com" << true << false;
     }
 
-    void storedListsThatDoNotMatchAreNotShown()
+    // A stored list is shown as stored; one its pattern rejects carries the invalid mark.
+    void storedListsAreShownAsStored()
     {
         QFETCH(QString, dependencies);
         QFETCH(QString, distribution);
+        QFETCH(bool, dependenciesValid);
+        QFETCH(bool, distributionValid);
         QVERIFY(IssueRows::AddIssue({.title = "Lists", .dependencies = dependencies, .distribution = distribution}));
         MainWindowDriver window;
         window.ClickRow(0);
         QCOMPARE(window.IssueIdText(), QStringLiteral("4"));
-        QTEST(window.Edit("DependsOn")->text(), "shownDependencies");
-        QTEST(window.Edit("CcList")->text(), "shownDistribution");
+        auto* dependsOn = qobject_cast<FilterEdit::CBaseEdit*>(window.Edit("DependsOn"));
+        auto* ccList = qobject_cast<FilterEdit::CBaseEdit*>(window.Edit("CcList"));
+        QVERIFY(dependsOn && ccList);
+        QCOMPARE(dependsOn->text(), dependencies);
+        QCOMPARE(ccList->text(), distribution);
+        QCOMPARE(dependsOn->IsValid(), dependenciesValid);
+        QCOMPARE(ccList->IsValid(), distributionValid);
     }
 
     void longBlocksListIsShownWhole()

@@ -1,0 +1,49 @@
+#include "db/DatabaseError.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr SQLSMALLINT MessageRoom = 1024;
+
+} // namespace
+
+DatabaseError DatabaseError::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle)
+{
+    DatabaseError error;
+    if (handle == nullptr)
+        return error;
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[MessageRoom] = {};
+    SQLSMALLINT length = 0;
+    const SQLRETURN result = SQLGetDiagRecW(handleType, handle, 1, state, &native, message, MessageRoom, &length);
+    if (!SQL_SUCCEEDED(result))
+        return error;
+    error.sqlState = QString::fromUtf16(reinterpret_cast<const char16_t*>(state));
+    error.nativeCode = static_cast<qint32>(native);
+    error.message = QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
+                                       std::min<qsizetype>(length, MessageRoom - 1));
+    return error;
+}
+
+QString DatabaseError::Reason() const
+{
+    static const QRegularExpression prefixes(QStringLiteral("^(\\[[^\\]]*\\])+\\s*"));
+    QString reason = message.simplified();
+    reason.remove(prefixes);
+    return reason;
+}
+
+QString DatabaseError::Details() const
+{
+    return QStringLiteral("%1\nSQLSTATE %2, error %3").arg(Reason(), sqlState).arg(nativeCode);
+}
+
+void DatabaseError::Conceal(const QString& secret)
+{
+    if (!secret.isEmpty())
+        message.replace(secret, QStringLiteral("***"));
+}

@@ -1,0 +1,65 @@
+// Key sequences that once left a U+0000 in a filtered field, and then crashed the search.
+
+#include "support/IssueRows.h"
+#include "support/KeySteps.h"
+#include "support/MainWindowDriver.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+class TestMainWindowInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowInput"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::Reset());
+        QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau")}));
+        QVERIFY(IssueRows::AddIssue({.title = "Listed", .reporter = 1, .resolver = 1, .confirmer = 1,
+                                     .dependencies = "134", .distribution = "nck@example.com"}));
+        QVERIFY(IssueRows::AddIssue({.title = "Not found", .reporter = 1, .resolver = 1, .confirmer = 1}));
+    }
+
+    void searchAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CC List") << QByteArray("CcList")
+                                 << QStringList{"ni", "<Shift+Left>", "ck", "<Ctrl+Z>", "<Ctrl+Shift+Z>", " "}
+                                 << "nck";
+        QTest::newRow("Depends on") << QByteArray("DependsOn")
+                                    << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
+                                    << "134";
+    }
+
+    void searchAfterUndoAndRedo()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        QLineEdit* edit = window.Edit(field.constData());
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        PressKeySteps(edit, steps);
+        QCOMPARE(edit->text(), text);
+
+        window.Press("Search");
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(window.ListedIds(), QStringList{"1"});
+    }
+};
+
+QTEST_MAIN(TestMainWindowInput)
+#include "tst_mainwindow_input.moc"
