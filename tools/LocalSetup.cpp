@@ -3,7 +3,7 @@
 // standard input, so that it appears in no process list) through the client's
 // own password protection.
 //
-//   quillet-local-setup PORT DATABASE < password
+//   quillet-local-setup PORT DATABASE USER < password
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fputs("usage: quillet-local-setup PORT DATABASE < password\n", stderr);
+    if (arguments.size() != 4) {
+        std::fputs("usage: quillet-local-setup PORT DATABASE USER < password\n", stderr);
         return 2;
     }
     QTextStream input(stdin);
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     TakeSettingsFolderFromEnvironment();
     SetRegistryKey(QString::fromUtf16(Product::Company));
     if (!CDatabaseConnector::WriteSettings(
-            {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), QStringLiteral("root"), password})) {
+            {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), arguments.at(3), password})) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ProfileFileName()));
         return 1;
     }

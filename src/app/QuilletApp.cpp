@@ -11,7 +11,7 @@
 namespace {
 
 // A data operation may run off the user-interface thread; the dialog appears on it.
-int AskForConnectionSettings(const DatabaseError& failure)
+int AskForConnectionSettings(const ConnectionFailure& failure)
 {
     return UiServices::OnGuiThread([&failure] { return ShowConnectionSettings(failure); });
 }

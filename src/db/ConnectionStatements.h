@@ -11,6 +11,9 @@ inline constexpr char16_t AllowBackslashEscapes[] =
     u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
     u"',NO_BACKSLASH_ESCAPES,', ','));";
 
+// Whether the open connection is encrypted: the cipher, empty when it is not.
+inline constexpr char16_t SelectSessionCipher[] = u"SHOW SESSION STATUS LIKE 'Ssl_cipher';";
+
 } // namespace Sql
 
 // Connection-string forms by database type ("dbtype"); each %s is a setting.
@@ -25,4 +28,12 @@ inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s
 // The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
 // attempt, since it ignores the login-timeout attribute.
 inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
+// TLS options of the MySQL form, appended to it: the server's certificate chain and
+// name checked against the given authority, or against the system's; encryption
+// without verification; the client's certificate and key.
+inline constexpr char16_t MySqlTlsVerified[] = u"SSLCA=%s;SSLVERIFY=1;";
+inline constexpr char16_t MySqlTlsVerifiedBySystem[] = u"SSLVERIFY=1;FORCETLS=1;";
+inline constexpr char16_t MySqlTlsUnverified[] = u"FORCETLS=1;";
+inline constexpr char16_t MySqlClientCertificate[] = u"SSLCERT=%s;";
+inline constexpr char16_t MySqlClientKey[] = u"SSLKEY=%s;";
 }

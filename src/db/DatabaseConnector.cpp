@@ -31,11 +31,49 @@ constexpr StoredSetting StoredSettings[] = {
     {u"username", u"root", &ConnectionSettings::userName, true},
 };
 
+// The TLS settings, keys of their own that exist only once TLS settings were stored:
+// the switches (with their value when absent), then the files (empty when absent).
+struct StoredTlsFlag {
+    const char16_t* key;
+    int fallback;
+    bool TlsSettings::*member;
+};
+constexpr StoredTlsFlag StoredTlsFlags[] = {
+    {u"usetls", 0, &TlsSettings::use},
+    {u"tlsverify", 1, &TlsSettings::verify},
+};
+struct StoredTlsText {
+    const char16_t* key;
+    QString TlsSettings::*member;
+};
+constexpr StoredTlsText StoredTlsTexts[] = {
+    {u"tlsca", &TlsSettings::caFile},
+    {u"tlscert", &TlsSettings::certFile},
+    {u"tlskey", &TlsSettings::keyFile},
+};
+
 ConnectionFailedFunction& DefaultFailureFunction()
 {
     static ConnectionFailedFunction function = nullptr;
     return function;
 }
+
+// The server that answered last: tried first by the next connection, so that a
+// client stays with one server for as long as it answers.
+ServerAddress& PreferredServer()
+{
+    static ServerAddress server;
+    return server;
+}
+
+QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
+{
+    const qsizetype preferred = servers.indexOf(PreferredServer());
+    if (preferred > 0)
+        servers.move(preferred, 0);
+    return servers;
+}
+
 
 // A value with ';', '{' or '}' would otherwise end the attribute early or be
 // read as further attributes, so it is braced with '}' doubled.
@@ -90,33 +128,26 @@ QString ChooseMySqlDriver(const QStringList& drivers)
     return best;
 }
 
-// The database type and connection string of the stored settings, read once and
-// again only after the settings were written (the settings dialog, the set-up):
-// reading them costs a parse of the settings file per entry and the password's decryption.
+// The database type and the settings of the store, read once and again only after
+// the settings were written (the settings dialog, the set-up): reading them costs
+// a parse of the settings file per entry and the password's decryption.
 struct StoredConnection {
     quint64 generation = 0;
     bool read = false;
     quint32 databaseType = 7;
-    quint32 loginTimeout = 0;
-    QString connectionString;
-    // Kept out of what a failed attempt reports.
-    QString password;
+    ConnectionSettings settings;
 };
 
 // A copy, since a connection may also be opened off the user-interface thread.
-StoredConnection CurrentConnection(quint32 loginTimeout)
+StoredConnection CurrentConnection()
 {
     static std::mutex guard;
     static StoredConnection stored;
     const std::lock_guard<std::mutex> lock(guard);
     const quint64 generation = ProfileGeneration();
-    if (!stored.read || stored.generation != generation || stored.loginTimeout != loginTimeout) {
+    if (!stored.read || stored.generation != generation) {
         stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
-        const ConnectionSettings settings = CDatabaseConnector::ReadSettings();
-        stored.connectionString =
-            CDatabaseConnector::BuildConnectionString(stored.databaseType, settings, loginTimeout);
-        stored.password = settings.password;
-        stored.loginTimeout = loginTimeout;
+        stored.settings = CDatabaseConnector::ReadSettings();
         stored.generation = generation;
         stored.read = true;
     }
@@ -145,6 +176,11 @@ ConnectionSettings CDatabaseConnector::ReadSettings()
                                                    stored.fallback ? QString::fromUtf16(stored.fallback) : QString());
     if (!LoadPassword(settings.password))
         settings.password.clear();
+    for (const StoredTlsFlag& stored : StoredTlsFlags)
+        settings.tls.*stored.member =
+            GetProfileInt(Profile::Section, QString::fromUtf16(stored.key), stored.fallback) != 0;
+    for (const StoredTlsText& stored : StoredTlsTexts)
+        settings.tls.*stored.member = GetProfileString(Profile::Section, QString::fromUtf16(stored.key), QString());
     return settings;
 }
 
@@ -156,7 +192,20 @@ bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
             written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key), settings.*stored.member) &&
                       written;
     }
-    return SavePassword(settings.password) && written;
+    written = SavePassword(settings.password) && written;
+    for (const StoredTlsFlag& stored : StoredTlsFlags)
+        written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key),
+                                     QString::number(settings.tls.*stored.member ? 1 : 0)) &&
+                  written;
+    for (const StoredTlsText& stored : StoredTlsTexts)
+        written = WriteProfileString(Profile::Section, QString::fromUtf16(stored.key), settings.tls.*stored.member) &&
+                  written;
+    return written;
+}
+
+ServerAddress CDatabaseConnector::CurrentServer()
+{
+    return PreferredServer();
 }
 
 QString CDatabaseConnector::MySqlDriverName()
@@ -184,7 +233,21 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
     case 7: {
         const QString driver = MySqlDriverName();
-        return FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        QString text = FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        const TlsSettings& tls = settings.tls;
+        if (!tls.use)
+            return text;
+        if (!tls.verify)
+            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsUnverified);
+        else if (tls.caFile.isEmpty())
+            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
+        else
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {ConnectionValue(tls.caFile)});
+        if (!tls.certFile.isEmpty())
+            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {ConnectionValue(tls.certFile)});
+        if (!tls.keyFile.isEmpty())
+            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {ConnectionValue(tls.keyFile)});
+        return text;
     }
     default: return QString();
     }
@@ -193,14 +256,63 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
 bool CDatabaseConnector::Connect()
 {
     for (;;) {
-        const StoredConnection stored = CurrentConnection(m_nLoginTimeout);
+        const StoredConnection stored = CurrentConnection();
         m_nDatabaseType = stored.databaseType;
-        if (DriverConnect(stored.connectionString))
+        if (ConnectToAnyServer(stored.settings))
             return true;
-        m_LastError.Conceal(stored.password);
-        if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastError) != 1)
+        m_LastFailure.error.Conceal(stored.settings.password);
+        m_LastError = m_LastFailure.error;
+        if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastFailure) != 1)
             return false;
     }
+}
+
+bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
+{
+    ConnectionFailure& failure = m_LastFailure;
+    failure = {};
+    if (m_nDatabaseType != 7) {
+        if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout)))
+            return true;
+        failure = {ConnectionFailure::Kind::Refused, QString(), m_LastError};
+        return false;
+    }
+    if (const auto problem = CheckTlsFiles(settings.tls)) {
+        failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
+        return false;
+    }
+    const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
+    for (const ServerAddress& server : PreferredFirst(servers)) {
+        ConnectionSettings one = settings;
+        one.hostName = server.host;
+        one.hostPort = server.port;
+        const QString named = servers.size() > 1 ? server.host + u':' + server.port : QString();
+        if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
+            failure = {ConnectionFailure::Kind::Refused, named, m_LastError};
+            continue;
+        }
+        if (settings.tls.use && !IsEncrypted()) {
+            Close();
+            failure = {ConnectionFailure::Kind::NotEncrypted, server.host + u':' + server.port, {}};
+            continue;
+        }
+        PreferredServer() = server;
+        failure = {};
+        return true;
+    }
+    return false;
+}
+
+bool CDatabaseConnector::IsEncrypted()
+{
+    StatementHandle statement;
+    if (!statement.Allocate(m_hDbc.Get()) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLFetch(statement.Get())))
+        return false;
+    SQLWCHAR cipher[128] = {};
+    SQLLEN length = 0;
+    return SQL_SUCCEEDED(SQLGetData(statement.Get(), 2, SQL_C_WCHAR, cipher, sizeof cipher, &length)) && length > 0;
 }
 
 bool CDatabaseConnector::DriverConnect(const QString& connectionString)
@@ -237,21 +349,21 @@ void CDatabaseConnector::AllowBackslashEscapes()
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
-    m_nRowCount = 0;
-    if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
-        m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
-        return false;
-    }
-    SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
-    const RunningStatement running(m_hStmt.Get());
-    if (!running.MayRun())
-        return false;
-    return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+    // Every statement runs under autocommit, so one that lost a deadlock or a
+    // certification conflict was rolled back whole: running it again cannot apply it twice.
+    return RunStatement(statement, nullptr) || (m_LastError.IsDeadlock() && RunStatement(statement, nullptr));
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
+    return RunStatement(statement, &parameter) ||
+           (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
+}
+
+bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
+{
     m_nRowCount = 0;
+    m_LastError = DatabaseError();
     if (!m_hStmt && !m_hStmt.Allocate(m_hDbc.Get())) {
         m_LastError = DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
         return false;
@@ -259,10 +371,16 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& 
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
     if (IsOperationCancelled())
         return false;
+    if (!parameter) {
+        const RunningStatement running(m_hStmt.Get());
+        if (!running.MayRun())
+            return false;
+        return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+    }
     // Data at execution: the driver asks for the bytes after the statement is prepared.
-    SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter.size()));
+    SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));
     SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter.size(), 1)), 0,
+                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter->size(), 1)), 0,
                                         nullptr, 0, &length);
     if (SQL_SUCCEEDED(result))
         result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
@@ -275,7 +393,7 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& 
         }
         if (result == SQL_ERROR && IsOperationCancelled())
             SQLCancel(m_hStmt.Get());
-        if (result == SQL_NEED_DATA && !SendParameter(parameter)) {
+        if (result == SQL_NEED_DATA && !SendParameter(*parameter)) {
             SQLCancel(m_hStmt.Get());
             result = SQL_ERROR;
         }
@@ -310,7 +428,6 @@ bool CDatabaseConnector::FinishExecution(SQLRETURN result)
         m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
         return false;
     }
-    m_LastError = DatabaseError();
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "db/ConnectionFailure.h"
 #include "db/DatabaseError.h"
 #include "db/OdbcHandle.h"
+#include "db/ServerList.h"
+#include "db/TlsSettings.h"
 
 #include <QByteArray>
 #include <QString>
 
 // Called after a failed connection attempt with the driver's reason; 1 means "settings changed,
 // try again".
-using ConnectionFailedFunction = int (*)(const DatabaseError& reason);
+using ConnectionFailedFunction = int (*)(const ConnectionFailure& failure);
 
 // The failure function every new connector starts with. The client installs the
 // connection settings dialog at start-up; without one, failed attempts are not retried.
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function);
 
-// The settings that fill a connection string.
+// The settings that fill a connection string. hostName may list several servers
+// (see ParseServerList).
 struct ConnectionSettings {
     QString hostName;
     QString hostPort;
@@ -22,6 +26,7 @@ struct ConnectionSettings {
     QString fileName;
     QString userName;
     QString password;
+    TlsSettings tls{};
 };
 
 // One ODBC environment, connection and statement handle for one data operation:
@@ -33,11 +38,15 @@ public:
     CDatabaseConnector(const CDatabaseConnector&) = delete;
     CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
 
-    // Connects with the stored settings (read on first use and again only after they
-    // were written through the settings store), and asks the failure function on failure.
+    // Connects to the first server of the stored list that answers, starting with the
+    // one that answered last, and asks the failure function once when none did. The
+    // settings are read on first use and again only after they were written through
+    // the settings store.
     bool Connect();
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
+    // A statement that lost a deadlock or a certification conflict had no effect under
+    // autocommit and is run once more.
     bool ExecuteSQL(const QString& statement);
     // The same for a statement with one binary parameter (its one ?), whose bytes
     // are sent a part at a time, so neither they nor a text of them are copied whole.
@@ -48,15 +57,21 @@ public:
     // Why the last failed connection attempt or statement failed (never the connection string or
     // the password); empty after a success.
     const DatabaseError& LastError() const { return m_LastError; }
+    // Why the last Connect failed (Kind::None after a success); its error never holds the password.
+    const ConnectionFailure& LastFailure() const { return m_LastFailure; }
     SQLHDBC GetConnectionHandle() const { return m_hDbc.Get(); }
     // The statement handle ExecuteSQL uses (null until its first use).
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
 
     static ConnectionSettings ReadSettings();
-    // Stores host, port, database and user name, in that order, then the password;
-    // the file name is left as it is. True when every value was stored.
+    // Stores host, port, database and user name, in that order, then the password,
+    // then the TLS settings; the file name is left as it is. True when every value
+    // was stored.
     static bool WriteSettings(const ConnectionSettings& settings);
-    // The connection string of the given database type; empty for an unknown type.
+    // The server the last successful connection reached.
+    static ServerAddress CurrentServer();
+    // The connection string of the given database type for the one server of
+    // settings.hostName; empty for an unknown type.
     static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                          quint32 loginTimeout = 10);
     // The installed MySQL-compatible ODBC driver, preferring a Unicode MariaDB or MySQL driver.
@@ -68,8 +83,11 @@ public:
     quint32 m_nDatabaseType = 7;
 
 private:
+    bool ConnectToAnyServer(const ConnectionSettings& settings);
     void ReleaseConnection();
     void AllowBackslashEscapes();
+    bool IsEncrypted();
+    bool RunStatement(const QString& statement, const QByteArray* parameter);
     bool FinishExecution(SQLRETURN result);
     bool SendParameter(const QByteArray& parameter);
 
@@ -79,4 +97,5 @@ private:
     StatementHandle m_hStmt;
     bool m_bConnected = false;
     DatabaseError m_LastError;
+    ConnectionFailure m_LastFailure;
 };

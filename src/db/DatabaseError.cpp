@@ -8,6 +8,13 @@ namespace {
 
 constexpr SQLSMALLINT MessageRoom = 1024;
 
+// MariaDB's error numbers: deadlock (also a lost certification conflict), server
+// gone away, connection lost during a query, node not ready for use.
+constexpr qint32 Deadlock = 1213;
+constexpr qint32 ServerGone = 2006;
+constexpr qint32 ConnectionLost = 2013;
+constexpr qint32 NodeNotReady = 1047;
+
 } // namespace
 
 DatabaseError DatabaseError::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle)
@@ -27,6 +34,17 @@ DatabaseError DatabaseError::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle
     error.message = QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
                                        std::min<qsizetype>(length, MessageRoom - 1));
     return error;
+}
+
+bool DatabaseError::IsDeadlock() const
+{
+    return nativeCode == Deadlock || sqlState == u"40001";
+}
+
+bool DatabaseError::IsConnectionLost() const
+{
+    return nativeCode == ServerGone || nativeCode == ConnectionLost || nativeCode == NodeNotReady ||
+           sqlState == u"08S01";
 }
 
 QString DatabaseError::Reason() const

@@ -13,6 +13,10 @@ struct DatabaseError {
     QString message;
 
     bool IsEmpty() const { return sqlState.isEmpty() && nativeCode == 0 && message.isEmpty(); }
+    // The statement lost a deadlock or a cluster's certification conflict and had no effect.
+    bool IsDeadlock() const;
+    // The connection went away; a statement sent before may or may not have taken effect.
+    bool IsConnectionLost() const;
     // The first diagnostic record of the handle's last call.
     static DatabaseError FromHandle(SQLSMALLINT handleType, SQLHANDLE handle);
     // The message on one line, without the driver's "[vendor][driver]" prefixes: for example

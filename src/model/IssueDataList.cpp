@@ -184,10 +184,13 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
         return false;
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified)) {
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
+                                            FormatIssueStatement(Sql::FindIssue, item))) {
         m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
     }
+    m_bOutcomeUnknown = false;
     item.m_storedUserIds = UserIdsOf(item);
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);

@@ -47,6 +47,9 @@ public:
 
     // Why the last load, search, insert or update failed.
     const DatabaseError& LastError() const { return m_LastError; }
+    // After a failed InsertItem: the connection was lost once the issue was sent and no
+    // server could tell whether it was stored (storing it again asks first).
+    bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -66,4 +69,5 @@ private:
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
     DatabaseError m_LastError;
+    bool m_bOutcomeUnknown = false;
 };

@@ -91,8 +91,10 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     const QByteArray none;
     const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
-    const QString statement = FormatSQL(Sql::InsertFile, {TableName::File, file.m_nIssueID, author->m_nID,
-                                                          EscapeSQLString(file.GetFileName()), file.m_nSize});
+    const auto statementFor = [&](const char16_t* format) {
+        return FormatSQL(format, {TableName::File, file.m_nIssueID, author->m_nID, EscapeSQLString(file.GetFileName()),
+                                  file.m_nSize});
+    };
 
     m_LastError = DatabaseError();
     CDatabaseConnector db;
@@ -111,8 +113,8 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return false;
     }
 
-    const bool stored =
-        InsertAndReadBack(db, statement, TableName::File, file.m_nID, &file.m_timeModified, &content);
+    const bool stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
+                                          &file.m_timeModified, &content, statementFor(Sql::FindFile));
     if (IsOperationCancelled()) {
         TakeBackCancelledInsert(db);
         file.m_nID = 0;

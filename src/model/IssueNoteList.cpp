@@ -38,13 +38,18 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
         return false;
     const QByteArray none;
     const QByteArray* content = note.GetContent();
-    const QString statement = FormatSQL(Sql::InsertNote, {TableName::Note, note.m_nIssueID, author->m_nID,
-                                                          note.m_nSize, HexDigits{content ? *content : none}});
+    const auto statement = [&](const char16_t* format) {
+        return FormatSQL(format, {TableName::Note, note.m_nIssueID, author->m_nID, note.m_nSize,
+                                  HexDigits{content ? *content : none}});
+    };
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Note, note.m_nID, &note.m_timeModified)) {
+    if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
+                                            &note.m_timeModified, nullptr, statement(Sql::FindNote))) {
         m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
     }
+    m_bOutcomeUnknown = false;
     Append(note);
     return true;
 }

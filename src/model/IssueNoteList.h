@@ -20,6 +20,9 @@ public:
     bool InsertIssueNote(CIssueNoteItem& note);
     // Why the last load or InsertIssueNote failed (the server's reason, e.g. for refusing a note).
     const DatabaseError& LastError() const { return m_LastError; }
+    // After a failed InsertIssueNote: the connection was lost once the note was sent and
+    // no server could tell whether it was stored (storing it again asks first).
+    bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
     // Appends a copy of note to the list only, as a stored note is.
     void Append(const CIssueNoteItem& note);
 
@@ -30,4 +33,5 @@ public:
 private:
     std::vector<std::unique_ptr<CIssueNoteItem>> m_arrNotes;
     DatabaseError m_LastError;
+    bool m_bOutcomeUnknown = false;
 };

@@ -5,18 +5,77 @@
 #include "model/Statements.h"
 #include "model/Timestamp.h"
 
-bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
-                       qint64* modified, const QByteArray* parameter)
+namespace {
+
+enum class Found { Yes, No, Unknown };
+
+// The find of an insert whose outcome could not be learnt yet.
+QString& OpenQuestion()
 {
-    if (!(parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)))
-        return false;
+    static QString find;
+    return find;
+}
+
+Found FindStored(CDatabaseConnector& db, const QString& find, quint32& id)
+{
+    if (!db.IsConnected())
+        return Found::Unknown;
+    // Without a cluster the variable is there in MariaDB and does nothing; elsewhere it fails harmlessly.
+    db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    if (!reader.Open(find))
+        return Found::Unknown;
+    quint32 foundId = 0;
+    if (reader.IsEOF() || !reader.GetFieldValue(1, foundId) || foundId == 0)
+        return Found::No;
+    id = foundId;
+    return Found::Yes;
+}
+
+// Learns on the next server that answers whether the row was stored.
+Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
+{
+    db.Close();
+    const Found found = db.Connect() ? FindStored(db, find, id) : Found::Unknown;
+    OpenQuestion() = found == Found::Unknown ? find : QString();
+    return found;
+}
+
+bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
+{
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    return reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
+           reader.GetFieldValue(1, id) && id != 0;
+}
+
+} // namespace
+
+bool StoreOutcomeUnknown()
+{
+    return !OpenQuestion().isEmpty();
+}
+
+bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+                       qint64* modified, const QByteArray* parameter, const QString& find)
+{
     quint32 newId = 0;
-    {
-        CDatabaseRecordset reader(db.GetConnectionHandle());
-        if (!reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) || reader.GetRowCount() != 1 ||
-            !reader.GetFieldValue(1, newId) || newId == 0)
-            return false;
+    bool stored = false;
+    if (!find.isEmpty() && OpenQuestion() == find) {
+        OpenQuestion().clear();
+        stored = FindStored(db, find, newId) == Found::Yes;
     }
+    if (!stored) {
+        if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
+            stored = ReadNewId(db, table, newId);
+            // The row is in; only its id was lost with the connection.
+            if (!stored && !find.isEmpty())
+                stored = AskAgain(db, find, newId) == Found::Yes;
+        } else if (!find.isEmpty() && db.LastError().IsConnectionLost()) {
+            stored = AskAgain(db, find, newId) == Found::Yes;
+        }
+    }
+    if (!stored)
+        return false;
     id = newId;
     if (modified)
         ReadBackModified(db, table, newId, *modified);

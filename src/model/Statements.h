@@ -14,6 +14,12 @@ namespace Sql {
 // The server's packet limit, which bounds the size of a stored file.
 inline constexpr char16_t SelectMaxAllowedPacket[] = u"SELECT @@max_allowed_packet;";
 
+// After the connection was lost while a row was being stored: on the next server,
+// reads wait for every write the cluster committed, and the Find statements look
+// for the row among those stored in the last minutes (same placeholders as the
+// INSERT of their table).
+inline constexpr char16_t WaitForCommittedWrites[] = u"SET SESSION wsrep_sync_wait = 1;";
+
 // Read-backs on the connection that made the write.
 inline constexpr char16_t SelectLastInsertId[] = u"SELECT @%sID := LAST_INSERT_ID();";
 inline constexpr char16_t SelectModified[] = u"SELECT `modified` FROM `%s` WHERE `id` = %u;";
@@ -38,6 +44,11 @@ inline constexpr char16_t SelectIssues[] =
 inline constexpr char16_t InsertIssue[] =
     u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', '%s', '%s', '%s', %u, %u, '%s', %u, %u, %u, "
     u"'%s', '%s', NOW());";
+inline constexpr char16_t FindIssue[] =
+    u"SELECT `id` FROM `%s` WHERE `title` = '%s' AND `product` = '%s' AND `component` = '%s' AND `version` = '%s' "
+    u"AND `platform` = '%s' AND `status` = %u AND `importance` = %u AND `milestone` = '%s' AND `reporter_id` = %u "
+    u"AND `resolver_id` = %u AND `confirmer_id` = %u AND `dependencies` = '%s' AND `distribution` = '%s' "
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
 inline constexpr char16_t UpdateIssue[] =
     u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "
     u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "
@@ -88,6 +99,9 @@ inline constexpr char16_t SelectNotes[] =
     u"SELECT `id`, `author_id`, `notesize`, `modified`, UNCOMPRESS(`content`) FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `modified`;";
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
+inline constexpr char16_t FindNote[] =
+    u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "
+    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
 
 // IssueFile
 inline constexpr char16_t SelectFiles[] =
@@ -97,6 +111,11 @@ inline constexpr char16_t SelectFiles[] =
 // them as the same upper-case hex digits a note's statement carries.
 inline constexpr char16_t InsertFile[] =
     u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));";
+// The bytes are not compared (they would have to be sent again): the same author,
+// issue, name and size within the minutes the lookup covers is the same file.
+inline constexpr char16_t FindFile[] =
+    u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `filename` = '%s' AND `filesize` = %u "
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include "db/ConnectionFailure.h"
+
 class CSecureEdit;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -18,13 +21,17 @@ public:
     static constexpr int ResultOk = 1;
     static constexpr int ResultQuit = 2;
 
-    explicit CConnectionSettingsDlg(QWidget* parent, const DatabaseError& reason = {});
+    explicit CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure = {});
 
     void accept() override;
     void reject() override;
 
+    // The words the dialog shows for failure (empty for Kind::None).
+    static QString FailureText(const ConnectionFailure& failure);
+
 private:
     void OnInitDialog();
+    void EnableTlsFields();
 
     QLineEdit* m_pServerEdit;
     QLineEdit* m_pPortEdit;
@@ -32,8 +39,13 @@ private:
     QLineEdit* m_pUserNameEdit;
     CSecureEdit* m_pPasswordEdit;
     QLabel* m_pReasonLabel;
+    QCheckBox* m_pUseTlsBox;
+    QLineEdit* m_pTlsCaEdit;
+    QCheckBox* m_pTlsVerifyBox;
+    QLineEdit* m_pTlsCertEdit;
+    QLineEdit* m_pTlsKeyEdit;
 };
 
 // The connector's failure function: runs the dialog over the active window and
 // returns its result. Once the user chose to quit it returns 2 at once.
-int ShowConnectionSettings(const DatabaseError& reason);
+int ShowConnectionSettings(const ConnectionFailure& failure);

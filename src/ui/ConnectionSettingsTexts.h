@@ -22,4 +22,22 @@ inline const QString ServerEmpty =
 inline const QString DatabaseEmpty =
     QStringLiteral("Error: Database field cannot be empty! Please fill it in and try again.");
 
+inline const QString UseTls = QStringLiteral("Use &TLS");
+inline const QString TlsCaFile = QStringLiteral("CA certificate:");
+inline const QString TlsVerify = QStringLiteral("&Verify the server's certificate and name");
+inline const QString TlsCertFile = QStringLiteral("Client certificate:");
+inline const QString TlsKeyFile = QStringLiteral("Client key:");
+
+// Why the last attempt failed, after LastAttempt. %1 is the server or the file.
+inline const QString TlsFileMissing =
+    QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.");
+inline const QString TlsFileUnreadable =
+    QStringLiteral("The TLS file %1 cannot be read; nothing was sent to the server.");
+inline const QString TlsFileNotCertificate =
+    QStringLiteral("The TLS file %1 is not a certificate in PEM form; nothing was sent to the server.");
+inline const QString TlsFileNotKey =
+    QStringLiteral("The TLS file %1 is not a private key in PEM form; nothing was sent to the server.");
+inline const QString NotEncrypted =
+    QStringLiteral("The server %1 does not offer TLS; the connection was closed before any statement was sent.");
+
 } // namespace ConnectionSettingsTexts

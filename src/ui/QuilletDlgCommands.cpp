@@ -269,7 +269,8 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
         }
         if (!inserted) {
             // The mode and the form stay as the user left them; no note is saved.
-            ShowDatabaseFailure(Texts::IssueNotStored, m_IssueDataList.LastError());
+            ShowDatabaseFailure(m_IssueDataList.LastOutcomeUnknown() ? Texts::IssueOutcomeUnknown : Texts::IssueNotStored,
+                                m_IssueDataList.LastError());
             return false;
         }
     } else if (!UpdateOverShownIssue(item)) {
@@ -367,7 +368,7 @@ bool CQuilletDlg::SaveTypedNote()
     CIssueNoteList& notes = issue->GetNoteList();
     if (notes.InsertIssueNote(note))
         return true;
-    ShowDatabaseFailure(Texts::NoteNotStored, notes.LastError());
+    ShowDatabaseFailure(notes.LastOutcomeUnknown() ? Texts::NoteOutcomeUnknown : Texts::NoteNotStored, notes.LastError());
     return false;
 }
 

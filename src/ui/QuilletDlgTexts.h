@@ -100,12 +100,20 @@ inline const QString IssuePartsNotRead =
                    "database, so the form shows the issue without them.");
 inline const QString SearchFailed =
     QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
+inline const QString IssueOutcomeUnknown =
+    QStringLiteral("Error: The connection to the database was lost while the issue was being stored, and no server "
+                   "could be asked whether it was. Your entries are still in the form: when you store them again, "
+                   "the client first looks whether the issue is already there, so it is never stored twice.");
 inline const QString IssueDeleted =
     QStringLiteral("Issue %1 was deleted by someone else, so nothing was stored and no note was saved. "
                    "The list now shows the issues as they are stored.");
 inline const QString NoteNotStored =
     QStringLiteral("The issue was stored, but your note was not. It is still in the notes box: "
                    "press Update to try again.");
+inline const QString NoteOutcomeUnknown =
+    QStringLiteral("The issue was stored, but the connection was lost while your note was being stored, and no "
+                   "server could be asked whether it was. It is still in the notes box: press Update to try again; "
+                   "the client first looks whether it is already there.");
 // Appended to a failure message: the reason the database gave.
 inline const QString ServerSaid = QStringLiteral("\n\nThe database said: %1");
 inline const QString StoredTimeUnreadable =

@@ -32,21 +32,21 @@ void UseAccount(const QString& userName, const QString& password)
 int g_failures = 0;
 int g_giveUpAfter = 0;
 
-int FixPasswordAndRetry(const DatabaseError&)
+int FixPasswordAndRetry(const ConnectionFailure&)
 {
     ++g_failures;
     SavePassword(TestDatabase::Password());
     return 1;
 }
 
-int GiveUp(const DatabaseError&)
+int GiveUp(const ConnectionFailure&)
 {
     ++g_failures;
     return 2;
 }
 
 // Retries unchanged settings until the count is reached, then gives up.
-int RetryThenGiveUp(const DatabaseError&)
+int RetryThenGiveUp(const ConnectionFailure&)
 {
     return ++g_failures < g_giveUpAfter ? 1 : 2;
 }
@@ -54,14 +54,14 @@ int RetryThenGiveUp(const DatabaseError&)
 // The reason the connector passed on.
 DatabaseError g_reason;
 
-int RecordReasonAndGiveUp(const DatabaseError& reason)
+int RecordReasonAndGiveUp(const ConnectionFailure& failure)
 {
     ++g_failures;
-    g_reason = reason;
+    g_reason = failure.error;
     return 2;
 }
 
-int FixDatabaseTypeAndRetry(const DatabaseError&)
+int FixDatabaseTypeAndRetry(const ConnectionFailure&)
 {
     ++g_failures;
     WriteSetting("dbtype", QStringLiteral("7"));

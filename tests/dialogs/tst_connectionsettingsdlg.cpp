@@ -87,7 +87,8 @@ private slots:
             if (label->objectName() != u"reasonLabel")
                 labels << label->text();
         }
-        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:"}));
+        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:", "CA certificate:",
+                                      "Client certificate:", "Client key:"}));
         // Opened without a failed attempt, it gives no reason.
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));

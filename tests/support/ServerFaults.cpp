@@ -12,7 +12,7 @@ int& AttemptCount()
     return count;
 }
 
-int CountAttempt(const DatabaseError&)
+int CountAttempt(const ConnectionFailure&)
 {
     ++AttemptCount();
     return 0;

@@ -21,9 +21,11 @@ QString& CurrentName()
     return name;
 }
 
-QStringList SchemaStatements()
+}
+
+QStringList TestDatabase::StatementsOfFile(const QString& path)
 {
-    QFile file(QStringLiteral(QUILLET_SCHEMA_FILE));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList statements;
@@ -38,7 +40,6 @@ QStringList SchemaStatements()
         }
     }
     return statements;
-}
 }
 
 std::unique_ptr<QTemporaryDir>& TestDatabase::SettingsFolder()
@@ -65,6 +66,11 @@ QString TestDatabase::Name()
 QString TestDatabase::SchemaStatementsFile()
 {
     return QStringLiteral(QUILLET_SCHEMA_FILE);
+}
+
+QString TestDatabase::GrantsFile()
+{
+    return QStringLiteral(QUILLET_GRANTS_FILE);
 }
 
 void TestDatabase::WriteConnectionSettings(const QString& database)
@@ -111,7 +117,7 @@ QString TestDatabase::Prepare(const QString& databaseName)
                   QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}))
         return QStringLiteral("cannot create the test database on port ") + Port() + HowToRun;
     WriteConnectionSettings(databaseName);
-    const QStringList schema = SchemaStatements();
+    const QStringList schema = StatementsOfFile(SchemaStatementsFile());
     if (schema.isEmpty() || !Execute(schema))
         return QStringLiteral("cannot load the schema from ") + SchemaStatementsFile() + HowToRun;
     return QString();

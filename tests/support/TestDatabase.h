@@ -49,6 +49,10 @@ public:
     static void WriteConnectionSettings(const QString& database);
 
     static QString SchemaStatementsFile();
+    // sql/grants.sql: the rights of a member's account.
+    static QString GrantsFile();
+    // The statements of an SQL file, one per entry, comment lines left out.
+    static QStringList StatementsOfFile(const QString& path);
 
 private:
     static std::unique_ptr<QTemporaryDir>& SettingsFolder();

@@ -79,7 +79,7 @@ QList<Qt::CursorShape>& CursorsAtAttempts()
     return shapes;
 }
 
-int RecordCursor(const DatabaseError&)
+int RecordCursor(const ConnectionFailure&)
 {
     const QCursor* cursor = QApplication::overrideCursor();
     CursorsAtAttempts().append(cursor ? cursor->shape() : Qt::ArrowCursor);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "db/DatabaseError.h"
+#include "db/TlsSettings.h"
+
+#include <QString>
+
+// Why a connection attempt failed, for the connection settings dialog to word.
+struct ConnectionFailure {
+    enum class Kind {
+        None,
+        // The driver or the server refused; error says why. When the setting lists several
+        // servers, server names the one tried last.
+        Refused,
+        // A file of the TLS settings cannot be used (fileProblem); nothing was sent.
+        TlsFile,
+        // TLS was asked for, but the server answered without encryption; the connection was dropped.
+        NotEncrypted,
+    };
+    Kind kind = Kind::None;
+    QString server;
+    DatabaseError error;
+    TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
+};

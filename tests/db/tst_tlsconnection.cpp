@@ -1,0 +1,313 @@
+#include "support/TestDatabase.h"
+
+#include "db/DatabaseConnector.h"
+#include "model/IssueDataList.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Encrypted connections against the private server that accepts nothing else
+// (scripts/test starts it with scripts/db-server --tls, its authority and
+// certificates in its folder's tls/), and against the usual test server, which
+// has no TLS at all.
+
+namespace {
+
+const QString DatabaseName = QStringLiteral("QuilletTestTls");
+
+QString TlsServerFolder()
+{
+    return qEnvironmentVariable("QUILLET_TEST_TLS_DB_DIR");
+}
+
+QString TlsFile(const char* name)
+{
+    return TlsServerFolder() + QStringLiteral("/tls/") + QString::fromLatin1(name);
+}
+
+enum class Server { RequiringTls, WithoutTls };
+
+ConnectionSettings SettingsFor(Server server, const QString& database = DatabaseName)
+{
+    ConnectionSettings settings;
+    settings.hostName = QStringLiteral("127.0.0.1");
+    settings.database = database;
+    settings.userName = QStringLiteral("root");
+    if (server == Server::RequiringTls) {
+        settings.hostPort = qEnvironmentVariable("QUILLET_TEST_TLS_DB_PORT");
+        settings.password = qEnvironmentVariable("QUILLET_TEST_TLS_DB_PASSWORD");
+    } else {
+        settings.hostPort = TestDatabase::Port();
+        settings.password = TestDatabase::Password();
+    }
+    return settings;
+}
+
+TlsSettings VerifiedBy(const QString& caFile)
+{
+    return {.use = true, .caFile = caFile, .verify = true, .certFile = {}, .keyFile = {}};
+}
+
+// Connects with the stored settings, the failure function declining; failure
+// tells why it did not.
+bool Connects(ConnectionFailure* failure = nullptr)
+{
+    CDatabaseConnector connector;
+    connector.m_pfnConnectionFailed = nullptr;
+    const bool connected = connector.Connect();
+    if (failure)
+        *failure = connector.LastFailure();
+    return connected;
+}
+
+QString Cipher()
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                                   "WHERE VARIABLE_NAME = 'Ssl_cipher';"));
+}
+
+// Connection attempts the server has seen so far, counted over a TLS connection of
+// its own (which adds one).
+int ConnectionsSeen()
+{
+    ConnectionSettings settings = SettingsFor(Server::RequiringTls, QString());
+    settings.tls = VerifiedBy(TlsFile("ca.pem"));
+    if (!CDatabaseConnector::WriteSettings(settings))
+        return -1;
+    const QString seen = TestDatabase::QueryValue(
+        QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'Connections';"));
+    return seen.isEmpty() ? -1 : seen.toInt();
+}
+
+} // namespace
+
+class TestTlsConnection : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_files;
+
+    QString OtherAuthority() const { return m_files.filePath(QStringLiteral("other-ca.pem")); }
+    QString NotACertificate() const { return m_files.filePath(QStringLiteral("notes.pem")); }
+
+    // Stores a note and a file on the server of the stored settings; returns the
+    // stored contents as the server holds them, in hexadecimal.
+    static QString StoreAndReadBack()
+    {
+        const QStringList reset{QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
+                                QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")};
+        if (!TestDatabase::Execute(reset))
+            return QStringLiteral("reset failed");
+        CIssueDataList issues;
+        CIssueUserList& users = issues.GetUserList();
+        CIssueUserItem author;
+        author.SetFullName(QStringLiteral("Zoë Ünal 🦊"));
+        if (!users.InsertUser(author))
+            return QStringLiteral("user not stored");
+        CIssueDataItem issue;
+        issue.SetTitle(QStringLiteral("Encrypted ✓ \\ ' \""));
+        issue.SetReporter(&author);
+        issue.SetResolver(&author);
+        issue.SetConfirmer(&author);
+        if (!issues.InsertItem(issue))
+            return QStringLiteral("issue not stored");
+        const QString text = QStringLiteral("Line one\r\nLine two 𝄞");
+        const QByteArray noteBytes(reinterpret_cast<const char*>(text.utf16()), (text.size() + 1) * 2);
+        CIssueNoteItem note;
+        note.m_nIssueID = issue.m_nID;
+        note.SetAuthor(&author);
+        note.m_nSize = static_cast<quint32>(noteBytes.size());
+        note.SetContent(&noteBytes);
+        CIssueNoteList notes;
+        if (!notes.InsertIssueNote(note))
+            return QStringLiteral("note not stored");
+        QByteArray fileBytes;
+        for (int i = 0; i < 70000; ++i)
+            fileBytes.append(static_cast<char>((i * 7919) % 256));
+        CIssueFileItem file;
+        file.m_nIssueID = issue.m_nID;
+        file.SetAuthor(&author);
+        file.SetFileName(QStringLiteral("bytes.bin"));
+        file.m_nSize = static_cast<quint32>(fileBytes.size());
+        file.SetContent(&fileBytes);
+        CIssueFileList files;
+        if (!files.InsertIssueFile(file))
+            return QStringLiteral("file not stored");
+        return TestDatabase::QueryValue(QStringLiteral(
+            "SELECT CONCAT_WS(' ', (SELECT HEX(`fullname`) FROM `IssueUser`), (SELECT HEX(`title`) FROM `IssueData`), "
+            "(SELECT HEX(UNCOMPRESS(`content`)) FROM `IssueNote`), (SELECT MD5(UNCOMPRESS(`content`)) FROM `IssueFile`), "
+            "(SELECT `filesize` FROM `IssueFile`));"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (TlsServerFolder().isEmpty())
+            QFAIL("QUILLET_TEST_TLS_DB_DIR is not set: run the tests through scripts/test");
+        const QString problem = TestDatabase::Prepare(DatabaseName);
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+        QVERIFY(m_files.isValid());
+        QProcess openssl;
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=Another authority"), QStringLiteral("-keyout"),
+                       m_files.filePath(QStringLiteral("other-key.pem")), QStringLiteral("-out"), OtherAuthority()});
+        QVERIFY(openssl.waitForFinished(60000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QFile notes(NotACertificate());
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("-----BEGIN CERTIFICATE-----\nthis is no certificate\n-----END CERTIFICATE-----\n");
+        notes.close();
+
+        // The same schema on the server that requires TLS.
+        ConnectionSettings admin = SettingsFor(Server::RequiringTls, QString());
+        admin.tls = VerifiedBy(TlsFile("ca.pem"));
+        QVERIFY(CDatabaseConnector::WriteSettings(admin));
+        QVERIFY(TestDatabase::Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(DatabaseName),
+                                       QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(DatabaseName)}));
+        admin.database = DatabaseName;
+        QVERIFY(CDatabaseConnector::WriteSettings(admin));
+        QVERIFY(TestDatabase::Execute(TestDatabase::StatementsOfFile(TestDatabase::SchemaStatementsFile())));
+    }
+
+    void attempt_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("useTls");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+
+        const int requiring = int(Server::RequiringTls);
+        const int without = int(Server::WithoutTls);
+        const QString loopback = QStringLiteral("127.0.0.1");
+        const QString ca = TlsFile("ca.pem");
+        using Kind = ConnectionFailure::Kind;
+        QTest::newRow("the server's authority") << requiring << loopback << true << ca << true << true << int(Kind::None) << QString();
+        QTest::newRow("encrypted, not verified") << requiring << loopback << true << QString() << false << true << int(Kind::None) << QString();
+        QTest::newRow("another authority") << requiring << loopback << true << OtherAuthority() << true << false
+                                           << int(Kind::Refused) << QStringLiteral("self-signed certificate in certificate chain");
+        QTest::newRow("a name the certificate does not hold") << requiring << QStringLiteral("127.1") << true << ca << true << false
+                                           << int(Kind::Refused) << QStringLiteral("Validation of SSL server certificate failed");
+        QTest::newRow("no TLS where it is required") << requiring << loopback << false << QString() << true << false
+                                           << int(Kind::Refused) << QStringLiteral("Access denied");
+        QTest::newRow("verified TLS, server without") << without << loopback << true << ca << true << false
+                                           << int(Kind::Refused) << QStringLiteral("server does not support it");
+        QTest::newRow("unverified TLS, server without") << without << loopback << true << QString() << false << false
+                                           << int(Kind::NotEncrypted) << QString();
+    }
+
+    void attempt()
+    {
+        QFETCH(int, server);
+        QFETCH(QString, host);
+        QFETCH(bool, useTls);
+        QFETCH(QString, caFile);
+        QFETCH(bool, verify);
+        QFETCH(bool, connects);
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+
+        ConnectionSettings settings = SettingsFor(Server(server));
+        settings.hostName = host;
+        settings.tls = {.use = useTls, .caFile = caFile, .verify = verify, .certFile = {}, .keyFile = {}};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        ConnectionFailure last;
+        QCOMPARE(Connects(&last), connects);
+        QCOMPARE(int(last.kind), failure);
+        QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
+        if (connects)
+            QVERIFY(!Cipher().isEmpty());
+    }
+
+    void unusableFileSendsNothing_data()
+    {
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<QString>("certFile");
+        QTest::addColumn<QString>("keyFile");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("named");
+
+        using Kind = TlsFileProblem::Kind;
+        const QString missing = m_files.filePath(QStringLiteral("missing.pem"));
+        QTest::newRow("missing authority") << missing << QString() << QString() << int(Kind::Missing) << missing;
+        QTest::newRow("authority that is no certificate") << NotACertificate() << QString() << QString()
+                                                          << int(Kind::NotCertificate) << NotACertificate();
+        QTest::newRow("folder as authority") << m_files.path() << QString() << QString() << int(Kind::Unreadable) << m_files.path();
+        QTest::newRow("client certificate that is no certificate")
+            << TlsFile("ca.pem") << NotACertificate() << TlsFile("client-key.pem") << int(Kind::NotCertificate) << NotACertificate();
+        QTest::newRow("certificate given as key")
+            << TlsFile("ca.pem") << TlsFile("client-cert.pem") << TlsFile("client-cert.pem") << int(Kind::NotKey)
+            << TlsFile("client-cert.pem");
+    }
+
+    void unusableFileSendsNothing()
+    {
+        QFETCH(QString, caFile);
+        QFETCH(QString, certFile);
+        QFETCH(QString, keyFile);
+        QFETCH(int, problem);
+        QFETCH(QString, named);
+
+        const int before = ConnectionsSeen();
+        QVERIFY(before > 0);
+        ConnectionSettings settings = SettingsFor(Server::RequiringTls);
+        settings.tls = {.use = true, .caFile = caFile, .verify = true, .certFile = certFile, .keyFile = keyFile};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        ConnectionFailure last;
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::TlsFile));
+        QCOMPARE(int(last.fileProblem.kind), problem);
+        QCOMPARE(last.fileProblem.file, named);
+        // Only the counting connection itself was seen.
+        QCOMPARE(ConnectionsSeen(), before + 1);
+    }
+
+    void clientCertificate()
+    {
+        ConnectionSettings admin = SettingsFor(Server::RequiringTls);
+        admin.tls = VerifiedBy(TlsFile("ca.pem"));
+        QVERIFY(CDatabaseConnector::WriteSettings(admin));
+        QVERIFY(TestDatabase::Execute(
+            {QStringLiteral("DROP USER IF EXISTS 'quillet_x509'@'127.0.0.1';"),
+             QStringLiteral("CREATE USER 'quillet_x509'@'127.0.0.1' IDENTIFIED BY 'x509' REQUIRE X509;"),
+             QStringLiteral("GRANT SELECT ON `%1`.* TO 'quillet_x509'@'127.0.0.1';").arg(DatabaseName)}));
+        ConnectionSettings member = admin;
+        member.userName = QStringLiteral("quillet_x509");
+        member.password = QStringLiteral("x509");
+        QVERIFY(CDatabaseConnector::WriteSettings(member));
+        QVERIFY(!Connects());
+        member.tls.certFile = TlsFile("client-cert.pem");
+        member.tls.keyFile = TlsFile("client-key.pem");
+        QVERIFY(CDatabaseConnector::WriteSettings(member));
+        QVERIFY(Connects());
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")), QStringLiteral("quillet_x509@127.0.0.1"));
+    }
+
+    void storedBytesAreTheSameWithAndWithoutTls()
+    {
+        ConnectionSettings encrypted = SettingsFor(Server::RequiringTls);
+        encrypted.tls = VerifiedBy(TlsFile("ca.pem"));
+        QVERIFY(CDatabaseConnector::WriteSettings(encrypted));
+        const QString overTls = StoreAndReadBack();
+        QVERIFY(!Cipher().isEmpty());
+
+        QVERIFY(CDatabaseConnector::WriteSettings(SettingsFor(Server::WithoutTls)));
+        const QString inTheClear = StoreAndReadBack();
+        QVERIFY(Cipher().isEmpty());
+
+        QVERIFY2(overTls.size() > 100, qPrintable(overTls));
+        QCOMPARE(overTls, inTheClear);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTlsConnection)
+#include "tst_tlsconnection.moc"

@@ -1,0 +1,190 @@
+#include "support/RefusingServer.h"
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+
+#include "ui/ConnectionSettingsDlg.h"
+#include "db/DatabaseConnector.h"
+#include "db/ProfileStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The connection settings dialog for a team's server: the TLS settings, and why
+// the last attempt failed.
+
+namespace {
+
+QString Stored(const char* entry)
+{
+    return GetProfileString(Profile::Section, QString::fromLatin1(entry), QStringLiteral("<absent>"));
+}
+
+template <typename Widget = QLineEdit>
+Widget* Child(QWidget& dialog, const char* name)
+{
+    return dialog.findChild<Widget*>(QString::fromLatin1(name));
+}
+
+void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QWidget* widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+}
+
+// Runs a connection with the dialog as failure function; each time the dialog
+// appears, answer is called with it (and must close it).
+template <typename Answer>
+bool ConnectAnswering(Answer answer)
+{
+    std::function<void()> check;
+    check = [&] {
+        if (auto* dialog = qobject_cast<CConnectionSettingsDlg*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+        else
+            QTimer::singleShot(10, check);
+    };
+    QTimer::singleShot(0, check);
+    CDatabaseConnector connector;
+    connector.m_pfnConnectionFailed = ShowConnectionSettings;
+    return connector.Connect();
+}
+
+} // namespace
+
+class TestConnectionDialogTeam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionTeam"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+    }
+
+    void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }
+
+    void tlsFieldsShowTheStoredValuesAndFollowTheSwitch()
+    {
+        ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+        settings.tls = {.use = false, .caFile = QStringLiteral("/etc/team/ca.pem"), .verify = false,
+                        .certFile = QStringLiteral("/etc/team/me.pem"), .keyFile = QStringLiteral("/etc/team/me.key")};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(!Child<QCheckBox>(dialog, "useTlsBox")->isChecked());
+        QCOMPARE(Child(dialog, "tlsCaEdit")->text(), QStringLiteral("/etc/team/ca.pem"));
+        QVERIFY(!Child<QCheckBox>(dialog, "tlsVerifyBox")->isChecked());
+        QCOMPARE(Child(dialog, "tlsCertEdit")->text(), QStringLiteral("/etc/team/me.pem"));
+        QCOMPARE(Child(dialog, "tlsKeyEdit")->text(), QStringLiteral("/etc/team/me.key"));
+        QVERIFY(!Child(dialog, "tlsCaEdit")->isEnabled());
+        Click(Child<QCheckBox>(dialog, "useTlsBox"));
+        QVERIFY(Child<QCheckBox>(dialog, "useTlsBox")->isChecked());
+        for (const char* name : {"tlsCaEdit", "tlsCertEdit", "tlsKeyEdit"})
+            QVERIFY2(Child(dialog, name)->isEnabled(), name);
+        QVERIFY(Child<QCheckBox>(dialog, "tlsVerifyBox")->isEnabled());
+    }
+
+    void okStoresTheTlsSettingsAsNewKeys()
+    {
+        const QString host = Stored("hostname");
+        const QString port = Stored("hostport");
+        const QByteArray password = [] {
+            QByteArray bytes;
+            GetProfileBinary(Profile::Section, QStringLiteral("password"), bytes);
+            return bytes;
+        }();
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        Click(Child<QCheckBox>(dialog, "useTlsBox"));
+        Retype(Child(dialog, "tlsCaEdit"), QStringLiteral("/srv/tls/ca; a {b}.pem"));
+        Retype(Child(dialog, "tlsCertEdit"), QStringLiteral("/srv/tls/client-cert.pem"));
+        Retype(Child(dialog, "tlsKeyEdit"), QStringLiteral("/srv/tls/client-key.pem"));
+        Click(Child<QPushButton>(dialog, "okButton"));
+        QCOMPARE(dialog.result(), CConnectionSettingsDlg::ResultOk);
+        QCOMPARE(Stored("usetls"), QStringLiteral("1"));
+        QCOMPARE(Stored("tlsca"), QStringLiteral("/srv/tls/ca; a {b}.pem"));
+        QCOMPARE(Stored("tlsverify"), QStringLiteral("1"));
+        QCOMPARE(Stored("tlscert"), QStringLiteral("/srv/tls/client-cert.pem"));
+        QCOMPARE(Stored("tlskey"), QStringLiteral("/srv/tls/client-key.pem"));
+        // The keys that were there before keep their values.
+        QCOMPARE(Stored("hostname"), host);
+        QCOMPARE(Stored("hostport"), port);
+        QByteArray after;
+        QVERIFY(GetProfileBinary(Profile::Section, QStringLiteral("password"), after));
+        QCOMPARE(after, password);
+
+        const QString text = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
+        QVERIFY2(text.endsWith(QStringLiteral("SSLCA={/srv/tls/ca; a {b}}.pem};SSLVERIFY=1;"
+                                              "SSLCERT=/srv/tls/client-cert.pem;SSLKEY=/srv/tls/client-key.pem;")),
+                 qPrintable(text));
+    }
+
+    void aMissingCertificateFileIsNamedAndNothingIsSent()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("team-ca.pem"));
+        ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+        settings.tls = {.use = true, .caFile = missing, .verify = true, .certFile = {}, .keyFile = {}};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QString shown;
+        int dialogs = 0;
+        QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
+            ++dialogs;
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
+            Click(Child<QCheckBox>(dialog, "useTlsBox"));
+            Click(Child<QPushButton>(dialog, "okButton"));
+        }));
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(shown,
+                 QStringLiteral("Last attempt: The TLS file %1 does not exist; nothing was sent to the server.").arg(missing));
+        QCOMPARE(Stored("usetls"), QStringLiteral("0"));
+    }
+
+    void allServersDownShowsTheDialogOnceWithTheLastReason()
+    {
+        RefusingServer first;
+        RefusingServer second;
+        QVERIFY(first.IsListening() && second.IsListening());
+        const QString last = QStringLiteral("127.0.0.1:") + second.Port();
+        WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                           QStringLiteral("127.0.0.1:%1,%2").arg(first.Port(), last));
+        QString shown;
+        int dialogs = 0;
+        QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
+            ++dialogs;
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
+            QVERIFY(Child<QLabel>(dialog, "reasonLabel")->isVisible());
+            Retype(Child(dialog, "serverEdit"), QStringLiteral("127.0.0.1"));
+            Click(Child<QPushButton>(dialog, "okButton"));
+        }));
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(first.Connections(), 1);
+        QCOMPARE(second.Connections(), 1);
+        QVERIFY2(shown.startsWith(QStringLiteral("Last attempt: %1: ").arg(last)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("server")), qPrintable(shown));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestConnectionDialogTeam test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_connectiondialogteam.moc"
