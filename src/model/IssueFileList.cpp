@@ -29,13 +29,14 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
     return limit;
 }
 
-// The cancel may have come after the insert got through (then perhaps stopping
-// the read-back of its id): the connection's last inserted row, if any, goes.
-// The connection is the operation's own, so that row can only be this store's.
-void TakeBackCancelledInsert(CDatabaseConnector& db)
+// The cancel may have come after the insert got through: the row goes, by its
+// id when it was read back, else as the connection's last inserted row (the
+// connection is the operation's own, so that row can only be this store's).
+void TakeBackCancelledInsert(CDatabaseConnector& db, quint32 id)
 {
     const CancelScope cleanUp(nullptr);
-    const QString statement = FormatSQL(Sql::DeleteLastInserted, {TableName::File});
+    const QString statement = id != 0 ? FormatSQL(Sql::DeleteFile, {TableName::File, id})
+                                      : FormatSQL(Sql::DeleteLastInserted, {TableName::File});
     // A stop request that reached the server late may still end the first try.
     for (int attempt = 0; attempt < 3 && !db.ExecuteSQL(statement); ++attempt) {
     }
@@ -116,7 +117,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const bool stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
                                           &file.m_timeModified, &content, statementFor(Sql::FindFile));
     if (IsOperationCancelled()) {
-        TakeBackCancelledInsert(db);
+        TakeBackCancelledInsert(db, stored ? file.m_nID : 0);
         file.m_nID = 0;
         return false;
     }
