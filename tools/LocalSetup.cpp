@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     QTextStream input(stdin);
     const QString password = input.readLine();
 
+    TakeSettingsFolderFromEnvironment();
     SetRegistryKey(QString::fromUtf16(Product::Company));
     if (!CDatabaseConnector::WriteSettings(
             {QStringLiteral("127.0.0.1"), arguments.at(1), arguments.at(2), QString(), arguments.at(3), password})) {

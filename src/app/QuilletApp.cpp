@@ -8,6 +8,16 @@
 #include "ui/ConnectionSettingsDlg.h"
 #include "ui/QuilletDlg.h"
 
+namespace {
+
+// A data operation may run off the user-interface thread; the dialog appears on it.
+int AskForConnectionSettings(const ConnectionFailure& failure)
+{
+    return UiServices::OnGuiThread([&failure] { return ShowConnectionSettings(failure); });
+}
+
+} // namespace
+
 CQuilletApp::CQuilletApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -15,9 +25,10 @@ CQuilletApp::CQuilletApp(int& argc, char** argv)
 
 int CQuilletApp::InitInstance()
 {
+    TakeSettingsFolderFromEnvironment();
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
-    SetDefaultConnectionFailedFunction(ShowConnectionSettings);
+    SetDefaultConnectionFailedFunction(AskForConnectionSettings);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);

@@ -450,11 +450,15 @@ void CBaseEdit::paintEvent(QPaintEvent* event)
         DrawInvalidMark();
 }
 
-// A read-only or disabled control keeps the plain edit's colours.
+// A disabled control keeps the plain edit's colours; a read-only one has the
+// window's background, as every field of the client that cannot be typed into.
 void CBaseEdit::ApplyColors()
 {
     QPalette colors;
-    if (!isReadOnly() && isEnabled()) {
+    if (isReadOnly()) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            colors.setColor(group, QPalette::Base, colors.color(group, QPalette::Window));
+    } else if (isEnabled()) {
         const ColorPair& pair = m_Colors[!IsValid() ? Invalid
                                          : hasFocus() ? ValidFocused
                                                       : ValidUnfocused];

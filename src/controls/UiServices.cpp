@@ -1,11 +1,17 @@
 #include "controls/UiServices.h"
 
+#include "controls/DesktopSettings.h"
+#include "controls/FileDialog.h"
+#include "db/ProfileStore.h"
 #include "platform/Notice.h"
 
-#include <QDesktopServices>
-#include <QFileDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 
 namespace UiServices {
 namespace {
@@ -40,12 +46,74 @@ QMessageBox::Icon ToMessageBoxIcon(NoticeIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Where a file dialog starts: the folder of the last file chosen in one (while
+// it exists), else the user's documents folder, else the home folder.
+QString StartFolder()
+{
+    const QString last = GetProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, QString());
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// A proposed name alone is placed in the start folder; a path is kept.
+FileDialogRequest StartingInFolder(FileDialogRequest request)
+{
+    if (request.initialPath.isEmpty() || QFileInfo(request.initialPath).isRelative())
+        request.initialPath = QDir(StartFolder()).filePath(request.initialPath);
+    return request;
+}
+
+QString RememberFolderOf(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        WriteProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, QFileInfo(chosenPath).absolutePath());
+    return chosenPath;
+}
+
+QString RunOpenFileDialog(const FileDialogRequest& request)
+{
+    if (Installed().openFile)
+        return Installed().openFile(request);
+    CFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.exec();
+    return dialog.ChosenPath();
+}
+
+QString RunSaveFileDialog(const FileDialogRequest& request)
+{
+    if (Installed().saveFile)
+        return Installed().saveFile(request);
+    CFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.exec();
+    return dialog.ChosenPath();
+}
+
 } // namespace
+
+int OnGuiThread(const std::function<int()>& call)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return call();
+    int result = 0;
+    QMetaObject::invokeMethod(application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         const QString& details)
 {
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+        return static_cast<QMessageBox::StandardButton>(
+            OnGuiThread([&] { return static_cast<int>(ShowMessage(parent, icon, caption, text, buttons, details)); }));
     if (Installed().message)
         return Installed().message(parent, icon, caption, text, buttons, details);
     QMessageBox box(icon, caption, text, buttons, parent);
@@ -55,30 +123,21 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
 
 QString GetOpenFileName(const FileDialogRequest& request)
 {
-    if (Installed().openFile)
-        return Installed().openFile(request);
-    return QFileDialog::getOpenFileName(request.parent, request.caption, request.initialPath,
-                                        request.filter);
+    return RememberFolderOf(RunOpenFileDialog(StartingInFolder(request)));
 }
 
 QString GetSaveFileName(const FileDialogRequest& request)
 {
-    if (Installed().saveFile)
-        return Installed().saveFile(request);
-    QFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return RememberFolderOf(RunSaveFileDialog(StartingInFolder(request)));
 }
 
 bool OpenWithDesktop(const QString& path)
 {
     if (Installed().open)
         return Installed().open(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The freedesktop opener follows the user's default applications on every
+    // desktop (and outside of one); it is a dependency of the client.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
 
 void SetMainWindow(QWidget* window)

@@ -16,7 +16,7 @@ namespace UiServices {
 struct FileDialogRequest {
     QWidget* parent = nullptr;
     QString caption;
-    QString initialPath;   // folder and/or proposed file name
+    QString initialPath;   // proposed file name (placed in the start folder) or a full path
     QString filter;        // Qt filter syntax, e.g. "All files (*)"
     QString defaultSuffix; // save dialogs only; may be empty
 };
@@ -27,17 +27,26 @@ using MessageHook = std::function<QMessageBox::StandardButton(
 using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
 using OpenHook = std::function<bool(const QString& path)>;
 
-// Shows a modal message box (or hands it to the installed hook) and returns the button chosen.
+// Runs call on the user-interface thread and returns its result; a call from a
+// worker thread (a data operation run off that thread) waits for it there.
+int OnGuiThread(const std::function<int()>& call);
+
+// Shows a modal message box (or hands it to the installed hook) and returns the
+// button chosen; from any thread (the box appears on the user-interface thread).
 // details, when given, is what the box shows under "Show Details..." (a database's diagnostic).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         const QString& details = QString());
+// The file dialogs start in the folder of the last file chosen in one (kept in
+// the user's settings), or else in the documents or home folder; a hook is
+// handed the request with that folder in place.
 // Returns the chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(const FileDialogRequest& request);
 // Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.
 QString GetSaveFileName(const FileDialogRequest& request);
-// Hands a file to the desktop's default application for its type.
+// Hands a file to the desktop's default application for its type (xdg-open);
+// false when the opener cannot be started.
 bool OpenWithDesktop(const QString& path);
 
 // The client's main window, the parent of dialogs that data operations open

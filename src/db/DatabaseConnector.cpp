@@ -4,6 +4,7 @@
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
+#include "db/StatementCancel.h"
 
 #include <QStringList>
 
@@ -368,8 +369,14 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
         return false;
     }
     SQLFreeStmt(m_hStmt.Get(), SQL_CLOSE);
-    if (!parameter)
+    if (IsOperationCancelled())
+        return false;
+    if (!parameter) {
+        const RunningStatement running(m_hStmt.Get());
+        if (!running.MayRun())
+            return false;
         return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+    }
     // Data at execution: the driver asks for the bytes after the statement is prepared.
     SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));
     SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
@@ -379,7 +386,13 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
         result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
     while (result == SQL_NEED_DATA) {
         SQLPOINTER token = nullptr;
-        result = SQLParamData(m_hStmt.Get(), &token);
+        {
+            // With the data complete the driver runs the statement: another thread may stop that.
+            const RunningStatement running(m_hStmt.Get());
+            result = running.MayRun() ? SQLParamData(m_hStmt.Get(), &token) : SQL_ERROR;
+        }
+        if (result == SQL_ERROR && IsOperationCancelled())
+            SQLCancel(m_hStmt.Get());
         if (result == SQL_NEED_DATA && !SendParameter(*parameter)) {
             SQLCancel(m_hStmt.Get());
             result = SQL_ERROR;
@@ -397,6 +410,9 @@ bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
     constexpr qsizetype PartLength = 1 << 20;
     qsizetype sent = 0;
     do {
+        // A cancel is taken between the parts, on this thread, where the driver is not busy.
+        if (IsOperationCancelled())
+            return false;
         const qsizetype part = std::min(PartLength, parameter.size() - sent);
         if (!SQL_SUCCEEDED(SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent,
                                       static_cast<SQLLEN>(part))))

@@ -1,5 +1,7 @@
 #include "db/DatabaseRecordset.h"
 
+#include "db/StatementCancel.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,15 +27,20 @@ bool CDatabaseRecordset::Open(const QString& query)
 {
     m_nRowCount = 0;
     const bool allocated = m_hStmt.Allocate(m_hDbc);
-    if (!allocated || !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
-        m_LastError = allocated ? DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get())
-                                : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc);
-        m_hStmt.Reset();
-        m_bOpen = false;
-        m_bEOF = true;
-        return false;
+    SQLRETURN fetched = SQL_ERROR;
+    {
+        const RunningStatement running(allocated ? m_hStmt.Get() : SQL_NULL_HSTMT);
+        if (!allocated || !running.MayRun() ||
+            !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
+            m_LastError = allocated ? DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get())
+                                    : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc);
+            m_hStmt.Reset();
+            m_bOpen = false;
+            m_bEOF = true;
+            return false;
+        }
+        fetched = SQLFetch(m_hStmt.Get());
     }
-    const SQLRETURN fetched = SQLFetch(m_hStmt.Get());
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);

@@ -73,6 +73,18 @@ quint64 ProfileGeneration()
     return Generation();
 }
 
+void TakeSettingsFolderFromEnvironment()
+{
+    if (!qEnvironmentVariableIsSet(SettingsFolderVariable))
+        return;
+    const QString folder = qEnvironmentVariable(SettingsFolderVariable);
+    qunsetenv(SettingsFolderVariable);
+    if (!folder.isEmpty()) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+        ++Generation();
+    }
+}
+
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
     bool ok = false;

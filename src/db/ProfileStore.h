@@ -16,6 +16,14 @@ inline const QString Section = QStringLiteral("Settings");
 // Selects the root of the store; done once at start-up before any other call.
 void SetRegistryKey(const QString& company);
 
+// The variable that names a folder to hold the user's settings in place of the
+// desktop's configuration folder, so that a script can point the client at a
+// database of its own without changing XDG_CONFIG_HOME for what the client starts.
+inline constexpr char SettingsFolderVariable[] = "QUILLET_CONFIG_HOME";
+// Takes the settings folder from that variable when it is set and removes the
+// variable from the process's environment, so no program started later sees it.
+void TakeSettingsFolderFromEnvironment();
+
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue);
 // Fails when the value is absent; bytes is then empty.

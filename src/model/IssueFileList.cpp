@@ -4,6 +4,7 @@
 #include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "db/StatementCancel.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
@@ -26,6 +27,19 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
     if (reader.Open(QString::fromUtf16(Sql::SelectMaxAllowedPacket)) && !reader.IsEOF())
         reader.GetFieldValue(1, limit);
     return limit;
+}
+
+// The cancel may have come after the insert got through: the row goes, by its
+// id when it was read back, else as the connection's last inserted row (the
+// connection is the operation's own, so that row can only be this store's).
+void TakeBackCancelledInsert(CDatabaseConnector& db, quint32 id)
+{
+    const CancelScope cleanUp(nullptr);
+    const QString statement = id != 0 ? FormatSQL(Sql::DeleteFile, {TableName::File, id})
+                                      : FormatSQL(Sql::DeleteLastInserted, {TableName::File});
+    // A stop request that reached the server late may still end the first try.
+    for (int attempt = 0; attempt < 3 && !db.ExecuteSQL(statement); ++attempt) {
+    }
 }
 
 } // namespace
@@ -96,12 +110,18 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
         if (reason)
-            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(length).arg(limit);
+            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(limit / 2);
         return false;
     }
 
-    if (!InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID, &file.m_timeModified,
-                           &content, statementFor(Sql::FindFile))) {
+    const bool stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
+                                          &file.m_timeModified, &content, statementFor(Sql::FindFile));
+    if (IsOperationCancelled()) {
+        TakeBackCancelledInsert(db, stored ? file.m_nID : 0);
+        file.m_nID = 0;
+        return false;
+    }
+    if (!stored) {
         m_LastError = db.LastError();
         return false;
     }

@@ -23,7 +23,9 @@ public:
     bool ReloadIssueFiles(quint32 issueId, const CIssueUserList* users);
     // Stores file, writes the new id and time back into it and appends a copy. False, with
     // file and the list unchanged, without an author or a connection, when the file's hex
-    // digits would exceed what the server accepts (reason then says so), or when no row was stored.
+    // digits would exceed what the server accepts (reason then says so), when no row was
+    // stored, or when the operation was cancelled (StatementCancel.h; a row stored
+    // meanwhile is removed).
     bool InsertIssueFile(CIssueFileItem& file, QString* reason = nullptr);
     // Deletes the row with file's id and removes the first item with that id. False when
     // the row could not be deleted or no item has that id.

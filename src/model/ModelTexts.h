@@ -2,6 +2,8 @@
 
 // Texts the data model hands to the windows, which show them.
 namespace ModelTexts {
-// An attachment refused before it is sent: %1 the statement's size, %2 the server's limit.
-inline constexpr char16_t FileTooLargeForServer[] = u"too large for the server: %1 bytes, at most %2";
+// An attachment refused before it is sent: %1 the file's size, %2 the size of
+// the largest file the server accepts (both in bytes).
+inline constexpr char16_t FileTooLargeForServer[] =
+    u"too large for the server: the file has %1 bytes, the largest file it accepts has %2 bytes";
 }

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseRecordset.h"
 #include "db/SqlFormat.h"
+#include "db/StatementCancel.h"
 #include "model/Statements.h"
 #include "model/Timestamp.h"
 
@@ -66,6 +67,8 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
     }
     if (!stored) {
         if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
+            // The row is in: its id is read even when the user has cancelled, so that it can be taken back.
+            const CancelScope rowIsIn(nullptr);
             stored = ReadNewId(db, table, newId);
             // The row is in; only its id was lost with the connection.
             if (!stored && !find.isEmpty())

@@ -122,6 +122,8 @@ inline constexpr char16_t FindFile[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `filename` = '%s' AND `filesize` = %u "
     u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
+// Takes back a cancelled store: the row its connection inserted, if the insert got through.
+inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
 constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 
 QLabel* CentredLabel(const QString& text)
 {
@@ -15,4 +16,9 @@ QPushButton* NamedButton(const QString& text, const QString& objectName)
     auto* button = new QPushButton(text);
     button->setObjectName(objectName);
     return button;
+}
+
+int ListRowHeight(const QWidget& list)
+{
+    return list.fontMetrics().height() + 6;
 }

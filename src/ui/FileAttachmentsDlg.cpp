@@ -12,8 +12,13 @@
 #include "ui/DialogParts.h"
 #include "ui/FileAttachmentsTexts.h"
 #include "ui/FileSizeText.h"
+#include "ui/ProgressRunner.h"
+#include "ui/ProgressTexts.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -71,6 +76,16 @@ QPushButton* AddButton(QVBoxLayout* layout, const QString& text, const QString& 
 
 } // namespace
 
+QStringList DroppedFiles(const QMimeData& data)
+{
+    QStringList paths;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
 CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDataItem& issue,
                                          QStringList& temporaryFiles, QWidget* parent)
     : QDialog(parent),
@@ -102,6 +117,8 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDat
     connect(m_pFileList, &QTableWidget::itemSelectionChanged, this, &CFileAttachmentsDlg::UpdateButtons);
     connect(m_pFileList, &QTableWidget::cellDoubleClicked, this, &CFileAttachmentsDlg::OnOpen);
     m_pFileList->installEventFilter(this);
+    // Files dropped anywhere on the dialog are added as Add adds them.
+    setAcceptDrops(true);
     SetUpFileList();
     RefreshFileList();
     m_pFileList->setFocus();
@@ -130,6 +147,8 @@ void CFileAttachmentsDlg::SetUpFileList()
     m_pFileList->setShowGrid(true);
     m_pFileList->setWordWrap(false);
     m_pFileList->verticalHeader()->hide();
+    // Rows as tall as the issue list's.
+    m_pFileList->verticalHeader()->setDefaultSectionSize(ListRowHeight(*m_pFileList));
     m_pFileList->setHorizontalHeaderLabels({Texts::NameColumn, Texts::SizeColumn, Texts::ModifiedColumn});
     QHeaderView* header = m_pFileList->horizontalHeader();
     header->setSectionsClickable(false);
@@ -203,6 +222,27 @@ void CFileAttachmentsDlg::OnAdd()
     AddFile(path);
 }
 
+void CFileAttachmentsDlg::AddFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        AddFile(path);
+}
+
+void CFileAttachmentsDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CFileAttachmentsDlg::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = DroppedFiles(*event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    AddFiles(paths);
+}
+
 void CFileAttachmentsDlg::AddFile(const QString& path)
 {
     QByteArray bytes;
@@ -224,7 +264,12 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         file.SetContent(&bytes);
         QString reason;
         CIssueFileList& files = m_IssueDataItem.GetFileList();
-        if (!files.InsertIssueFile(file, &reason)) {
+        bool stored = false;
+        const WorkShown shown{ProgressTexts::Storing, file.GetFileName(), bytes.size()};
+        const bool finished = RunWithProgress(this, shown, bytes.size() > ProgressAtOnceBytes ? 0 : ProgressDelayMs,
+                                              [&] { stored = files.InsertIssueFile(file, &reason); });
+        // Cancelled: the user knows, and nothing was stored.
+        if (!stored && finished) {
             const DatabaseError& error = files.LastError();
             if (reason.isEmpty())
                 reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;

@@ -6,9 +6,13 @@
 class CIssueDataItem;
 class CIssueDataList;
 class CIssueFileItem;
+class QMimeData;
 class QPushButton;
 class QTableWidget;
 struct FileError;
+
+// The local files that a drag carries, in its order.
+QStringList DroppedFiles(const QMimeData& data);
 
 // Lists the files attached to one issue and adds, deletes, opens and saves
 // them; every change goes straight to the database. The caller keeps owning
@@ -24,9 +28,14 @@ public:
 
     // Refills the list from the issue's attachments; afterwards nothing is selected.
     void RefreshFileList();
+    // Adds each file as Add adds a chosen one (each refused one is reported with
+    // its reason); also what a drop of files onto the dialog does.
+    void AddFiles(const QStringList& paths);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SetUpFileList();

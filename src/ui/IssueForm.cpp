@@ -10,11 +10,13 @@
 #include "ui/DialogUnits.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTextDocument>
 
 namespace {
@@ -26,11 +28,36 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+// A field that cannot be typed into looks so: the window's colour instead of
+// the white of an edit (its text stays as readable and can still be copied).
+void ShowReadOnly(QWidget* field, bool readOnly)
+{
+    QPalette colours = field->palette();
+    const QPalette standard = QApplication::palette(field);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Base,
+                         readOnly ? standard.color(group, QPalette::Window) : standard.color(group, QPalette::Base));
+    field->setPalette(colours);
+}
+
+void SetReadOnly(QLineEdit* edit, bool readOnly)
+{
+    edit->setReadOnly(readOnly);
+    ShowReadOnly(edit, readOnly);
+}
+
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 {
     auto* edit = Named(new QLineEdit(parent), name);
-    edit->setReadOnly(true);
+    SetReadOnly(edit, true);
     return edit;
+}
+
+// A long value is shown from its beginning, as one reads it.
+void ShowText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
 }
 
 QString Text(const QLineEdit* edit)
@@ -103,6 +130,9 @@ void CIssueForm::BuildLayout()
     grid->setColumnMinimumWidth(1, units.X(83));
     grid->setColumnMinimumWidth(2, units.X(85));
     grid->setColumnMinimumWidth(3, units.X(361));
+    // The width the window gains goes to the columns in their proportions.
+    for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
+        grid->setColumnStretch(column, width);
 
     const auto label = [this](const QString& text) {
         auto* caption = new QLabel(text, this);
@@ -126,7 +156,12 @@ void CIssueForm::BuildLayout()
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     }
-    grid->addWidget(m_pNotes, 1, 3, row - 1, 1);
+    // An empty row below the fields takes the height the window gains, so the
+    // notes box grows with it while the fields keep their size.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    grid->setRowStretch(row, 1);
+    grid->addWidget(m_pNotes, 1, 3, row, 1);
+    ++row;
     grid->addWidget(label(Texts::CcList), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
     ++row;
@@ -168,7 +203,7 @@ void CIssueForm::InitBoxesAndLimits()
         edit->setMaxLength(ShortTextLength);
 }
 
-void CIssueForm::FillUserBoxes(const CIssueUserList& users)
+void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
 {
     QStringList names;
     names.reserve(users.GetSize());
@@ -181,9 +216,10 @@ void CIssueForm::FillUserBoxes(const CIssueUserList& users)
     }
     // All rows in one insertion: one at a time, each row would be announced and laid out on its own.
     for (QComboBox* box : {m_pReporter, m_pResolver, m_pConfirmer}) {
+        const QString chosen = box->currentText();
         box->clear();
         box->addItems(names);
-        box->setCurrentIndex(0);
+        box->setCurrentIndex(keepChoices ? std::max(box->findText(chosen, Qt::MatchExactly), 0) : 0);
     }
 }
 
@@ -208,8 +244,11 @@ void CIssueForm::SetEditable(bool editable)
 {
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
-        edit->setReadOnly(!editable);
+        SetReadOnly(edit, !editable);
     m_pNotes->setReadOnly(!editable);
+    ShowReadOnly(m_pNotes, !editable);
+    // No caret where nothing can be typed.
+    m_pNotes->setCursorWidth(editable ? 1 : 0);
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setEnabled(editable);
 }
@@ -244,7 +283,7 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     // A stored list is shown as stored, marked when it does not match its pattern.
     ShowStoredList(m_pDependencies, issue.GetDependencies());
     ShowStoredList(m_pDistribution, issue.GetDistribution());
-    m_pBlocks->setText(issue.GetBlocks());
+    ShowText(m_pBlocks, issue.GetBlocks());
 }
 
 void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)
@@ -289,12 +328,12 @@ void CIssueForm::SetNotesText(const QString& text)
 
 void CIssueForm::SetAttachmentNames(const QString& names)
 {
-    m_pAttachmentNames->setText(names);
+    ShowText(m_pAttachmentNames, names);
 }
 
 void CIssueForm::ShowStoredText(QLineEdit* edit, const QString& text)
 {
-    edit->setText(text);
+    ShowText(edit, text);
     m_StoredTexts[edit] = {text, edit->text()};
 }
 
@@ -303,6 +342,7 @@ void CIssueForm::ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text
 {
     edit->FilterEnabled = false;
     edit->SetWindowText(text);
+    edit->setCursorPosition(0);
     edit->FilterEnabled = true;
     edit->MarkIfInvalid();
     m_StoredTexts[edit] = {text, edit->text()};

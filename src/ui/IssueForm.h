@@ -35,8 +35,9 @@ public:
     // disabled until a mode enables them. Text limits of the edits.
     void InitBoxesAndLimits();
     // The users' full names, in collection order, in the three user boxes (the form keeps each
-    // item's user id); item 0 selected.
-    void FillUserBoxes(const CIssueUserList& users);
+    // item's user id); item 0 selected, or with keepChoices the user each box showed (item 0
+    // when gone).
+    void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
     void SetEditable(bool editable);
     // Back to "ID#", empty texts and item 0 in every box; the notes box is left as it is.
@@ -51,6 +52,8 @@ public:
     void SetNotesText(const QString& text);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
+    // The field of the attachment names, where files can be dropped.
+    QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;

@@ -2,9 +2,11 @@
 
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
+#include "ui/DialogParts.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <array>
@@ -43,10 +45,12 @@ CIssueListCtrl::CIssueListCtrl(QWidget* parent)
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(ListRowHeight(*this));
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setStretchLastSection(true);
+    // Tab leaves the list for the form, as from any list, instead of moving from cell to cell.
+    setTabKeyNavigation(false);
 
     // The selection stays as visible when another control has the focus.
     QPalette colours = palette();
@@ -100,6 +104,56 @@ quint32 CIssueListCtrl::GetRowIssueId(int row) const
     return cell ? cell->data(IssueIdRole).toUInt() : 0;
 }
 
+void CIssueListCtrl::HighlightIssue(quint32 issueId)
+{
+    for (int row = 0; issueId != 0 && row < rowCount(); ++row) {
+        if (GetRowIssueId(row) == issueId) {
+            if (GetSelectedRow() != row)
+                selectRow(row);
+            scrollToItem(item(row, 0));
+            return;
+        }
+    }
+    clearSelection();
+}
+
+QByteArray CIssueListCtrl::SaveColumnWidths() const
+{
+    return horizontalHeader()->saveState();
+}
+
+void CIssueListCtrl::RestoreColumnWidths(const QByteArray& state)
+{
+    if (!state.isEmpty())
+        horizontalHeader()->restoreState(state);
+}
+
+void CIssueListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const int before = GetSelectedRow();
+    QTableWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (GetSelectedRow() != before && GetSelectedRow() >= 0)
+            emit Chosen();
+        break;
+    default:
+        break;
+    }
+}
+
+QModelIndex CIssueListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
 void CIssueListCtrl::mousePressEvent(QMouseEvent* event)
 {
     // Only the left button chooses; other buttons leave the selection alone.
@@ -121,7 +175,7 @@ void CIssueListCtrl::mouseReleaseEvent(QMouseEvent* event)
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && m_bLeftPressed) {
         m_bLeftPressed = false;
-        emit Clicked();
+        emit Chosen();
     }
 }
 

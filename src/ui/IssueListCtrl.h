@@ -5,9 +5,11 @@
 class CIssueDataItem;
 
 // The issue list: one full-width row per issue, single selection kept visible
-// without the focus, fixed column headers. Only mouse clicks report a choice
-// (Clicked); moving the selection with the keyboard reports nothing. A click
-// below the last row clears the selection, as a click on empty space should.
+// without the focus, fixed column headers, the last column filling the width.
+// A mouse click and a move of the highlight with the keyboard (arrows, Home,
+// End, Page Up, Page Down) report a choice (Chosen); setting the selection from
+// the program reports nothing. A click below the last row clears the selection,
+// as a click on empty space should.
 class CIssueListCtrl : public QTableWidget {
     Q_OBJECT
 
@@ -22,11 +24,20 @@ public:
     int GetSelectedRow() const;
     // The issue id shown in a row, or 0 when there is no such row.
     quint32 GetRowIssueId(int row) const;
+    // Highlights the row that shows the issue (none for 0 or an issue not listed).
+    void HighlightIssue(quint32 issueId);
+
+    // The column widths as the user left them, and back.
+    QByteArray SaveColumnWidths() const;
+    void RestoreColumnWidths(const QByteArray& state);
 
 signals:
-    void Clicked();
+    void Chosen();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Home and End go to the first and last row, as in any list.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

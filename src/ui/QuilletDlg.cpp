@@ -1,24 +1,33 @@
 #include "ui/QuilletDlg.h"
 
+#include "controls/DesktopSettings.h"
 #include "controls/UiServices.h"
+#include "db/ProfileStore.h"
 #include "model/Timestamp.h"
 #include "ui/AboutDlg.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
+#include "ui/ProgressRunner.h"
+#include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,7 +39,7 @@ namespace Texts = QuilletDlgTexts;
 namespace {
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint;
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
@@ -50,11 +59,14 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     setWindowTitle(Texts::Caption);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
     m_pIssueList->setObjectName(QStringLiteral("IssueList"));
-    connect(m_pIssueList, &CIssueListCtrl::Clicked, this, [this] { RunCommand([this] { OnClickIssueList(); }); });
+    connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] { RunCommand([this] { OnClickIssueList(); }); });
     QPushButton* attachments = m_pForm->GetAttachmentsButton();
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this,
             [this] { RunCommand([this] { DispatchCommand(Command::Attachments); }); });
+    QLineEdit* names = m_pForm->GetAttachmentNamesField();
+    names->setAcceptDrops(true);
+    names->installEventFilter(this);
     BuildWindow();
 }
 
@@ -78,13 +90,15 @@ void CQuilletDlg::BuildWindow()
 {
     const DialogUnits units(*this);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
 
     m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
-    layout->addWidget(m_pIssueList);
-    layout->addWidget(m_pForm);
+    // The height the window gains goes to the list and to the form's notes box.
+    // A box layout shares out the whole height by these factors, and the form
+    // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pIssueList, 2);
+    layout->addWidget(m_pForm, 3);
 
     m_pMenuButton->setObjectName(QStringLiteral("WindowMenu"));
     m_pMenuButton->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_TitleBarMenuButton) : windowIcon());
@@ -109,6 +123,63 @@ void CQuilletDlg::BuildWindow()
     order += {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit, m_pMenuButton};
     for (qsizetype index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
+
+    const std::pair<QPushButton*, const QString&> tips[] = {
+        {m_pRefresh, Texts::RefreshTip}, {m_pSearch, Texts::SearchTip}, {m_pNew, Texts::NewTip},
+        {m_pChange, Texts::ChangeTip},   {m_pSaveAs, Texts::SaveAsTip}, {m_pPrint, Texts::PrintTip},
+        {m_pExit, Texts::ExitTip},
+    };
+    for (const auto& [button, tip] : tips)
+        button->setToolTip(tip);
+    AddShortcuts();
+}
+
+void CQuilletDlg::AddShortcuts()
+{
+    // Each key presses its button, so the mode's rules (enabled or not) apply as to a click.
+    const auto press = [this](const QKeySequence& keys, const std::function<QPushButton*()>& button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [button] {
+            if (QPushButton* target = button(); target && target->isEnabled())
+                target->click();
+        });
+    };
+    press(QKeySequence(Qt::Key_F5), [this] { return m_pRefresh; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { return m_pSearch; });
+    // New and Change are not the keys of Insert and Update: those are Ctrl+Return.
+    press(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { return m_nCurrentMode != ModeNew ? m_pNew : nullptr; });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::Key_F2)})
+        press(keys, [this] { return m_nCurrentMode != ModeChange ? m_pChange : nullptr; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { return m_pSaveAs; });
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { return m_pPrint; });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        press(keys, [this]() -> QPushButton* {
+            return m_nCurrentMode == ModeNew ? m_pNew : m_nCurrentMode == ModeChange ? m_pChange : nullptr;
+        });
+    }
+}
+
+void CQuilletDlg::PlaceWindow()
+{
+    adjustSize();
+    // The first size is the smallest: every field keeps the room it was laid out with.
+    setMinimumSize(size());
+    QByteArray geometry;
+    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) &&
+        restoreGeometry(geometry))
+        return;
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void CQuilletDlg::done(int result)
+{
+    if (m_bStarted) {
+        WriteProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, saveGeometry());
+        WriteProfileBinary(DesktopSettings::Section, DesktopSettings::IssueListColumns,
+                           m_pIssueList->SaveColumnWidths());
+    }
+    QDialog::done(result);
 }
 
 void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
@@ -141,9 +212,7 @@ bool CQuilletDlg::OnInitDialog()
     m_pForm->SetFilterPatterns();
 
     // Visible while the data loads.
-    adjustSize();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    PlaceWindow();
     show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -171,9 +240,12 @@ void CQuilletDlg::InitControls()
 {
     m_pForm->InitBoxesAndLimits();
     m_pIssueList->InsertColumns();
+    QByteArray columns;
+    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::IssueListColumns, columns))
+        m_pIssueList->RestoreColumnWidths(columns);
 }
 
-void CQuilletDlg::RefreshIssueList(bool bReload)
+void CQuilletDlg::RefreshIssueList(bool bReload, bool bKeepUserChoices)
 {
     WaitCursor wait;
     if (bReload) {
@@ -182,7 +254,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload)
         m_IssueDataList.LoadAll();
         ReportFailedRead(Texts::IssuesNotRead);
     }
-    m_pForm->FillUserBoxes(m_IssueDataList.GetUserList());
+    m_pForm->FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
 }
 
@@ -231,12 +303,24 @@ void CQuilletDlg::OnClickIssueList()
     }
     WaitCursor wait;
     const CIssueUserList& users = m_IssueDataList.GetUserList();
-    issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
-    issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
     QString blocks;
     DatabaseError blocksError;
-    if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks, &blocksError))
-        blocks.clear();
+    // The attachments come with their contents, which may be large.
+    const WorkShown shown{ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(issue->m_nID)};
+    const bool finished = RunWithProgress(this, shown, ProgressDelayMs, [&] {
+        issue->GetFileList().LoadIssueFiles(issue->m_nID, &users);
+        issue->GetNoteList().LoadIssueNotes(issue->m_nID, &users);
+        if (!m_IssueDataList.LoadBlocks(issue->m_nID, blocks, &blocksError))
+            blocks.clear();
+    });
+    if (!finished) {
+        // Stopped by the user: nothing half-read is shown.
+        SelectIssue(0);
+        m_nCurrentMode = ModeView;
+        m_nNewMode = ModeBrowse;
+        DispatchCommand(Command::NoSelection);
+        return;
+    }
     issue->m_strBlocks = blocks;
     DispatchCommand(Command::Selected);
     // The form shows the issue also without them; the first failure says why.
@@ -281,6 +365,35 @@ void CQuilletDlg::ShowAttachmentNames()
 void CQuilletDlg::reject()
 {
     RunCommand([this] { DispatchCommand(Command::Exit); });
+}
+
+bool CQuilletDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pForm->GetAttachmentNamesField())
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Only where the Attachments command works: an issue shown in View or Change mode.
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (m_pForm->GetAttachmentsButton()->isEnabled() && !DroppedFiles(*drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = DroppedFiles(*drop->mimeData());
+        if (m_pForm->GetAttachmentsButton()->isEnabled() && !paths.isEmpty()) {
+            drop->acceptProposedAction();
+            RunCommand([this, paths] { AddDroppedFiles(paths); });
+        }
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 void CQuilletDlg::keyPressEvent(QKeyEvent* event)

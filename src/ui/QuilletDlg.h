@@ -33,8 +33,11 @@ public:
 
     // Esc and the close box.
     void reject() override;
+    // The end of the modal run; the window's size, position and column widths are kept for the next.
+    void done(int result) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -45,11 +48,15 @@ private:
 
     void BuildWindow();
     QPushButton* AddCommandButton(const QString& caption, const char* name, int nCommand);
+    void AddShortcuts();
+    // Where the window was left at the end of the last run, else centred; never below its first size.
+    void PlaceWindow();
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
 
     void InitControls();
-    void RefreshIssueList(bool bReload);
+    // With bKeepUserChoices the three user boxes keep what they show (the criteria of a search).
+    void RefreshIssueList(bool bReload, bool bKeepUserChoices = false);
     void FillIssueRows();
     void OnClickIssueList();
     // The id of the collection element a row shows, or 0 when the row is stale.
@@ -79,6 +86,8 @@ private:
     void ReportFailedRead(const QString& text);
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error);
     void OpenAttachments();
+    // Files dropped onto the attachment names are added as the attachments dialog adds them.
+    void AddDroppedFiles(const QStringList& paths);
     void SaveAsHtml();
 
     // Runs one user action; a stored time that cannot be read ends it with a message.

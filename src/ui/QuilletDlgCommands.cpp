@@ -10,7 +10,10 @@
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
+#include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
+#include "ui/ProgressRunner.h"
+#include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/WaitCursor.h"
 
@@ -136,8 +139,9 @@ void CQuilletDlg::DispatchCommand(int nCommand)
             SetUpMode(ModeBrowse);
         break;
     case Command::Search:
+        // The user boxes go on showing the criteria that found the list.
         if (SearchIssues())
-            RefreshIssueList(false);
+            RefreshIssueList(false, true);
         break;
     case Command::New:
         if (m_nCurrentMode != ModeNew)
@@ -178,6 +182,9 @@ void CQuilletDlg::DispatchCommand(int nCommand)
         break;
     }
     m_nCurrentMode = m_nNewMode;
+    // The highlighted row is the issue the form shows, and none when it shows none.
+    const bool showsIssue = m_nCurrentMode == ModeView || m_nCurrentMode == ModeChange;
+    m_pIssueList->HighlightIssue(showsIssue ? m_nSelectedIssueID : 0);
 }
 
 void CQuilletDlg::SetUpMode(CommandMode mode)
@@ -220,9 +227,13 @@ bool CQuilletDlg::SearchIssues()
     WaitCursor wait;
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
-    const bool searched = m_IssueDataList.Search(&criteria);
-    ReportFailedRead(Texts::SearchFailed);
-    if (searched)
+    bool searched = false;
+    const bool finished = RunWithProgress(this, WorkShown{ProgressTexts::Searching, QString()}, ProgressDelayMs,
+                                          [&] { searched = m_IssueDataList.Search(&criteria); });
+    // A search the user stopped needs no explanation.
+    if (finished)
+        ReportFailedRead(Texts::SearchFailed);
+    if (searched && finished)
         return true;
     // The rows must not outlive the issues they showed.
     FillIssueRows();
@@ -386,6 +397,17 @@ void CQuilletDlg::OpenAttachments()
     CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
     attachments.exec();
     // The dialog changes the issue's attachments directly.
+    ShowAttachmentNames();
+}
+
+void CQuilletDlg::AddDroppedFiles(const QStringList& paths)
+{
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    // The dialog is not shown: its Add does the work and words every refusal.
+    CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
+    attachments.AddFiles(paths);
     ShowAttachmentNames();
 }
 

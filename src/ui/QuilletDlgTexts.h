@@ -23,6 +23,15 @@ inline const QString Exit = QStringLiteral("Exit (Esc)");
 inline const QString Cancel = QStringLiteral("&Cancel");
 inline const QString Attachments = QStringLiteral("&Attachments:");
 
+// Button tooltips, naming each command's keys.
+inline const QString RefreshTip = QStringLiteral("Reload the newest issues (F5)");
+inline const QString SearchTip = QStringLiteral("Search with the form's fields as criteria (Ctrl+F)");
+inline const QString NewTip = QStringLiteral("New issue (Ctrl+N); Insert it (Ctrl+Return)");
+inline const QString ChangeTip = QStringLiteral("Change the issue (Ctrl+E or F2); Update it (Ctrl+Return)");
+inline const QString SaveAsTip = QStringLiteral("Save the issue as an HTML page (Ctrl+S)");
+inline const QString PrintTip = QStringLiteral("Print (Ctrl+P)");
+inline const QString ExitTip = QStringLiteral("Exit; while a new or changed issue is entered, Cancel (Esc)");
+
 // Form labels.
 inline const QString NoIssueId = QStringLiteral("ID#");
 inline const QString Title = QStringLiteral("Title:");

@@ -59,6 +59,9 @@ private slots:
     void clientEndsWithStatusZeroWhenTheWindowCloses()
     {
         UiHooks hooks;
+        // Start-up takes its settings folder from the environment (here the one that
+        // holds the test server's settings) and keeps it from the programs it starts.
+        qputenv(SettingsFolderVariable, TestDatabase::UserSettingsFolder().toLocal8Bit());
         // Once the issue is listed the start is over and the window runs.
         const auto listed = WhenReady<CQuilletDlg>(
             QStringLiteral("main window listing the issue"),
@@ -70,6 +73,7 @@ private slots:
         QCOMPARE(m_application.InitInstance(), 0);
         QVERIFY2(listed->Failure().isEmpty(), qPrintable(listed->Failure()));
         QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(!qEnvironmentVariableIsSet(SettingsFolderVariable));
     }
 
     // Last: the quit request stays for the rest of the process.

@@ -221,7 +221,8 @@ void TestBaseEditPaint::colours_data()
     QTest::newRow("valid, not focused") << Setup::ValidText << false << QColor(160, 255, 255);
     QTest::newRow("invalid") << Setup::None << false << QColor(255, 200, 230);
     QTest::newRow("invalid, focused again") << Setup::None << true << QColor(255, 200, 230);
-    QTest::newRow("read-only") << Setup::ReadOnly << false << plain;
+    QTest::newRow("read-only: the window's background") << Setup::ReadOnly << false
+                                                       << QApplication::palette().color(QPalette::Window);
     QTest::newRow("disabled") << Setup::Disabled << false << plain;
 }
 

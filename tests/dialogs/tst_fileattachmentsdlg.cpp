@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
@@ -635,7 +636,7 @@ private slots:
         Click(*opened, "saveButton");
         QCOMPARE(hooks.saveFileRequests.size(), 1);
         QCOMPARE(hooks.saveFileRequests[0].parent, &opened->dialog);
-        QCOMPARE(hooks.saveFileRequests[0].initialPath, proposedName);
+        QCOMPARE(QFileInfo(hooks.saveFileRequests[0].initialPath).fileName(), proposedName);
         QCOMPARE(hooks.saveFileRequests[0].defaultSuffix, extension);
         QCOMPARE(ReadFile(target), content);
         QVERIFY(hooks.messages.isEmpty());

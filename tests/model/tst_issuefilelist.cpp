@@ -7,6 +7,7 @@
 #include "model/IssueUserList.h"
 #include "model/Timestamp.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using ModelFixtures::RowValue;
@@ -269,7 +270,8 @@ private slots:
     // The limit is the server's max_allowed_packet: the server writes the file's
     // bytes as hex digits, two per byte, and keeps no longer text. A file whose
     // digits just fit is stored; a byte more is refused before anything is sent,
-    // with the figures.
+    // with the file's size and the size of the largest file that fits, which is
+    // then stored while one byte more is refused.
     void fileBeyondTheServersLimitIsRefused_data()
     {
         QTest::addColumn<qint64>("excess");
@@ -303,10 +305,23 @@ private slots:
             QCOMPARE(list.GetSize(), 1);
         } else {
             QVERIFY(!stored);
-            QCOMPARE(reason, QStringLiteral("too large for the server: %1 bytes, at most %2").arg(wanted).arg(limit));
+            const QRegularExpressionMatch figures =
+                QRegularExpression(QStringLiteral("^too large for the server: the file has (\\d+) bytes, "
+                                                  "the largest file it accepts has (\\d+) bytes$"))
+                    .match(reason);
+            QVERIFY2(figures.hasMatch(), qPrintable(reason));
+            QCOMPARE(figures.captured(1).toLongLong(), size);
             QCOMPARE(file.m_nID, 0u);
             QCOMPARE(list.GetSize(), 0);
             QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 0);
+
+            const qint64 largest = figures.captured(2).toLongLong();
+            QVERIFY(largest < size);
+            CIssueFileItem oneMore = NewFile(name, QByteArray(largest + 1, '\0'));
+            QVERIFY(!list.InsertIssueFile(oneMore, &reason));
+            CIssueFileItem fitting = NewFile(name, QByteArray(largest, '\0'));
+            QVERIFY(list.InsertIssueFile(fitting, &reason));
+            QCOMPARE(list.GetSize(), 1);
         }
     }
 };

@@ -4,6 +4,7 @@
 #include "ui/IssueHtmlExport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,7 +133,7 @@ private slots:
         SaveIssueAsHtml(&window, issue, QString());
         QCOMPARE(hooks.saveFileRequests.size(), 1);
         QCOMPARE(hooks.saveFileRequests[0].parent, &window);
-        QCOMPARE(hooks.saveFileRequests[0].initialPath, name);
+        QCOMPARE(QFileInfo(hooks.saveFileRequests[0].initialPath).fileName(), name);
         QCOMPARE(hooks.saveFileRequests[0].defaultSuffix, QStringLiteral("html"));
         QCOMPARE(hooks.saveFileRequests[0].filter, QStringLiteral("HTML documents (*.html)"));
         // Cancelled: nothing written, nothing shown.

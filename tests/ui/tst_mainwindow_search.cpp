@@ -115,10 +115,14 @@ private slots:
             window.Type(name.constData(), value);
         window.Press("Search");
         QCOMPARE(window.ListedIds(), ids);
-        // The form is not cleared by a search; the user boxes are filled anew.
-        if (!window.Box(name.constData()))
+        // The form is not cleared by a search: it goes on showing the criteria,
+        // also in the user boxes, which are filled anew.
+        if (window.Box(name.constData()))
+            QCOMPARE(window.Box(name.constData())->currentText(), value);
+        else
             QCOMPARE(window.Edit(name.constData())->text(), value);
-        QCOMPARE(window.Box("AssignedTo")->currentIndex(), 0);
+        if (field != u"AssignedTo")
+            QCOMPARE(window.Box("AssignedTo")->currentIndex(), 0);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
     }
 

@@ -144,11 +144,9 @@ private slots:
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
-    void windowHasFixedSizeAndLimits()
+    void windowHasItsLimits()
     {
         MainWindowDriver window;
-        QCOMPARE(window.Window().minimumSize(), window.Window().maximumSize());
-        QVERIFY(!(window.Window().windowFlags() & Qt::WindowMaximizeButtonHint));
         for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
                                  "CcList"})
             QVERIFY2(window.Edit(name)->maxLength() == 255, name);
@@ -241,16 +239,6 @@ private slots:
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(),
                  SecondIssueThread + QStringLiteral("On March 10, 2026 at 08:00:00 Alice Moreau wrote:\n\nSeen again.\n\n"));
-    }
-
-    void keyboardSelectionDoesNotLoadAnIssue()
-    {
-        MainWindowDriver window;
-        window.ClickRow(0);
-        QTest::keyClick(window.List(), Qt::Key_Down);
-        QCOMPARE(window.List()->selectedItems().first()->row(), 1);
-        QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
-        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Blocks stay empty"));
     }
 
     void otherMouseButtonsDoNotChoose()

@@ -1,0 +1,144 @@
+#include "support/IssueRows.h"
+#include "support/ModelFixtures.h"
+#include "support/TestDatabase.h"
+
+#include "db/DatabaseConnector.h"
+#include "db/DatabaseRecordset.h"
+#include "db/StatementCancel.h"
+#include "model/IssueFileList.h"
+#include "model/IssueUserList.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+// A data operation on a thread of its own, stopped from another thread: the
+// statement running is stopped by the driver, later ones do not run, and a
+// cancelled attachment store leaves no row.
+class TestStatementCancel : public QObject {
+    Q_OBJECT
+
+    CIssueUserList m_users;
+    CIssueUserItem m_author;
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = TestDatabase::Prepare(QStringLiteral("QuilletStatementCancel"));
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(problem));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::Reset());
+        m_author = ModelFixtures::StoreAuthor(m_users);
+    }
+
+    // Uninterrupted, SLEEP answers 0 after its time; interrupted, the statement
+    // fails or SLEEP answers 1.
+    void cancelStopsTheRunningStatement()
+    {
+        CCancelToken token;
+        std::atomic<bool> opened = false;
+        quint32 interrupted = 0;
+        std::thread operation([&] {
+            const CancelScope scope(&token);
+            CDatabaseConnector db;
+            if (!db.Connect())
+                return;
+            CDatabaseRecordset reader(db.GetConnectionHandle());
+            opened = reader.Open(QStringLiteral("SELECT SLEEP(60);")) && !reader.IsEOF() &&
+                     reader.GetFieldValue(1, interrupted);
+        });
+        // The statement runs once the server lists it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestDatabase::QueryValue(QStringLiteral(
+                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = 'SELECT SLEEP(60)';")) == u"1",
+            20000);
+        token.Cancel();
+        operation.join();
+        QVERIFY(token.IsCancelled());
+        QVERIFY(!opened || interrupted == 1);
+    }
+
+    void statementsAfterTheCancelDoNotRun_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("not cancelled") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void statementsAfterTheCancelDoNotRun()
+    {
+        QFETCH(bool, cancelled);
+        CCancelToken token;
+        if (cancelled)
+            token.Cancel();
+        bool executed = false;
+        bool read = false;
+        std::thread operation([&] {
+            const CancelScope scope(&token);
+            CDatabaseConnector db;
+            if (!db.Connect())
+                return;
+            executed = db.ExecuteSQL(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Late', '', 0);"));
+            CDatabaseRecordset reader(db.GetConnectionHandle());
+            read = reader.Open(QStringLiteral("SELECT 1;"));
+        });
+        operation.join();
+        QCOMPARE(executed, !cancelled);
+        QCOMPARE(read, !cancelled);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueUser")) == 2, !cancelled);
+    }
+
+    // Cancelled at once, while the statement travels, or after the row was stored:
+    // in every case the store reports failure and no row stays.
+    void cancelledStoreLeavesNoRow_data()
+    {
+        QTest::addColumn<int>("cancelAfterMilliseconds");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("soon") << 20;
+        QTest::newRow("later") << 200;
+    }
+
+    void cancelledStoreLeavesNoRow()
+    {
+        QFETCH(int, cancelAfterMilliseconds);
+        const QByteArray content(8 * 1024 * 1024, 'q');
+        CIssueFileItem file;
+        file.m_nIssueID = 7;
+        file.SetAuthor(&m_author);
+        file.SetFileName(QStringLiteral("big.bin"));
+        file.m_nSize = static_cast<quint32>(content.size());
+        file.SetContent(&content);
+        CIssueFileList list;
+        CCancelToken token;
+        std::atomic<bool> stored = true;
+        std::atomic<bool> finished = false;
+        std::thread operation([&] {
+            const CancelScope scope(&token);
+            stored = list.InsertIssueFile(file);
+            finished = true;
+        });
+        QTest::qWait(cancelAfterMilliseconds);
+        const bool cancelledInTime = !finished;
+        token.Cancel();
+        operation.join();
+        if (!cancelledInTime) {
+            // Too late to cancel: the store ran to its end.
+            QVERIFY(stored);
+            QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 1);
+            return;
+        }
+        QVERIFY(!stored);
+        QCOMPARE(list.GetSize(), 0);
+        QCOMPARE(file.m_nID, 0u);
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueFile")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatementCancel)
+
+#include "tst_statementcancel.moc"
