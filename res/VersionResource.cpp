@@ -32,7 +32,7 @@ constexpr VersionBlockWriter::Bytes MakeBlock()
 // A constant of its own: Clang 14 does not take the call as a template argument.
 constexpr std::size_t BlockSize = MakeBlock().size();
 
-alignas(4) constexpr auto QuilletVersionBlock __attribute__((section(QUILLET_VERSION_SECTION), used)) =
-    VersionBlockWriter::Freeze<BlockSize>(MakeBlock);
+alignas(4) constexpr auto QuilletVersionBlock
+    __attribute__((section(QUILLET_VERSION_SECTION), used)) = VersionBlockWriter::Freeze<BlockSize>(MakeBlock);
 
 } // namespace

@@ -169,13 +169,33 @@ void HexCase(ResultTable& table, const CaseOptions& options)
         return equal;
     };
     const std::vector<Variant> encoders{
-        {"floor", [&] { RawOdbc::EncodeHex(bytes.data(), Size, narrow.data()); return true; }, {}},
-        {"client", [&] { WriteHexDigits(bytes.data(), Size, wide.data()); return true; }, {}},
+        {"floor",
+         [&] {
+             RawOdbc::EncodeHex(bytes.data(), Size, narrow.data());
+             return true;
+         },
+         {}},
+        {"client",
+         [&] {
+             WriteHexDigits(bytes.data(), Size, wide.data());
+             return true;
+         },
+         {}},
     };
     const std::vector<Variant> decoders{
-        {"floor", [&] { RawOdbc::DecodeHex(narrow.data(), Size, decoded.data()); return true; }, same},
+        {"floor",
+         [&] {
+             RawOdbc::DecodeHex(narrow.data(), Size, decoded.data());
+             return true;
+         },
+         same},
         // The client's decoder takes the UTF-16 digits of its statements (contents come back as bytes).
-        {"client", [&] { ReadHexDigitUnits(reinterpret_cast<const char*>(wide.data()), Size, decoded.data()); return true; }, same},
+        {"client",
+         [&] {
+             ReadHexDigitUnits(reinterpret_cast<const char*>(wide.data()), Size, decoded.data());
+             return true;
+         },
+         same},
     };
     const auto rate = [](const Figures& figures) { return double(Size) / figures.medianSeconds / 1e9; };
     const std::vector<Figures> encoded = RunInterleaved(encoders, options.rounds, false);

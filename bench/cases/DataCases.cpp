@@ -80,8 +80,9 @@ void SearchCases(ResultTable& table, const CaseOptions& options)
     for (const SearchCase& search : cases) {
         CIssueDataItem criteria;
         search.fill(criteria);
-        const std::string query = Narrow(FormatSQL(
-            Sql::SearchIssues, {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
+        const std::string query =
+            Narrow(FormatSQL(Sql::SearchIssues,
+                             {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
         int floorFound = -1;
         int clientFound = -2;
         const std::vector<Variant> variants{
@@ -108,8 +109,8 @@ void SearchCases(ResultTable& table, const CaseOptions& options)
 }
 
 // A click on an issue: its attachments, its notes and the issues it blocks.
-void ClickCase(ResultTable& table, const BenchDatabase::Database& database,
-               quint32 issue, int files, const std::string& label, int rounds)
+void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quint32 issue, int files,
+               const std::string& label, int rounds)
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
@@ -151,8 +152,8 @@ void RunDataCases(ResultTable& table, const CaseOptions& options)
     SearchCases(table, options);
     ClickCase(table, BenchDatabase::Issues1k, BenchDatabase::RealisticIssue(BenchDatabase::Issues1k), 3,
               "Click, 50 notes + 3 files, 1k notes in all", options.rounds);
-    ClickCase(table, BenchDatabase::Issues100k, BenchDatabase::RealisticIssue(BenchDatabase::Issues100k),
-              3, "Click, 50 notes + 3 files, 1M notes in all", options.rounds);
+    ClickCase(table, BenchDatabase::Issues100k, BenchDatabase::RealisticIssue(BenchDatabase::Issues100k), 3,
+              "Click, 50 notes + 3 files, 1M notes in all", options.rounds);
     ClickCase(table, BenchDatabase::Issues100k, BenchDatabase::BigIssue(BenchDatabase::Issues100k), 5,
               "Click, 50 notes + 16 MiB of files", std::max(5, options.rounds / 2));
 }

@@ -48,8 +48,9 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     variables.insert(QStringLiteral("XDG_CONFIG_HOME"), BenchDatabase::SettingsFolder());
     variables.insert(QStringLiteral("QUILLET_BENCH_CONNECTION"), QString::fromStdU16String(link.connectionString));
     variables.insert(QStringLiteral("QUILLET_BENCH_SESSION"), QString::fromStdString(link.sessionSetUp));
-    variables.insert(QStringLiteral("QUILLET_BENCH_IDENTIFY"),
-                     narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})));
+    variables.insert(
+        QStringLiteral("QUILLET_BENCH_IDENTIFY"),
+        narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})));
     variables.insert(QStringLiteral("QUILLET_BENCH_USERS"), narrow(FormatSQL(Sql::SelectUsers, {TableName::User})));
     variables.insert(QStringLiteral("QUILLET_BENCH_ISSUES"),
                      narrow(FormatSQL(Sql::SelectIssues, {TableName::Data, CIssueDataList::RowLimit})));
@@ -59,9 +60,9 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     // The client's own settings file in the same folder, written by the client's set-up helper.
     QProcess setup;
     setup.setProcessEnvironment(variables);
-    setup.start(qEnvironmentVariable("QUILLET_BENCH_TOOLS") + QStringLiteral("/quillet-local-setup"),
-                {qEnvironmentVariable("QUILLET_BENCH_DB_PORT"), BenchDatabase::Issues100k.name,
-                 BenchDatabase::Account()});
+    setup.start(
+        qEnvironmentVariable("QUILLET_BENCH_TOOLS") + QStringLiteral("/quillet-local-setup"),
+        {qEnvironmentVariable("QUILLET_BENCH_DB_PORT"), BenchDatabase::Issues100k.name, BenchDatabase::Account()});
     setup.write(qEnvironmentVariable("QUILLET_BENCH_DB_PASSWORD").toUtf8() + '\n');
     setup.closeWriteChannel();
     if (!setup.waitForFinished() || setup.exitCode() != 0) {

@@ -110,8 +110,8 @@ std::vector<unsigned char> Query::Content(SQLUSMALLINT column, unsigned size) co
 {
     std::vector<unsigned char> bytes(size);
     SQLLEN indicator = 0;
-    if (size == 0 || !SQL_SUCCEEDED(SQLGetData(m_hStmt, column, SQL_C_BINARY, bytes.data(), SQLLEN(bytes.size()),
-                                               &indicator)) ||
+    if (size == 0 ||
+        !SQL_SUCCEEDED(SQLGetData(m_hStmt, column, SQL_C_BINARY, bytes.data(), SQLLEN(bytes.size()), &indicator)) ||
         indicator == SQL_NULL_DATA)
         return {};
     bytes.resize(std::min(size_t(size), size_t(indicator)));

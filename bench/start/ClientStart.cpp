@@ -3,10 +3,10 @@
 // program ends instead of entering the window's loop. Run by the benchmark
 // with QT_QPA_PLATFORM=offscreen and a settings folder that quillet-local-setup
 // filled; it reads the client's own settings file.
+#include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
 #include "ui/QuilletDlg.h"
-#include "controls/UiServices.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 #include "support/BenchDatabase.h"
 
+#include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
-#include "db/ConnectionStatements.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

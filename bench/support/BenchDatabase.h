@@ -23,10 +23,19 @@ inline const Database Issues1M{QStringLiteral("QuilletBench1M"), 1000000, "1M is
 
 // The clicked issues of a database: the newest has 5 attachments of 16 MiB in all
 // (only in Issues100k), the one before it a thread of 50 notes and 3 small files.
-inline quint32 BigIssue(const Database& database) { return database.issues; }
-inline quint32 RealisticIssue(const Database& database) { return database.issues - 1; }
+inline quint32 BigIssue(const Database& database)
+{
+    return database.issues;
+}
+inline quint32 RealisticIssue(const Database& database)
+{
+    return database.issues - 1;
+}
 // Attachments stored by the benchmark go to an issue of their own, so they can be removed.
-inline quint32 ScratchIssue(const Database& database) { return database.issues + 1; }
+inline quint32 ScratchIssue(const Database& database)
+{
+    return database.issues + 1;
+}
 
 // Empty when the server is known, else what is missing.
 QString Problem();

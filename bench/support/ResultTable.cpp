@@ -32,8 +32,7 @@ void ResultTable::AddTimes(const std::string& label, double floorMedian, double 
                          Printed("%.2f", ratio), "<= " + Printed("%.2f", limit), Met(ratio <= limit, failed)});
 }
 
-void ResultTable::AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit,
-                            bool failed)
+void ResultTable::AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit, bool failed)
 {
     m_arrRows.push_back({label, Printed("%.2f n", floorUnits), Printed("%.2f n", clientUnits),
                          Printed("%.2f n", clientUnits), "<= " + Printed("%.0f n", limit),

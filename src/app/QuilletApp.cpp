@@ -18,10 +18,7 @@ int AskForConnectionSettings(const ConnectionFailure& failure)
 
 } // namespace
 
-CQuilletApp::CQuilletApp(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+CQuilletApp::CQuilletApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 int CQuilletApp::InitInstance()
 {

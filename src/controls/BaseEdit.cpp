@@ -9,9 +9,9 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QPolygon>
 #include <QScopedValueRollback>
@@ -62,8 +62,7 @@ struct CBaseEdit::CompiledRegEx {
 
 // The hidden copy on which a change is tried out: QLineEdit's own editing computes the text the
 // change would give, and this control's text stays untouched until the answer is known.
-class CBaseEdit::CProbeEdit final : public QLineEdit
-{
+class CBaseEdit::CProbeEdit final : public QLineEdit {
 public:
     using QLineEdit::inputMethodEvent;
     using QLineEdit::keyPressEvent;
@@ -100,14 +99,13 @@ bool CBaseEdit::SetRegEx(const QString& pattern)
 {
     try {
         const auto* begin = reinterpret_cast<const UChar*>(pattern.utf16());
-        m_pRegEx = std::make_unique<CompiledRegEx>(CompiledRegEx{
-            boost::make_u32regex(begin, begin + pattern.size(), boost::regex_constants::perl)});
+        m_pRegEx = std::make_unique<CompiledRegEx>(
+            CompiledRegEx{boost::make_u32regex(begin, begin + pattern.size(), boost::regex_constants::perl)});
         return true;
     } catch (const boost::regex_error& error) {
         m_pRegEx.reset();
         UiServices::ShowMessage(this, QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                                BaseEditTexts::SetRegExFailed + QString::fromUtf8(error.what()),
-                                QMessageBox::Ok);
+                                BaseEditTexts::SetRegExFailed + QString::fromUtf8(error.what()), QMessageBox::Ok);
         return false;
     }
 }
@@ -126,8 +124,7 @@ bool CBaseEdit::IsPartialMatch(const QString& text) const
 {
     if (text.isEmpty())
         return true;
-    return m_pRegEx
-           && RegExMatch(m_pRegEx->expression, text, boost::match_default | boost::match_partial);
+    return m_pRegEx && RegExMatch(m_pRegEx->expression, text, boost::match_default | boost::match_partial);
 }
 
 bool CBaseEdit::IsWholeValid(const QString& text)
@@ -177,7 +174,8 @@ void CBaseEdit::Restore(const EditState& state)
     CProbeEdit::SetSelection(*this, state);
 }
 
-template <class Change> QString CBaseEdit::Propose(Change&& change)
+template <class Change>
+QString CBaseEdit::Propose(Change&& change)
 {
     m_pProbe->Load(*this, State());
     change(static_cast<QLineEdit&>(*m_pProbe));
@@ -186,7 +184,8 @@ template <class Change> QString CBaseEdit::Propose(Change&& change)
 
 // The change was judged before; should QLineEdit still come to another text than the one
 // judged, that text is judged too, and the change taken back when it is refused.
-template <class Change> void CBaseEdit::Perform(Change&& change, ChangeRule rule, bool typing)
+template <class Change>
+void CBaseEdit::Perform(Change&& change, ChangeRule rule, bool typing)
 {
     const EditState before = State();
     {
@@ -203,7 +202,8 @@ template <class Change> void CBaseEdit::Perform(Change&& change, ChangeRule rule
     Record(before, after, typing);
 }
 
-template <class Change> bool CBaseEdit::Attempt(Change&& change, ChangeRule rule)
+template <class Change>
+bool CBaseEdit::Attempt(Change&& change, ChangeRule rule)
 {
     if (!AcceptsChange(Propose(change), rule))
         return false;
@@ -318,9 +318,8 @@ void CBaseEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const QString proposed = Propose([event](QLineEdit& probe) {
-        static_cast<CProbeEdit&>(probe).keyPressEvent(event);
-    });
+    const QString proposed =
+        Propose([event](QLineEdit& probe) { static_cast<CProbeEdit&>(probe).keyPressEvent(event); });
     // The copy may have marked the event as not handled; the edit itself answers that below.
     event->accept();
     if (proposed == text()) {
@@ -329,19 +328,16 @@ void CBaseEdit::keyPressEvent(QKeyEvent* event)
     }
     if (!AcceptsChange(proposed, ChangeRule::PartialMatch))
         return;
-    const bool typing = !event->text().isEmpty() && event->key() != Qt::Key_Backspace
-                        && event->key() != Qt::Key_Delete;
-    Perform([this, event](QLineEdit&) { QLineEdit::keyPressEvent(event); }, ChangeRule::PartialMatch,
-            typing);
+    const bool typing = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete;
+    Perform([this, event](QLineEdit&) { QLineEdit::keyPressEvent(event); }, ChangeRule::PartialMatch, typing);
 }
 
 void CBaseEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // A commit is text typed through the input method; a refused one is dropped, the text being
     // composed is still shown.
-    const QString proposed = Propose([event](QLineEdit& probe) {
-        static_cast<CProbeEdit&>(probe).inputMethodEvent(event);
-    });
+    const QString proposed =
+        Propose([event](QLineEdit& probe) { static_cast<CProbeEdit&>(probe).inputMethodEvent(event); });
     if (proposed != text() && !AcceptsChange(proposed, ChangeRule::PartialMatch)) {
         QInputMethodEvent composing(event->preeditString(), event->attributes());
         QLineEdit::inputMethodEvent(&composing);
@@ -385,8 +381,7 @@ void CBaseEdit::mouseReleaseEvent(QMouseEvent* event)
     });
     if (!AcceptsChange(proposed, ChangeRule::PartialMatchAndCheck))
         return;
-    Perform([this, event](QLineEdit&) { QLineEdit::mouseReleaseEvent(event); },
-            ChangeRule::PartialMatchAndCheck);
+    Perform([this, event](QLineEdit&) { QLineEdit::mouseReleaseEvent(event); }, ChangeRule::PartialMatchAndCheck);
 }
 
 void CBaseEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -435,8 +430,7 @@ void CBaseEdit::focusOutEvent(QFocusEvent* event)
 {
     // The control's own context menu takes the focus only for a moment; editing goes on.
     const QWidget* popup = QApplication::activePopupWidget();
-    const bool ownPopup =
-        event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this;
+    const bool ownPopup = event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this;
     if (!ownPopup)
         MarkIfInvalid();
     QLineEdit::focusOutEvent(event);
@@ -459,9 +453,7 @@ void CBaseEdit::ApplyColors()
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             colors.setColor(group, QPalette::Base, colors.color(group, QPalette::Window));
     } else if (isEnabled()) {
-        const ColorPair& pair = m_Colors[!IsValid() ? Invalid
-                                         : hasFocus() ? ValidFocused
-                                                      : ValidUnfocused];
+        const ColorPair& pair = m_Colors[!IsValid() ? Invalid : hasFocus() ? ValidFocused : ValidUnfocused];
         colors.setColor(QPalette::Text, pair.text);
         colors.setColor(QPalette::Base, pair.background);
     }
@@ -483,18 +475,12 @@ QRect CBaseEdit::FormattingRect() const
     const int height = std::max(metrics.boundingRect(text()).height(), metrics.height());
     int top = 0;
     switch (alignment() & Qt::AlignVertical_Mask) {
-    case Qt::AlignTop:
-        top = contents.y() + kTextVerticalInset;
-        break;
-    case Qt::AlignBottom:
-        top = contents.y() + contents.height() - height - kTextVerticalInset;
-        break;
-    default:
-        top = contents.y() + (contents.height() - height + 1) / 2;
-        break;
+    case Qt::AlignTop: top = contents.y() + kTextVerticalInset; break;
+    case Qt::AlignBottom: top = contents.y() + contents.height() - height - kTextVerticalInset; break;
+    default: top = contents.y() + (contents.height() - height + 1) / 2; break;
     }
-    return QRect(contents.x() + kTextHorizontalInset, top,
-                 contents.width() - 2 * kTextHorizontalInset - kCursorRoom, height);
+    return QRect(contents.x() + kTextHorizontalInset, top, contents.width() - 2 * kTextHorizontalInset - kCursorRoom,
+                 height);
 }
 
 void CBaseEdit::DrawInvalidMark()
@@ -510,8 +496,7 @@ void CBaseEdit::DrawInvalidMark()
     width = width == 0 ? kEmptyTextMarkWidth : std::min(width, format.width());
 
     int x = format.left();
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignHCenter)
         x += (format.width() - width) / 2;
     else if (horizontal & Qt::AlignRight)

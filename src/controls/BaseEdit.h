@@ -32,8 +32,7 @@ namespace FilterEdit {
 // after them are; such an assignment ends the undo history, as it does in QLineEdit).
 // cut(), paste(), undo() and redo() below are the checked versions of QLineEdit's slots; insert()
 // and clear() are judged as changes like the user's.
-class CBaseEdit : public QLineEdit
-{
+class CBaseEdit : public QLineEdit {
     Q_OBJECT
 
 public:
@@ -82,9 +81,7 @@ protected:
     bool m_bShowInvalidMark = true;
     QColor m_crInvalidMark = QColor(255, 0, 0);
     // Indexed by ColorPairIndex.
-    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white},
-                                       {Qt::black, Qt::white},
-                                       {Qt::black, Qt::white}}};
+    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white}, {Qt::black, Qt::white}, {Qt::black, Qt::white}}};
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -121,11 +118,14 @@ private:
     bool IsWholeValid(const QString& text);
     bool AcceptsChange(const QString& proposed, ChangeRule rule);
     // The text the change gives when made on the hidden copy of this edit.
-    template <class Change> QString Propose(Change&& change);
+    template <class Change>
+    QString Propose(Change&& change);
     // Lets QLineEdit make a change that was judged acceptable and records it for undo.
-    template <class Change> void Perform(Change&& change, ChangeRule rule, bool typing = false);
+    template <class Change>
+    void Perform(Change&& change, ChangeRule rule, bool typing = false);
     // Judges the change on the copy and performs it when its text is accepted.
-    template <class Change> bool Attempt(Change&& change, ChangeRule rule);
+    template <class Change>
+    bool Attempt(Change&& change, ChangeRule rule);
     EditState State() const;
     void Restore(const EditState& state);
     void Record(const EditState& before, const EditState& after, bool typing);

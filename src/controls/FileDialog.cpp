@@ -48,7 +48,8 @@ QString CFileDialog::LiteralPath() const
     if (!typed.contains(u'"'))
         return QString();
     const QString literal = directory().absoluteFilePath(typed);
-    const QString unquoted = IsOneQuotedName(typed) ? directory().absoluteFilePath(typed.mid(1, typed.size() - 2)) : literal;
+    const QString unquoted =
+        IsOneQuotedName(typed) ? directory().absoluteFilePath(typed.mid(1, typed.size() - 2)) : literal;
     if (acceptMode() == AcceptOpen) {
         for (const QString& path : {literal, unquoted}) {
             if (QFileInfo(path).isFile())
@@ -68,9 +69,9 @@ void CFileDialog::EnableAcceptForLiteralName()
     if (LiteralPath().isEmpty())
         return;
     auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QPushButton* button = buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
-                                                                                : QDialogButtonBox::Save)
-                                  : nullptr;
+    QPushButton* button =
+        buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save)
+                : nullptr;
     if (button)
         button->setEnabled(true);
 }

@@ -1,7 +1,7 @@
 #include "controls/ReadOnlyComboBox.h"
 
-#include <QEvent>
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -43,7 +43,6 @@ void CReadOnlyComboBox::OnEnable()
     QLineEdit* field = lineEdit();
     field->setReadOnly(true);
     QPalette readable;
-    readable.setColor(QPalette::Disabled, QPalette::Text,
-                      field->palette().color(QPalette::Active, QPalette::Text));
+    readable.setColor(QPalette::Disabled, QPalette::Text, field->palette().color(QPalette::Active, QPalette::Text));
     field->setPalette(readable);
 }

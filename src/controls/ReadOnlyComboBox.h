@@ -6,8 +6,7 @@
 // typing, and while the box is disabled the field still shows the value in the normal text colour
 // instead of the greyed look. setEditable() and setLineEdit() are hidden here because either would
 // give the box a field that can be typed in (or none at all).
-class CReadOnlyComboBox : public QComboBox
-{
+class CReadOnlyComboBox : public QComboBox {
     Q_OBJECT
 
 public:

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-class CSecureEdit::CMaskValidator final : public QValidator
-{
+class CSecureEdit::CMaskValidator final : public QValidator {
 public:
     explicit CMaskValidator(CSecureEdit& edit) : QValidator(&edit), m_rEdit(edit) {}
 
@@ -120,8 +119,8 @@ void CSecureEdit::OnUpdate(QString& text, int& caretUnit)
     if (last == -1)
         last = n - 1;
     const QList<qsizetype> real = CharacterStarts(m_strRealText);
-    m_strRealText = Head(m_strRealText, real, first) + text.mid(shown.at(first), shown.at(last + 1) - shown.at(first))
-                    + Tail(m_strRealText, real, n - last - 1);
+    m_strRealText = Head(m_strRealText, real, first) + text.mid(shown.at(first), shown.at(last + 1) - shown.at(first)) +
+                    Tail(m_strRealText, real, n - last - 1);
     m_nShownLength = static_cast<qint32>(n);
     text = QString(n, MaskCharacter);
     caretUnit = static_cast<int>(caret);

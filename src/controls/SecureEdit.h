@@ -11,8 +11,7 @@
 //
 // The update runs as the widget's validator, inside QLineEdit's own change handling and before any
 // signal goes out; setValidator() is therefore hidden here.
-class CSecureEdit : public QLineEdit
-{
+class CSecureEdit : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -103,7 +103,8 @@ int OnGuiThread(const std::function<int()>& call)
     if (!application || QThread::currentThread() == application->thread())
         return call();
     int result = 0;
-    QMetaObject::invokeMethod(application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 
@@ -157,9 +158,21 @@ void InstallNoticeHandler()
     });
 }
 
-void SetMessageHook(MessageHook hook) { Installed().message = std::move(hook); }
-void SetOpenFileHook(FileDialogHook hook) { Installed().openFile = std::move(hook); }
-void SetSaveFileHook(FileDialogHook hook) { Installed().saveFile = std::move(hook); }
-void SetOpenHook(OpenHook hook) { Installed().open = std::move(hook); }
+void SetMessageHook(MessageHook hook)
+{
+    Installed().message = std::move(hook);
+}
+void SetOpenFileHook(FileDialogHook hook)
+{
+    Installed().openFile = std::move(hook);
+}
+void SetSaveFileHook(FileDialogHook hook)
+{
+    Installed().saveFile = std::move(hook);
+}
+void SetOpenHook(OpenHook hook)
+{
+    Installed().open = std::move(hook);
+}
 
 } // namespace UiServices

@@ -35,8 +35,7 @@ int OnGuiThread(const std::function<int()>& call);
 // button chosen; from any thread (the box appears on the user-interface thread).
 // details, when given, is what the box shows under "Show Details..." (a database's diagnostic).
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         const QString& details = QString());
 // The file dialogs start in the folder of the last file chosen in one (kept in
 // the user's settings), or else in the documents or home folder; a hook is

@@ -21,7 +21,8 @@ namespace ConnectionStringForm {
 inline constexpr char16_t DBase[] = u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=%s;";
 inline constexpr char16_t Excel[] = u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=%s;";
 inline constexpr char16_t Text[] = u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=%s;Extensions=asc,csv,tab,txt;";
-inline constexpr char16_t FoxPro[] = u"Driver={Microsoft Visual Foxpro Driver};UID=%s;SourceType=DBF;SourceDB=%s;Exclusive=No";
+inline constexpr char16_t FoxPro[] =
+    u"Driver={Microsoft Visual Foxpro Driver};UID=%s;SourceType=DBF;SourceDB=%s;Exclusive=No";
 inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};Dbq=%s;Uid=%s;Pwd=%s;";
 inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
 inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
@@ -36,4 +37,4 @@ inline constexpr char16_t MySqlTlsVerifiedBySystem[] = u"SSLVERIFY=1;FORCETLS=1;
 inline constexpr char16_t MySqlTlsUnverified[] = u"FORCETLS=1;";
 inline constexpr char16_t MySqlClientCertificate[] = u"SSLCERT=%s;";
 inline constexpr char16_t MySqlClientKey[] = u"SSLKEY=%s;";
-}
+} // namespace ConnectionStringForm

@@ -74,7 +74,6 @@ QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
     return servers;
 }
 
-
 // A value with ';', '{' or '}' would otherwise end the attribute early or be
 // read as further attributes, so it is braced with '}' doubled.
 QString ConnectionValue(const QString& value)
@@ -233,7 +232,8 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
     case 7: {
         const QString driver = MySqlDriverName();
-        QString text = FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        QString text =
+            FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;
@@ -327,9 +327,9 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_nLoginTimeout)), 0);
     SQLWCHAR completed[256];
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN result = SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS,
-                                               completed, static_cast<SQLSMALLINT>(std::size(completed)),
-                                               &completedLength, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result =
+        SQLDriverConnectW(m_hDbc.Get(), nullptr, AsSqlWide(connectionString.utf16()), SQL_NTS, completed,
+                          static_cast<SQLSMALLINT>(std::size(completed)), &completedLength, SQL_DRIVER_NOPROMPT);
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
     m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
@@ -356,8 +356,7 @@ bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
-    return RunStatement(statement, &parameter) ||
-           (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
+    return RunStatement(statement, &parameter) || (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
 }
 
 bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
@@ -379,9 +378,9 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
     }
     // Data at execution: the driver asks for the bytes after the statement is prepared.
     SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));
-    SQLRETURN result = SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                        static_cast<SQLULEN>(std::max<qsizetype>(parameter->size(), 1)), 0,
-                                        nullptr, 0, &length);
+    SQLRETURN result =
+        SQLBindParameter(m_hStmt.Get(), 1, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                         static_cast<SQLULEN>(std::max<qsizetype>(parameter->size(), 1)), 0, nullptr, 0, &length);
     if (SQL_SUCCEEDED(result))
         result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
     while (result == SQL_NEED_DATA) {
@@ -414,8 +413,8 @@ bool CDatabaseConnector::SendParameter(const QByteArray& parameter)
         if (IsOperationCancelled())
             return false;
         const qsizetype part = std::min(PartLength, parameter.size() - sent);
-        if (!SQL_SUCCEEDED(SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent,
-                                      static_cast<SQLLEN>(part))))
+        if (!SQL_SUCCEEDED(
+                SQLPutData(m_hStmt.Get(), const_cast<char*>(parameter.constData()) + sent, static_cast<SQLLEN>(part))))
             return false;
         sent += part;
     } while (sent < parameter.size());

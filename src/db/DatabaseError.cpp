@@ -31,8 +31,8 @@ DatabaseError DatabaseError::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle
         return error;
     error.sqlState = QString::fromUtf16(reinterpret_cast<const char16_t*>(state));
     error.nativeCode = static_cast<qint32>(native);
-    error.message = QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
-                                       std::min<qsizetype>(length, MessageRoom - 1));
+    error.message =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(message), std::min<qsizetype>(length, MessageRoom - 1));
     return error;
 }
 

@@ -130,8 +130,7 @@ bool CDatabaseRecordset::GetLongText(SQLUSMALLINT column, qsizetype maxLength, Q
         if (!SQL_SUCCEEDED(partResult) || partIndicator == SQL_NULL_DATA)
             break;
         const qsizetype room = wanted - filled;
-        filled += partIndicator == SQL_NO_TOTAL ? room
-                                                : std::min(room, partIndicator / qsizetype(sizeof(char16_t)));
+        filled += partIndicator == SQL_NO_TOTAL ? room : std::min(room, partIndicator / qsizetype(sizeof(char16_t)));
         if (partResult == SQL_SUCCESS)
             break;
     }

@@ -105,7 +105,8 @@ void DecodeSse2(const char* units, qsizetype count, uchar* bytes)
 inline __m128i ToDigits16(__m128i nibbles)
 {
     const __m128i letter = _mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9));
-    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
+    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')),
+                        _mm_and_si128(letter, _mm_set1_epi8('A' - '0' - 10)));
 }
 
 void EncodeSse2(const uchar* bytes, qsizetype count, char* digits)

@@ -69,8 +69,8 @@ bool LoadPassword(QString& password)
 
     password.clear();
     for (int i = 0; i < PasswordUnits; ++i) {
-        const char16_t unit = static_cast<char16_t>(static_cast<uchar>(plain[2 * i]) |
-                                                    static_cast<uchar>(plain[2 * i + 1]) << 8);
+        const char16_t unit =
+            static_cast<char16_t>(static_cast<uchar>(plain[2 * i]) | static_cast<uchar>(plain[2 * i + 1]) << 8);
         if (unit == 0)
             break;
         password.append(QChar(unit));

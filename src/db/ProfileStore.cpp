@@ -28,8 +28,7 @@ std::atomic<quint64>& Generation()
 
 QSettings OpenStore()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, CompanyKey(),
-                     QCoreApplication::applicationName());
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, CompanyKey(), QCoreApplication::applicationName());
 }
 
 QString Key(const QString& section, const QString& entry)

@@ -10,9 +10,20 @@
 
 // Status and importance codes; 0 means none chosen.
 enum IssueStatus : quint32 {
-    StatusAssigned = 1, StatusOpened, StatusNeedInfo, StatusNotABug, StatusResolved, StatusClosed
+    StatusAssigned = 1,
+    StatusOpened,
+    StatusNeedInfo,
+    StatusNotABug,
+    StatusResolved,
+    StatusClosed
 };
-enum IssueImportance : quint32 { ImportanceLow = 1, ImportanceMedium, ImportanceHigh, ImportanceCritical, ImportanceUrgent };
+enum IssueImportance : quint32 {
+    ImportanceLow = 1,
+    ImportanceMedium,
+    ImportanceHigh,
+    ImportanceCritical,
+    ImportanceUrgent
+};
 
 // One issue. It holds its own copies of its three users; its notes and
 // attachments are filled only while it is the selected issue.

@@ -24,13 +24,13 @@ bool HasAllUsers(const CIssueDataItem& item)
 // the UPDATE's last placeholder takes the id, for which the INSERT has none.
 QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
 {
-    return FormatSQL(format, {TableName::Data, EscapeSQLString(item.GetTitle()), EscapeSQLString(item.GetProduct()),
-                              EscapeSQLString(item.GetComponent()), EscapeSQLString(item.GetVersion()),
-                              EscapeSQLString(item.GetPlatform()), item.m_nStatus, item.m_nImportance,
-                              EscapeSQLString(item.GetMilestone()), item.GetReporter()->m_nID,
-                              item.GetResolver()->m_nID, item.GetConfirmer()->m_nID,
-                              EscapeSQLString(item.GetDependencies()), EscapeSQLString(item.GetDistribution()),
-                              item.m_nID});
+    return FormatSQL(format,
+                     {TableName::Data, EscapeSQLString(item.GetTitle()), EscapeSQLString(item.GetProduct()),
+                      EscapeSQLString(item.GetComponent()), EscapeSQLString(item.GetVersion()),
+                      EscapeSQLString(item.GetPlatform()), item.m_nStatus, item.m_nImportance,
+                      EscapeSQLString(item.GetMilestone()), item.GetReporter()->m_nID, item.GetResolver()->m_nID,
+                      item.GetConfirmer()->m_nID, EscapeSQLString(item.GetDependencies()),
+                      EscapeSQLString(item.GetDistribution()), item.m_nID});
 }
 
 // The user ids an issue refers to: those of its users.
@@ -258,12 +258,12 @@ bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError*
     return ReadRows(
         FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
         [&](CDatabaseRecordset& reader) {
-        quint32 id = 0;
-        if (!reader.GetFieldValue(1, id))
-            return;
-        if (!blocks.isEmpty())
-            blocks += u' ';
-        blocks += QString::number(id);
+            quint32 id = 0;
+            if (!reader.GetFieldValue(1, id))
+                return;
+            if (!blocks.isEmpty())
+                blocks += u' ';
+            blocks += QString::number(id);
         },
         error);
 }

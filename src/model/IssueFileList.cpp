@@ -59,28 +59,27 @@ bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* use
     return true;
 }
 
-bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items,
-                                    DatabaseError& error)
+bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items, DatabaseError& error)
 {
     return ReadRows(
         FormatSQL(Sql::SelectFiles, {TableName::File, issueId}),
         [&](CDatabaseRecordset& reader) {
-        auto file = std::make_unique<CIssueFileItem>();
-        file->m_nIssueID = issueId;
-        quint32 authorId = 0;
-        QString name;
-        SQL_TIMESTAMP_STRUCT stamp{};
-        reader.GetFieldValue(1, file->m_nID);
-        reader.GetFieldValue(2, authorId);
-        reader.GetFieldValue(3, name);
-        reader.GetFieldValue(4, file->m_nSize);
-        reader.GetFieldValue(5, stamp);
-        file->SetFileName(name);
-        file->m_timeModified = TimestampToTime(stamp);
-        if (users)
-            file->SetAuthor(users->FindUserByID(authorId));
-        file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
-        items.push_back(std::move(file));
+            auto file = std::make_unique<CIssueFileItem>();
+            file->m_nIssueID = issueId;
+            quint32 authorId = 0;
+            QString name;
+            SQL_TIMESTAMP_STRUCT stamp{};
+            reader.GetFieldValue(1, file->m_nID);
+            reader.GetFieldValue(2, authorId);
+            reader.GetFieldValue(3, name);
+            reader.GetFieldValue(4, file->m_nSize);
+            reader.GetFieldValue(5, stamp);
+            file->SetFileName(name);
+            file->m_timeModified = TimestampToTime(stamp);
+            if (users)
+                file->SetAuthor(users->FindUserByID(authorId));
+            file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
+            items.push_back(std::move(file));
         },
         &error);
 }

@@ -14,21 +14,24 @@
 bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}), [&](CDatabaseRecordset& reader) {
-        auto note = std::make_unique<CIssueNoteItem>();
-        note->m_nIssueID = issueId;
-        quint32 authorId = 0;
-        SQL_TIMESTAMP_STRUCT stamp{};
-        reader.GetFieldValue(1, note->m_nID);
-        reader.GetFieldValue(2, authorId);
-        reader.GetFieldValue(3, note->m_nSize);
-        reader.GetFieldValue(4, stamp);
-        note->m_timeModified = TimestampToTime(stamp);
-        if (users)
-            note->SetAuthor(users->FindUserByID(authorId));
-        note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
-        m_arrNotes.push_back(std::move(note));
-    }, &m_LastError);
+    return ReadRows(
+        FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}),
+        [&](CDatabaseRecordset& reader) {
+            auto note = std::make_unique<CIssueNoteItem>();
+            note->m_nIssueID = issueId;
+            quint32 authorId = 0;
+            SQL_TIMESTAMP_STRUCT stamp{};
+            reader.GetFieldValue(1, note->m_nID);
+            reader.GetFieldValue(2, authorId);
+            reader.GetFieldValue(3, note->m_nSize);
+            reader.GetFieldValue(4, stamp);
+            note->m_timeModified = TimestampToTime(stamp);
+            if (users)
+                note->SetAuthor(users->FindUserByID(authorId));
+            note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
+            m_arrNotes.push_back(std::move(note));
+        },
+        &m_LastError);
 }
 
 bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

@@ -36,14 +36,14 @@ QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataI
         differing.append(IssueField::Status);
     if (first.m_nImportance != second.m_nImportance)
         differing.append(IssueField::Importance);
-    if (UserId(first.GetReporter(), first.m_storedUserIds.reporter)
-        != UserId(second.GetReporter(), second.m_storedUserIds.reporter))
+    if (UserId(first.GetReporter(), first.m_storedUserIds.reporter) !=
+        UserId(second.GetReporter(), second.m_storedUserIds.reporter))
         differing.append(IssueField::Reporter);
-    if (UserId(first.GetResolver(), first.m_storedUserIds.resolver)
-        != UserId(second.GetResolver(), second.m_storedUserIds.resolver))
+    if (UserId(first.GetResolver(), first.m_storedUserIds.resolver) !=
+        UserId(second.GetResolver(), second.m_storedUserIds.resolver))
         differing.append(IssueField::Resolver);
-    if (UserId(first.GetConfirmer(), first.m_storedUserIds.confirmer)
-        != UserId(second.GetConfirmer(), second.m_storedUserIds.confirmer))
+    if (UserId(first.GetConfirmer(), first.m_storedUserIds.confirmer) !=
+        UserId(second.GetConfirmer(), second.m_storedUserIds.confirmer))
         differing.append(IssueField::Confirmer);
     std::sort(differing.begin(), differing.end());
     return differing;

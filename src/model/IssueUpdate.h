@@ -10,8 +10,19 @@ class CIssueDataItem;
 
 // The fields of an issue that its row stores, in column order.
 enum class IssueField {
-    Title, Product, Component, Version, Platform, Status, Importance, Milestone,
-    Reporter, Resolver, Confirmer, Dependencies, Distribution
+    Title,
+    Product,
+    Component,
+    Version,
+    Platform,
+    Status,
+    Importance,
+    Milestone,
+    Reporter,
+    Resolver,
+    Confirmer,
+    Dependencies,
+    Distribution
 };
 
 // The stored fields in which two issues differ, in column order; the users are compared by id.

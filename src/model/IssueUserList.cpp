@@ -53,17 +53,20 @@ bool CIssueUserList::LoadAll()
     placeholder->SetFullName(QStringLiteral(" "));
     m_arrUsers.push_back(std::move(placeholder));
 
-    return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
-        auto user = std::make_unique<CIssueUserItem>();
-        quint32 notification = 0;
-        reader.GetFieldValue(1, user->m_nID);
-        // Whole, so that a name is shown and an address kept as stored.
-        user->SetFullName(ReadWholeText(reader, 2));
-        user->SetEmailAddress(ReadWholeText(reader, 3));
-        reader.GetFieldValue(4, notification);
-        user->SetNotification(notification != 0);
-        m_arrUsers.push_back(std::move(user));
-    }, &m_LastError);
+    return ReadRows(
+        FormatSQL(Sql::SelectUsers, {TableName::User}),
+        [&](CDatabaseRecordset& reader) {
+            auto user = std::make_unique<CIssueUserItem>();
+            quint32 notification = 0;
+            reader.GetFieldValue(1, user->m_nID);
+            // Whole, so that a name is shown and an address kept as stored.
+            user->SetFullName(ReadWholeText(reader, 2));
+            user->SetEmailAddress(ReadWholeText(reader, 3));
+            reader.GetFieldValue(4, notification);
+            user->SetNotification(notification != 0);
+            m_arrUsers.push_back(std::move(user));
+        },
+        &m_LastError);
 }
 
 bool CIssueUserList::InsertUser(CIssueUserItem& item)
@@ -82,9 +85,9 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
 
 bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
 {
-    const QString statement = FormatSQL(
-        Sql::UpdateUser, {TableName::User, EscapeSQLString(item.GetFullName()), EscapeSQLString(item.GetEmailAddress()),
-                          FlagValue(item.GetNotification()), item.m_nID});
+    const QString statement = FormatSQL(Sql::UpdateUser, {TableName::User, EscapeSQLString(item.GetFullName()),
+                                                          EscapeSQLString(item.GetEmailAddress()),
+                                                          FlagValue(item.GetNotification()), item.m_nID});
     {
         CDatabaseConnector db;
         if (!db.Connect() || !db.ExecuteSQL(statement)) {

@@ -6,4 +6,4 @@ namespace ModelTexts {
 // the largest file the server accepts (both in bytes).
 inline constexpr char16_t FileTooLargeForServer[] =
     u"too large for the server: the file has %1 bytes, the largest file it accepts has %2 bytes";
-}
+} // namespace ModelTexts

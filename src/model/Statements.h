@@ -39,8 +39,7 @@ inline constexpr char16_t SelectUserByName[] =
     u"`id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, "             \
     u"`reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified`"
 inline constexpr char16_t IssueColumns[] = QUILLET_ISSUE_COLUMNS;
-inline constexpr char16_t SelectIssues[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;";
+inline constexpr char16_t SelectIssues[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;";
 inline constexpr char16_t InsertIssue[] =
     u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', '%s', '%s', '%s', %u, %u, '%s', %u, %u, %u, "
     u"'%s', '%s', NOW());";
@@ -77,15 +76,12 @@ struct SearchFragment {
 };
 inline constexpr SearchFragment SearchTitle{u"WHERE `title` LIKE '%%%s%%'", u"AND `title` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchProduct{u"WHERE `product` LIKE '%%%s%%'", u"AND `product` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchComponent{u"WHERE `component` LIKE '%%%s%%'",
-                                                u"AND `component` LIKE '%%%s%%'"};
+inline constexpr SearchFragment SearchComponent{u"WHERE `component` LIKE '%%%s%%'", u"AND `component` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchVersion{u"WHERE `version` LIKE '%%%s%%'", u"AND `version` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'",
-                                               u"AND `platform` LIKE '%%%s%%'"};
+inline constexpr SearchFragment SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'", u"AND `platform` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchStatus{u"WHERE `status` = %u", u"AND `status` = %u"};
 inline constexpr SearchFragment SearchImportance{u"WHERE `importance` = %u", u"AND `importance` = %u"};
-inline constexpr SearchFragment SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'",
-                                                u"AND `milestone` LIKE '%%%s%%'"};
+inline constexpr SearchFragment SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'", u"AND `milestone` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchReporter{u"WHERE `reporter_id` = %u", u"AND `reporter_id` = %u"};
 inline constexpr SearchFragment SearchResolver{u"WHERE `resolver_id` = %u", u"AND `resolver_id` = %u"};
 inline constexpr SearchFragment SearchConfirmer{u"WHERE `confirmer_id` = %u", u"AND `confirmer_id` = %u"};
@@ -167,8 +163,8 @@ inline constexpr std::uint16_t Dependencies = Sql::ColumnNumber(Sql::IssueColumn
 inline constexpr std::uint16_t Distribution = Sql::ColumnNumber(Sql::IssueColumns, u"distribution");
 inline constexpr std::uint16_t Modified = Sql::ColumnNumber(Sql::IssueColumns, u"modified");
 // The numbers above, which together must cover the list.
-inline constexpr std::uint16_t All[] = {Id,         Title,      Product,     Component,   Version,
-                                        Platform,   Status,     Importance,  Milestone,   ReporterId,
+inline constexpr std::uint16_t All[] = {Id,         Title,       Product,      Component,    Version,
+                                        Platform,   Status,      Importance,   Milestone,    ReporterId,
                                         ResolverId, ConfirmerId, Dependencies, Distribution, Modified};
 } // namespace IssueColumn
 static_assert(std::size(IssueColumn::All) == Sql::ColumnCount(Sql::IssueColumns));

@@ -6,4 +6,4 @@ inline constexpr char16_t User[] = u"IssueUser";
 inline constexpr char16_t Data[] = u"IssueData";
 inline constexpr char16_t Note[] = u"IssueNote";
 inline constexpr char16_t File[] = u"IssueFile";
-}
+} // namespace TableName

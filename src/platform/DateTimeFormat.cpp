@@ -15,7 +15,7 @@ locale_t ClassicLocale()
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return locale;
 }
-}
+} // namespace
 
 QString FormatDateTime(const QString& format, qint64 time)
 {

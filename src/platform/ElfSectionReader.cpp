@@ -6,7 +6,7 @@ namespace {
 
 constexpr quint16 SectionIndexEscape = 0xffff; // SHN_XINDEX
 constexpr quint32 SectionWithoutBytes = 8;     // SHT_NOBITS
-constexpr quint64 NamesLimit = 1 << 20;       // far beyond any real section name table
+constexpr quint64 NamesLimit = 1 << 20;        // far beyond any real section name table
 
 struct Layout {
     bool is64 = false;
@@ -72,7 +72,10 @@ private:
 
 std::optional<Layout> ReadIdentification(const QByteArray& start)
 {
-    if (start.size() < 16 || !start.startsWith("\x7f" "ELF") || start[6] != 1)
+    if (start.size() < 16 ||
+        !start.startsWith("\x7f"
+                          "ELF") ||
+        start[6] != 1)
         return std::nullopt;
     const char fileClass = start[4];
     const char encoding = start[5];
@@ -98,8 +101,7 @@ class SectionTable {
 public:
     SectionTable(QByteArray entries, Layout layout, quint16 entrySize)
         : m_entries(std::move(entries)), m_layout(layout), m_entrySize(entrySize)
-    {
-    }
+    {}
 
     quint64 Count() const { return static_cast<quint64>(m_entries.size()) / m_entrySize; }
     Section At(quint64 index) const

@@ -15,7 +15,7 @@ QString ActionText(FileError::Action action)
     }
     return QString();
 }
-}
+} // namespace
 
 FileError FileError::FromErrno(const QString& path, Action action, int errorNumber)
 {
@@ -24,5 +24,7 @@ FileError FileError::FromErrno(const QString& path, Action action, int errorNumb
 
 QString FileError::Message() const
 {
-    return QStringLiteral("The file \"%1\" could not be %2: %3.").arg(path, ActionText(action), cause).left(MessageLimit);
+    return QStringLiteral("The file \"%1\" could not be %2: %3.")
+        .arg(path, ActionText(action), cause)
+        .left(MessageLimit);
 }

@@ -10,7 +10,7 @@ constexpr int FixedFieldCount = 13;
 static_assert(sizeof(CModuleVersion::FixedFileInfo) == FixedFieldCount * sizeof(quint32));
 constexpr qsizetype FixedInfoSize = FixedFieldCount * 4;
 constexpr qsizetype TranslationSize = 4;
-}
+} // namespace
 
 bool CModuleVersion::ReadVersionResource(const QString& modulePath)
 {

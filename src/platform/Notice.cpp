@@ -8,7 +8,7 @@ NoticeHandler& Handler()
     static NoticeHandler handler;
     return handler;
 }
-}
+} // namespace
 
 void SetNoticeHandler(NoticeHandler handler)
 {

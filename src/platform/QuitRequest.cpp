@@ -5,7 +5,7 @@
 namespace {
 bool quitRequested = false;
 int quitExitCode = 0;
-}
+} // namespace
 
 void PostQuitRequest(int exitCode)
 {

@@ -46,8 +46,7 @@ QLabel* CentredText(const QString& text, const QString& name)
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent),
-      m_pTitleText(CentredText(QString(), QStringLiteral("titleText"))),
+    : QDialog(parent), m_pTitleText(CentredText(QString(), QStringLiteral("titleText"))),
       m_pCopyrightText(CentredText(AboutTexts::Copyright, QStringLiteral("copyrightText"))),
       m_pDisclaimerEdit(new QTextEdit)
 {
@@ -101,5 +100,6 @@ void CAboutDlg::FitDisclaimer()
     const int margins = 2 * static_cast<int>(document->documentMargin()) + 2 * m_pDisclaimerEdit->frameWidth();
     const int width = metrics.horizontalAdvance(QLatin1Char('M')) * DisclaimerColumns + margins;
     document->setTextWidth(width - 2 * m_pDisclaimerEdit->frameWidth());
-    m_pDisclaimerEdit->setFixedSize(width, static_cast<int>(document->size().height()) + 2 * m_pDisclaimerEdit->frameWidth() + 1);
+    m_pDisclaimerEdit->setFixedSize(width, static_cast<int>(document->size().height()) +
+                                               2 * m_pDisclaimerEdit->frameWidth() + 1);
 }

@@ -23,4 +23,4 @@ inline constexpr int Change = 1006;
 inline constexpr int SaveAs = 1007;
 inline constexpr int Print = 1008;
 inline constexpr int Attachments = 1025;
-}
+} // namespace Command

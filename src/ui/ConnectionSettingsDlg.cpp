@@ -55,13 +55,11 @@ QString TlsFileText(const TlsFileProblem& problem)
 } // namespace
 
 CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure)
-    : QDialog(parent),
-      m_pServerEdit(LimitedEdit<QLineEdit>(QStringLiteral("serverEdit"))),
+    : QDialog(parent), m_pServerEdit(LimitedEdit<QLineEdit>(QStringLiteral("serverEdit"))),
       m_pPortEdit(LimitedEdit<QLineEdit>(QStringLiteral("portEdit"))),
       m_pDatabaseEdit(LimitedEdit<QLineEdit>(QStringLiteral("databaseEdit"))),
       m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
-      m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))),
-      m_pReasonLabel(new QLabel(this)),
+      m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))), m_pReasonLabel(new QLabel(this)),
       m_pUseTlsBox(NamedCheckBox(Texts::UseTls, QStringLiteral("useTlsBox"))),
       m_pTlsCaEdit(LimitedEdit<QLineEdit>(QStringLiteral("tlsCaEdit"), PathLimit)),
       m_pTlsVerifyBox(NamedCheckBox(Texts::TlsVerify, QStringLiteral("tlsVerifyBox"))),

@@ -12,8 +12,8 @@ class QLabel;
 class QLineEdit;
 
 // Asks where the database is and how to log in, after a connection attempt
-// failed, and shows on one line why that attempt failed. OK (result 1) stores the values so that the attempt is repeated;
-// Quit, Esc and the close box (result 2) end the client.
+// failed, and shows on one line why that attempt failed. OK (result 1) stores the values so that the attempt is
+// repeated; Quit, Esc and the close box (result 2) end the client.
 class CConnectionSettingsDlg : public QDialog {
     Q_OBJECT
 

@@ -29,8 +29,7 @@ inline const QString TlsCertFile = QStringLiteral("Client certificate:");
 inline const QString TlsKeyFile = QStringLiteral("Client key:");
 
 // Why the last attempt failed, after LastAttempt. %1 is the server or the file.
-inline const QString TlsFileMissing =
-    QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.");
+inline const QString TlsFileMissing = QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.");
 inline const QString TlsFileUnreadable =
     QStringLiteral("The TLS file %1 cannot be read; nothing was sent to the server.");
 inline const QString TlsFileNotCertificate =

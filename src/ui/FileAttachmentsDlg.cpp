@@ -18,12 +18,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -88,10 +88,7 @@ QStringList DroppedFiles(const QMimeData& data)
 
 CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDataItem& issue,
                                          QStringList& temporaryFiles, QWidget* parent)
-    : QDialog(parent),
-      m_IssueDataList(issues),
-      m_IssueDataItem(issue),
-      m_TemporaryFiles(temporaryFiles),
+    : QDialog(parent), m_IssueDataList(issues), m_IssueDataItem(issue), m_TemporaryFiles(temporaryFiles),
       m_pFileList(new QTableWidget(0, ColumnCount, this))
 {
     setWindowTitle(Texts::Caption);

@@ -90,25 +90,19 @@ QString RawPlainText(const QPlainTextEdit* notes)
 } // namespace
 
 CIssueForm::CIssueForm(QWidget* parent)
-    : QWidget(parent)
-    , m_pIssueId(Named(new QLabel(QuilletDlgTexts::NoIssueId, this), "IssueId"))
-    , m_pTitle(Named(new QLineEdit(this), "Title"))
-    , m_pProduct(Named(new QLineEdit(this), "Product"))
-    , m_pComponent(Named(new QLineEdit(this), "Component"))
-    , m_pVersion(Named(new QLineEdit(this), "Version"))
-    , m_pPlatform(Named(new QLineEdit(this), "Platform"))
-    , m_pStatus(Named(new CReadOnlyComboBox(this), "Status"))
-    , m_pImportance(Named(new CReadOnlyComboBox(this), "Importance"))
-    , m_pMilestone(Named(new QLineEdit(this), "Milestone"))
-    , m_pReporter(Named(new CReadOnlyComboBox(this), "ReportedBy"))
-    , m_pResolver(Named(new CReadOnlyComboBox(this), "AssignedTo"))
-    , m_pConfirmer(Named(new CReadOnlyComboBox(this), "QaContact"))
-    , m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn"))
-    , m_pBlocks(ReadOnlyEdit(this, "Blocks"))
-    , m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList"))
-    , m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments"))
-    , m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames"))
-    , m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
+    : QWidget(parent), m_pIssueId(Named(new QLabel(QuilletDlgTexts::NoIssueId, this), "IssueId")),
+      m_pTitle(Named(new QLineEdit(this), "Title")), m_pProduct(Named(new QLineEdit(this), "Product")),
+      m_pComponent(Named(new QLineEdit(this), "Component")), m_pVersion(Named(new QLineEdit(this), "Version")),
+      m_pPlatform(Named(new QLineEdit(this), "Platform")), m_pStatus(Named(new CReadOnlyComboBox(this), "Status")),
+      m_pImportance(Named(new CReadOnlyComboBox(this), "Importance")),
+      m_pMilestone(Named(new QLineEdit(this), "Milestone")),
+      m_pReporter(Named(new CReadOnlyComboBox(this), "ReportedBy")),
+      m_pResolver(Named(new CReadOnlyComboBox(this), "AssignedTo")),
+      m_pConfirmer(Named(new CReadOnlyComboBox(this), "QaContact")),
+      m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn")), m_pBlocks(ReadOnlyEdit(this, "Blocks")),
+      m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
+      m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
+      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -145,10 +139,10 @@ void CIssueForm::BuildLayout()
     grid->addWidget(m_pTitle, 0, 2, 1, 2);
 
     const std::pair<const QString&, QWidget*> fields[] = {
-        {Texts::Product, m_pProduct},       {Texts::Component, m_pComponent}, {Texts::Version, m_pVersion},
-        {Texts::Platform, m_pPlatform},     {Texts::Status, m_pStatus},       {Texts::Importance, m_pImportance},
-        {Texts::Milestone, m_pMilestone},   {Texts::ReportedBy, m_pReporter}, {Texts::AssignedTo, m_pResolver},
-        {Texts::QaContact, m_pConfirmer},   {Texts::DependsOn, m_pDependencies}, {Texts::Blocks, m_pBlocks},
+        {Texts::Product, m_pProduct},     {Texts::Component, m_pComponent},    {Texts::Version, m_pVersion},
+        {Texts::Platform, m_pPlatform},   {Texts::Status, m_pStatus},          {Texts::Importance, m_pImportance},
+        {Texts::Milestone, m_pMilestone}, {Texts::ReportedBy, m_pReporter},    {Texts::AssignedTo, m_pResolver},
+        {Texts::QaContact, m_pConfirmer}, {Texts::DependsOn, m_pDependencies}, {Texts::Blocks, m_pBlocks},
     };
     int row = 1;
     for (const auto& [caption, field] : fields) {
@@ -171,10 +165,9 @@ void CIssueForm::BuildLayout()
 
 QList<QWidget*> CIssueForm::GetTabOrder() const
 {
-    return {m_pTitle,       m_pProduct,  m_pComponent,    m_pVersion,       m_pPlatform,
-            m_pStatus,      m_pImportance, m_pMilestone,  m_pReporter,      m_pResolver,
-            m_pConfirmer,   m_pDependencies, m_pBlocks,   m_pDistribution,  m_pAttachmentsButton,
-            m_pAttachmentNames, m_pNotes};
+    return {m_pTitle,      m_pProduct,      m_pComponent,         m_pVersion,         m_pPlatform,  m_pStatus,
+            m_pImportance, m_pMilestone,    m_pReporter,          m_pResolver,        m_pConfirmer, m_pDependencies,
+            m_pBlocks,     m_pDistribution, m_pAttachmentsButton, m_pAttachmentNames, m_pNotes};
 }
 
 void CIssueForm::SetFilterPatterns()

@@ -16,10 +16,10 @@ struct Entity {
 
 // The ampersand comes first, so every character is encoded exactly once.
 constexpr Entity Entities[] = {
-    {U'&', u"&amp;"},     {U'"', u"&quot;"},    {U'\u00A2', u"&cent;"}, {U'\u00A9', u"&copy;"},
-    {U'\u00F7', u"&divide;"}, {U'>', u"&gt;"},  {U'<', u"&lt;"},        {U'\u00B5', u"&micro;"},
+    {U'&', u"&amp;"},         {U'"', u"&quot;"},      {U'\u00A2', u"&cent;"},   {U'\u00A9', u"&copy;"},
+    {U'\u00F7', u"&divide;"}, {U'>', u"&gt;"},        {U'<', u"&lt;"},          {U'\u00B5', u"&micro;"},
     {U'\u00B7', u"&middot;"}, {U'\u00B6', u"&para;"}, {U'\u00B1', u"&plusmn;"}, {U'\u20AC', u"&euro;"},
-    {U'\u00A3', u"&pound;"}, {U'\u00AE', u"&reg;"}, {U'\u00A7', u"&sect;"}, {U'\u00A5', u"&yen;"},
+    {U'\u00A3', u"&pound;"},  {U'\u00AE', u"&reg;"},  {U'\u00A7', u"&sect;"},   {U'\u00A5', u"&yen;"},
 };
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;

@@ -35,8 +35,7 @@ constexpr int IssueIdRole = Qt::UserRole;
 
 } // namespace
 
-CIssueListCtrl::CIssueListCtrl(QWidget* parent)
-    : QTableWidget(parent)
+CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -75,9 +74,8 @@ void CIssueListCtrl::InsertColumns()
 void CIssueListCtrl::SetIssueRow(int row, const CIssueDataItem& issue)
 {
     const QString assignee = issue.GetResolver() ? issue.GetResolver()->GetFullName() : QString();
-    const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(),
-                                       GetStatusText(issue.m_nStatus), GetImportanceText(issue.m_nImportance),
-                                       assignee};
+    const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(), GetStatusText(issue.m_nStatus),
+                                       GetImportanceText(issue.m_nImportance), assignee};
     for (int column = 0; column < columnCount(); ++column) {
         auto* cell = new QTableWidgetItem(texts[static_cast<size_t>(column)]);
         cell->setTextAlignment(Columns()[static_cast<size_t>(column)].alignment | Qt::AlignVCenter);
@@ -142,8 +140,7 @@ void CIssueListCtrl::keyPressEvent(QKeyEvent* event)
         if (GetSelectedRow() != before && GetSelectedRow() >= 0)
             emit Chosen();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

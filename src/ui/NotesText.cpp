@@ -22,5 +22,6 @@ QString BuildNotesThread(const CIssueNoteList& notes)
 
 QString TrimNoteText(const QString& text)
 {
-    return TrimText(text, [](char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; });
+    return TrimText(text,
+                    [](char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; });
 }

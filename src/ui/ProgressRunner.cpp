@@ -43,10 +43,8 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::Wheel:
-        case QEvent::Close:
-            break;
-        default:
-            return false;
+        case QEvent::Close: break;
+        default: return false;
         }
         const QWidget* widget = qobject_cast<QWidget*>(watched);
         // A shortcut is delivered to its QShortcut, a child of the window it serves.
@@ -72,10 +70,11 @@ QString ElapsedText(qint64 milliseconds)
 
 QString Description(const WorkShown& shown)
 {
-    QString text = shown.subject.isEmpty() ? Texts::DoingAlone.arg(shown.action)
-                                           : Texts::Doing.arg(shown.action, shown.subject);
+    QString text =
+        shown.subject.isEmpty() ? Texts::DoingAlone.arg(shown.action) : Texts::Doing.arg(shown.action, shown.subject);
     if (shown.bytes >= 0)
-        text += u'\n' + Texts::Size.arg(FormatFileSize(static_cast<quint32>(std::min<qint64>(shown.bytes, 0xFFFFFFFF))));
+        text +=
+            u'\n' + Texts::Size.arg(FormatFileSize(static_cast<quint32>(std::min<qint64>(shown.bytes, 0xFFFFFFFF))));
     return text;
 }
 

@@ -17,14 +17,14 @@
 #include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -43,18 +43,15 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 }
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
-    : QDialog(parent, WindowFlags)
-    , m_pIssueList(new CIssueListCtrl(this))
-    , m_pForm(new CIssueForm(this))
-    , m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh))
-    , m_pSearch(AddCommandButton(Texts::Search, "Search", Command::Search))
-    , m_pNew(AddCommandButton(Texts::New, "New", Command::New))
-    , m_pChange(AddCommandButton(Texts::Change, "Change", Command::Change))
-    , m_pSaveAs(AddCommandButton(Texts::SaveAs, "SaveAs", Command::SaveAs))
-    , m_pPrint(AddCommandButton(Texts::Print, "Print", Command::Print))
-    , m_pExit(AddCommandButton(Texts::Exit, "Exit", Command::Exit))
-    , m_pMenuButton(new QToolButton(this))
-    , m_pSystemMenu(new QMenu(this))
+    : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
+      m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh)),
+      m_pSearch(AddCommandButton(Texts::Search, "Search", Command::Search)),
+      m_pNew(AddCommandButton(Texts::New, "New", Command::New)),
+      m_pChange(AddCommandButton(Texts::Change, "Change", Command::Change)),
+      m_pSaveAs(AddCommandButton(Texts::SaveAs, "SaveAs", Command::SaveAs)),
+      m_pPrint(AddCommandButton(Texts::Print, "Print", Command::Print)),
+      m_pExit(AddCommandButton(Texts::Exit, "Exit", Command::Exit)), m_pMenuButton(new QToolButton(this)),
+      m_pSystemMenu(new QMenu(this))
 {
     setWindowTitle(Texts::Caption);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
@@ -82,7 +79,8 @@ QPushButton* CQuilletDlg::AddCommandButton(const QString& caption, const char* n
     button->setObjectName(QLatin1StringView(name));
     // Enter never presses a button that lacks the focus.
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, nCommand] { RunCommand([this, nCommand] { DispatchCommand(nCommand); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, nCommand] { RunCommand([this, nCommand] { DispatchCommand(nCommand); }); });
     return button;
 }
 
@@ -201,8 +199,7 @@ void CQuilletDlg::OnSysCommand(quint32 nID)
         settings.exec();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -391,8 +388,7 @@ bool CQuilletDlg::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    default:
-        return QDialog::eventFilter(watched, event);
+    default: return QDialog::eventFilter(watched, event);
     }
 }
 

@@ -43,7 +43,8 @@ const ModeSetup& SetupOf(CommandMode mode)
 {
     static const std::array<ModeSetup, 4> setups{{
         /* Browse */ {false, true, true, true, Texts::New, false, Texts::Change, false, false, Texts::Exit},
-        /* New    */ {false, true, false, true, Texts::Insert, false, Texts::ChangeInNewMode, false, false, Texts::Cancel},
+        /* New    */
+        {false, true, false, true, Texts::Insert, false, Texts::ChangeInNewMode, false, false, Texts::Cancel},
         /* Change */ {true, true, false, false, Texts::New, true, Texts::Update, false, false, Texts::Cancel},
         /* View   */ {true, true, false, true, Texts::New, true, Texts::Change, true, true, Texts::Exit},
     }};
@@ -72,11 +73,10 @@ void FillIssueFromForm(const IssueFormValues& values, const CIssueUserList& user
 // Whether a search with these criteria would add any condition.
 bool HasCriterion(const CIssueDataItem& criteria)
 {
-    return !criteria.GetTitle().isEmpty() || !criteria.GetProduct().isEmpty() ||
-           !criteria.GetComponent().isEmpty() || !criteria.GetVersion().isEmpty() ||
-           !criteria.GetPlatform().isEmpty() || criteria.m_nStatus != 0 || criteria.m_nImportance != 0 ||
-           !criteria.GetMilestone().isEmpty() || criteria.GetReporter() || criteria.GetResolver() ||
-           criteria.GetConfirmer() || !criteria.GetDependencies().isEmpty() ||
+    return !criteria.GetTitle().isEmpty() || !criteria.GetProduct().isEmpty() || !criteria.GetComponent().isEmpty() ||
+           !criteria.GetVersion().isEmpty() || !criteria.GetPlatform().isEmpty() || criteria.m_nStatus != 0 ||
+           criteria.m_nImportance != 0 || !criteria.GetMilestone().isEmpty() || criteria.GetReporter() ||
+           criteria.GetResolver() || criteria.GetConfirmer() || !criteria.GetDependencies().isEmpty() ||
            !criteria.GetDistribution().isEmpty();
 }
 
@@ -112,9 +112,9 @@ QString FieldText(const CIssueDataItem& issue, IssueField field, const CIssueUse
 QString FieldName(IssueField field)
 {
     static const std::array<const QString*, 13> labels{
-        &Texts::Title,      &Texts::Product,    &Texts::Component, &Texts::Version, &Texts::Platform,
-        &Texts::Status,     &Texts::Importance, &Texts::Milestone, &Texts::ReportedBy, &Texts::AssignedTo,
-        &Texts::QaContact,  &Texts::DependsOn,  &Texts::CcList};
+        &Texts::Title,     &Texts::Product,    &Texts::Component, &Texts::Version,    &Texts::Platform,
+        &Texts::Status,    &Texts::Importance, &Texts::Milestone, &Texts::ReportedBy, &Texts::AssignedTo,
+        &Texts::QaContact, &Texts::DependsOn,  &Texts::CcList};
     const QString& label = *labels[static_cast<size_t>(field)];
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
@@ -157,14 +157,9 @@ void CQuilletDlg::DispatchCommand(int nCommand)
             SetUpMode(ModeChange);
         }
         break;
-    case Command::SaveAs:
-        SaveAsHtml();
-        break;
-    case Command::Print:
-        break;
-    case Command::Attachments:
-        OpenAttachments();
-        break;
+    case Command::SaveAs: SaveAsHtml(); break;
+    case Command::Print: break;
+    case Command::Attachments: OpenAttachments(); break;
     case Command::Exit:
         if (m_nCurrentMode == ModeNew || m_nCurrentMode == ModeChange)
             SetUpMode(ModeBrowse);
@@ -269,7 +264,8 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
         }
         if (!inserted) {
             // The mode and the form stay as the user left them; no note is saved.
-            ShowDatabaseFailure(m_IssueDataList.LastOutcomeUnknown() ? Texts::IssueOutcomeUnknown : Texts::IssueNotStored,
+            ShowDatabaseFailure(m_IssueDataList.LastOutcomeUnknown() ? Texts::IssueOutcomeUnknown
+                                                                     : Texts::IssueNotStored,
                                 m_IssueDataList.LastError());
             return false;
         }
@@ -305,8 +301,7 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
             result = m_IssueDataList.UpdateItem(item, *shown);
         }
         switch (result.outcome) {
-        case IssueUpdateResult::Stored:
-            return true;
+        case IssueUpdateResult::Stored: return true;
         case IssueUpdateResult::Failed:
             // The mode, the form and the typed note stay as the user left them.
             ShowDatabaseFailure(Texts::IssueNotStored, result.error);
@@ -324,11 +319,8 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
                 overwritten = std::move(result.stored);
                 shown = overwritten.get();
                 break;
-            case CCollisionDlg::TakeTheirs:
-                TakeStoredIssue(*result.stored);
-                return false;
-            default:
-                return false;
+            case CCollisionDlg::TakeTheirs: TakeStoredIssue(*result.stored); return false;
+            default: return false;
             }
             break;
         }
@@ -368,7 +360,8 @@ bool CQuilletDlg::SaveTypedNote()
     CIssueNoteList& notes = issue->GetNoteList();
     if (notes.InsertIssueNote(note))
         return true;
-    ShowDatabaseFailure(notes.LastOutcomeUnknown() ? Texts::NoteOutcomeUnknown : Texts::NoteNotStored, notes.LastError());
+    ShowDatabaseFailure(notes.LastOutcomeUnknown() ? Texts::NoteOutcomeUnknown : Texts::NoteNotStored,
+                        notes.LastError());
     return false;
 }
 

@@ -19,10 +19,7 @@
 namespace Texts = UserConfigurationTexts;
 
 CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* parent)
-    : QDialog(parent),
-      m_IssueDataList(issues),
-      m_pNameEdit(new QLineEdit),
-      m_pEmailEdit(new FilterEdit::CBaseEdit),
+    : QDialog(parent), m_IssueDataList(issues), m_pNameEdit(new QLineEdit), m_pEmailEdit(new FilterEdit::CBaseEdit),
       m_pNotificationBox(new QCheckBox(Texts::Notification))
 {
     setWindowTitle(Texts::Caption);

@@ -16,7 +16,6 @@ inline const QString SmtpConfig = QStringLiteral("SMTP config");
 inline const QString Ok = QStringLiteral("OK");
 inline const QString Cancel = QStringLiteral("Cancel");
 inline const QString MessageCaption = QString::fromUtf16(Product::Name);
-inline const QString NotStored =
-    QStringLiteral("Error: Your settings could not be stored in the database: %1");
+inline const QString NotStored = QStringLiteral("Error: Your settings could not be stored in the database: %1");
 
 } // namespace UserConfigurationTexts

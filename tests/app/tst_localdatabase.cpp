@@ -67,7 +67,8 @@ private slots:
         const ConnectionSettings settings = CDatabaseConnector::ReadSettings();
         QCOMPARE(settings.userName, QStringLiteral("quillet"));
         QVERIFY(!settings.password.isEmpty());
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")), QStringLiteral("quillet@127.0.0.1"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")),
+                 QStringLiteral("quillet@127.0.0.1"));
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
         QVERIFY(issues.GetSize() > 0);
@@ -101,7 +102,8 @@ private slots:
         const QString before = CDatabaseConnector::ReadSettings().password;
         QCOMPARE(SetUp(), m_strConfig);
         QCOMPARE(CDatabaseConnector::ReadSettings().password, before);
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")), QStringLiteral("quillet@127.0.0.1"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")),
+                 QStringLiteral("quillet@127.0.0.1"));
     }
 };
 

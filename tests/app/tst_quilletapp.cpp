@@ -43,10 +43,7 @@ class TestQuilletApp : public QObject {
     CQuilletApp& m_application;
 
 public:
-    explicit TestQuilletApp(CQuilletApp& application)
-        : m_application(application)
-    {
-    }
+    explicit TestQuilletApp(CQuilletApp& application) : m_application(application) {}
 
 private slots:
     void initTestCase()

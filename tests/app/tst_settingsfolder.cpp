@@ -43,16 +43,15 @@ private slots:
 
     void theSettingsLiveInTheNamedFolder()
     {
-        QCOMPARE(ProfileFileName(), SettingsFolder() + QStringLiteral("/Orvane/%1.ini").arg(QCoreApplication::applicationName()));
+        QCOMPARE(ProfileFileName(),
+                 SettingsFolder() + QStringLiteral("/Orvane/%1.ini").arg(QCoreApplication::applicationName()));
         QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("db.example")));
         QVERIFY(QFile::exists(ProfileFileName()));
-        QCOMPARE(GetProfileString(Profile::Section, QStringLiteral("hostname"), QString()), QStringLiteral("db.example"));
+        QCOMPARE(GetProfileString(Profile::Section, QStringLiteral("hostname"), QString()),
+                 QStringLiteral("db.example"));
     }
 
-    void theVariableIsGoneFromTheClientsEnvironment()
-    {
-        QVERIFY(!qEnvironmentVariableIsSet(SettingsFolderVariable));
-    }
+    void theVariableIsGoneFromTheClientsEnvironment() { QVERIFY(!qEnvironmentVariableIsSet(SettingsFolderVariable)); }
 
     void anOpenedFileSeesNeitherTheVariableNorTheFolder()
     {

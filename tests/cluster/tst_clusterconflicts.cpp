@@ -46,7 +46,8 @@ int RunChild(const QString& tag, int node)
     if (!db.Connect())
         return 1;
     for (int round = 0; round < Rounds; ++round) {
-        if (db.ExecuteSQL(QStringLiteral("UPDATE `IssueData` SET `title` = CONCAT(`title`, '%1') WHERE `id` = 1;").arg(tag)) &&
+        if (db.ExecuteSQL(
+                QStringLiteral("UPDATE `IssueData` SET `title` = CONCAT(`title`, '%1') WHERE `id` = 1;").arg(tag)) &&
             db.m_nRowCount == 1)
             std::cout << "ok" << std::endl;
         else
@@ -92,9 +93,9 @@ int RunUpdater(const QString& tag, int node, const QString& field)
         switch (result.outcome) {
         case IssueUpdateResult::Stored: std::cout << "stored" << std::endl; break;
         case IssueUpdateResult::ChangedByOthers:
-            std::cout << "changed " << (result.stored ? result.stored->GetTitle() + u'|' + result.stored->GetMilestone()
-                                                      : QString())
-                                           .toStdString()
+            std::cout << "changed "
+                      << (result.stored ? result.stored->GetTitle() + u'|' + result.stored->GetMilestone() : QString())
+                             .toStdString()
                       << std::endl;
             break;
         case IssueUpdateResult::Deleted: std::cout << "deleted" << std::endl; break;
@@ -108,9 +109,10 @@ int RunUpdater(const QString& tag, int node, const QString& field)
 // or aborted by a write set applied first.
 int ConflictsLost(int node)
 {
-    return TestCluster::Query(node, QString(),
-                              QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS WHERE "
-                                             "VARIABLE_NAME IN ('wsrep_local_cert_failures', 'wsrep_local_bf_aborts');"))
+    return TestCluster::Query(
+               node, QString(),
+               QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS WHERE "
+                              "VARIABLE_NAME IN ('wsrep_local_cert_failures', 'wsrep_local_bf_aborts');"))
         .toInt();
 }
 
@@ -148,7 +150,8 @@ private slots:
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Ada")}));
         QVERIFY(IssueRows::AddIssue({.title = "", .reporter = 1, .resolver = 1, .confirmer = 1}));
         // Node 2 applies the new row a moment after node 1 committed it: the clients start once it has.
-        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")), QStringLiteral("1"));
+        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")),
+                 QStringLiteral("1"));
         const int conflictsBefore = ConflictsLost(1) + ConflictsLost(2);
 
         std::unique_ptr<QProcess> children[2];
@@ -156,8 +159,9 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             children[i] = std::make_unique<QProcess>();
             children[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            children[i]->start(QCoreApplication::applicationFilePath(),
-                               {QString::fromLatin1(ChildOption), QString::fromLatin1(tags[i]), QString::number(i + 1)});
+            children[i]->start(
+                QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(ChildOption), QString::fromLatin1(tags[i]), QString::number(i + 1)});
             QVERIFY(children[i]->waitForStarted());
         }
         for (auto& child : children) {
@@ -188,7 +192,8 @@ private slots:
             }
         }
         QCOMPARE(reportedStored[0] + reportedStored[1] + reportedFailed, 2 * Rounds);
-        const QString title = TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;"));
+        const QString title =
+            TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;"));
         // Every change reported stored is in the row, and no other.
         QCOMPARE(int(title.count(u'a')), reportedStored[0]);
         QCOMPARE(int(title.count(u'b')), reportedStored[1]);
@@ -217,9 +222,11 @@ private slots:
         QVERIFY(TestCluster::CreateDatabase(DatabaseName));
         TestCluster::UseServers({1}, DatabaseName);
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Ada")}));
-        QVERIFY(IssueRows::AddIssue({.title = "Shown", .milestone = "1.0", .reporter = 1, .resolver = 1, .confirmer = 1}));
+        QVERIFY(
+            IssueRows::AddIssue({.title = "Shown", .milestone = "1.0", .reporter = 1, .resolver = 1, .confirmer = 1}));
         // Node 2 applies the new row a moment after node 1 committed it: the clients start once it has.
-        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")), QStringLiteral("1"));
+        QCOMPARE(TestCluster::Query(2, DatabaseName, QStringLiteral("SELECT COUNT(*) FROM `IssueData`;")),
+                 QStringLiteral("1"));
         const int conflictsBefore = ConflictsLost(1) + ConflictsLost(2);
 
         std::unique_ptr<QProcess> children[2];
@@ -229,8 +236,8 @@ private slots:
             children[i] = std::make_unique<QProcess>();
             children[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             children[i]->start(QCoreApplication::applicationFilePath(),
-                               {QString::fromLatin1(UpdaterOption), QString::fromLatin1(tags[i]), QString::number(i + 1),
-                                QString::fromLatin1(fields[i])});
+                               {QString::fromLatin1(UpdaterOption), QString::fromLatin1(tags[i]),
+                                QString::number(i + 1), QString::fromLatin1(fields[i])});
             QVERIFY(children[i]->waitForStarted());
         }
         const auto tellBoth = [&](const char* line) {
@@ -260,11 +267,13 @@ private slots:
             QVERIFY2(answers[winner] == "stored", answers[winner].constData());
             QVERIFY2(answers[1 - winner].startsWith("changed "), answers[1 - winner].constData());
             ++stored[winner];
-            (winner == 0 ? title : milestone) = QStringLiteral("%1-%2").arg(QString::fromLatin1(tags[winner])).arg(round);
+            (winner == 0 ? title : milestone) =
+                QStringLiteral("%1-%2").arg(QString::fromLatin1(tags[winner])).arg(round);
             // The loser is shown the row as the winner left it.
             QCOMPARE(QString::fromUtf8(answers[1 - winner].mid(8)), title + u'|' + milestone);
-            QCOMPARE(TestCluster::Query(1, DatabaseName,
-                                        QStringLiteral("SELECT CONCAT(`title`, '|', `milestone`) FROM `IssueData` WHERE `id` = 1;")),
+            QCOMPARE(TestCluster::Query(
+                         1, DatabaseName,
+                         QStringLiteral("SELECT CONCAT(`title`, '|', `milestone`) FROM `IssueData` WHERE `id` = 1;")),
                      title + u'|' + milestone);
         }
         for (auto& child : children) {
@@ -273,7 +282,8 @@ private slots:
         }
         qInfo("%d rounds of two updates of one issue on nodes 1 and 2 (wsrep_retry_autocommit=%d): %d conflicts lost, "
               "%d stored by the title's client, %d by the milestone's, each other one told ChangedByOthers",
-              CollisionRounds, retryAutocommit, ConflictsLost(1) + ConflictsLost(2) - conflictsBefore, stored[0], stored[1]);
+              CollisionRounds, retryAutocommit, ConflictsLost(1) + ConflictsLost(2) - conflictsBefore, stored[0],
+              stored[1]);
     }
 };
 

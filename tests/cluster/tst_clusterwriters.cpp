@@ -115,7 +115,8 @@ struct Writer {
     }
     int Count(const QByteArray& prefix) const
     {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QByteArray& line) { return line.startsWith(prefix); }));
+        return int(
+            std::count_if(lines.begin(), lines.end(), [&](const QByteArray& line) { return line.startsWith(prefix); }));
     }
 };
 
@@ -143,8 +144,11 @@ QString ExpectedRows(const Outcomes& outcomes, const QString& table)
         else if (table == u"IssueData")
             rows << QStringLiteral("%1 %2 %3").arg(id).arg(name).arg(user);
         else if (table == u"IssueNote") // the client stores a note's bytes as hexadecimal digits
-            rows << QStringLiteral("%1 %2 %3 %4").arg(id).arg(outcomes.issueOf.at(name)).arg(user).arg(
-                        QString::fromLatin1(name.toUtf8().toHex().toUpper()));
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(id)
+                        .arg(outcomes.issueOf.at(name))
+                        .arg(user)
+                        .arg(QString::fromLatin1(name.toUtf8().toHex().toUpper()));
         else
             rows << QStringLiteral("%1 %2 %3 %4").arg(id).arg(outcomes.issueOf.at(name)).arg(user).arg(name);
     }
@@ -154,11 +158,13 @@ QString ExpectedRows(const Outcomes& outcomes, const QString& table)
 const std::map<QString, QString>& RowQueries()
 {
     static const std::map<QString, QString> queries{
-        {QStringLiteral("IssueUser"), QStringLiteral("SELECT CONCAT_WS(' ', `id`, `fullname`) FROM `IssueUser` ORDER BY `id`;")},
+        {QStringLiteral("IssueUser"),
+         QStringLiteral("SELECT CONCAT_WS(' ', `id`, `fullname`) FROM `IssueUser` ORDER BY `id`;")},
         {QStringLiteral("IssueData"),
          QStringLiteral("SELECT CONCAT_WS(' ', `id`, `title`, `reporter_id`) FROM `IssueData` ORDER BY `id`;")},
-        {QStringLiteral("IssueNote"), QStringLiteral("SELECT CONCAT_WS(' ', `id`, `issue_id`, `author_id`, "
-                                                     "CONVERT(UNCOMPRESS(`content`) USING ascii)) FROM `IssueNote` ORDER BY `id`;")},
+        {QStringLiteral("IssueNote"),
+         QStringLiteral("SELECT CONCAT_WS(' ', `id`, `issue_id`, `author_id`, "
+                        "CONVERT(UNCOMPRESS(`content`) USING ascii)) FROM `IssueNote` ORDER BY `id`;")},
         {QStringLiteral("IssueFile"), QStringLiteral("SELECT CONCAT_WS(' ', `id`, `issue_id`, `author_id`, `filename`) "
                                                      "FROM `IssueFile` ORDER BY `id`;")},
     };
@@ -219,7 +225,8 @@ private:
                 }
                 QCOMPARE(fields[0], QByteArray("ok"));
                 QVERIFY(id != 0);
-                QVERIFY2(outcomes.stored[table].emplace(id, name).second, qPrintable(table + u' ' + QString::number(id)));
+                QVERIFY2(outcomes.stored[table].emplace(id, name).second,
+                         qPrintable(table + u' ' + QString::number(id)));
                 if (table == u"IssueData")
                     outcomes.issueOf[name] = id;
                 if (table == u"IssueUser")
@@ -261,7 +268,8 @@ private slots:
         QCOMPARE(int(outcomes.stored[QStringLiteral("IssueFile")].size()), 6 * Rounds);
         CompareEveryNode(outcomes, {1, 2, 3});
         qInfo("6 writers, 2 per node: %d issues, %d notes, %d files, every id distinct, read back exact on 3 nodes",
-              int(outcomes.stored[QStringLiteral("IssueData")].size()), int(outcomes.stored[QStringLiteral("IssueNote")].size()),
+              int(outcomes.stored[QStringLiteral("IssueData")].size()),
+              int(outcomes.stored[QStringLiteral("IssueNote")].size()),
               int(outcomes.stored[QStringLiteral("IssueFile")].size()));
     }
 
@@ -285,7 +293,8 @@ private slots:
         for (const auto& [table, names] : outcomes.failed)
             failures += int(names.size());
         const int issues = int(outcomes.stored[QStringLiteral("IssueData")].size());
-        QVERIFY2(issues + int(outcomes.failed[QStringLiteral("IssueData")].size()) == 3 * Rounds, "every round reported");
+        QVERIFY2(issues + int(outcomes.failed[QStringLiteral("IssueData")].size()) == 3 * Rounds,
+                 "every round reported");
         CompareEveryNode(outcomes, {1, 2});
 
         QVERIFY(TestCluster::Up(3));
@@ -300,7 +309,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], ChildOption) == 0)
-        return RunChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]).toInt());
+        return RunChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]).toInt());
     TestClusterWriters test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -18,8 +18,8 @@ inline void PressStandardKey(QWidget* widget, QKeySequence::StandardKey key)
 // Types one character, also one that has no key of its own in QTest's table.
 inline void TypeCharacter(QWidget* widget, QChar character)
 {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()),
-                        QString(character), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
+                        Qt::NoModifier);
 }
 
 // Shows the window and waits until it is the active one, so that focus changes are real.
@@ -33,8 +33,7 @@ inline bool ShowActive(QWidget& window)
 // A window with one filtered edit set up as its owners set it up (empty text allowed, at most
 // 255 characters) and a plain line edit after it that takes the focus when the user tabs away.
 template <class Edit = FilterEdit::CBaseEdit>
-class CEditWindow
-{
+class CEditWindow {
 public:
     explicit CEditWindow(const QString& pattern, bool allowEmpty = true)
         : edit(new Edit(&window)), next(new QLineEdit(&window))

@@ -25,8 +25,7 @@ namespace {
 const QString kSentinel = QStringLiteral("clipboard before");
 
 // Refuses every text longer than three characters, to show where the extra check applies.
-class CShortTextEdit : public CBaseEdit
-{
+class CShortTextEdit : public CBaseEdit {
 public:
     using CBaseEdit::CBaseEdit;
     bool CheckText(const QString& text) override { return text.size() <= 3; }
@@ -46,8 +45,7 @@ enum class Action { Cut, Delete, Backspace };
 
 Q_DECLARE_METATYPE(Action)
 
-class TestBaseEdit : public QObject
-{
+class TestBaseEdit : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,10 +91,8 @@ void TestBaseEdit::typedKeyByKey_data()
                                 << QStringList{"", "1", "12", "12 ", "12 ", "12 3"};
     QTest::newRow("Depends on: leading zero after a space")
         << IdListPattern << QStringLiteral("7 05") << QStringList{"7", "7 ", "7 ", "7 5"};
-    QTest::newRow("CC List: space first") << EmailListPattern << QStringLiteral(" a")
-                                          << QStringList{"", "a"};
-    QTest::newRow("CC List: at sign first") << EmailListPattern << QStringLiteral("@a")
-                                            << QStringList{"", "a"};
+    QTest::newRow("CC List: space first") << EmailListPattern << QStringLiteral(" a") << QStringList{"", "a"};
+    QTest::newRow("CC List: at sign first") << EmailListPattern << QStringLiteral("@a") << QStringList{"", "a"};
 
     const QString list = QStringLiteral("ann@example.com bob.x@test-1.org");
     QStringList prefixes;
@@ -105,8 +101,8 @@ void TestBaseEdit::typedKeyByKey_data()
     QTest::newRow("CC List: two addresses") << EmailListPattern << list << prefixes;
     QTest::newRow("CC List: second space refused")
         << EmailListPattern << QStringLiteral("ab@cd.ef  x")
-        << QStringList{"a", "ab", "ab@", "ab@c", "ab@cd", "ab@cd.", "ab@cd.e", "ab@cd.ef", "ab@cd.ef ",
-                       "ab@cd.ef ", "ab@cd.ef x"};
+        << QStringList{"a",       "ab",       "ab@",       "ab@c",      "ab@cd",     "ab@cd.",
+                       "ab@cd.e", "ab@cd.ef", "ab@cd.ef ", "ab@cd.ef ", "ab@cd.ef x"};
 }
 
 void TestBaseEdit::typedKeyByKey()
@@ -219,10 +215,8 @@ void TestBaseEdit::editsAfterUncheckedAssignment_data()
 
     QTest::newRow("typing onto an impossible text") << "1 x" << 3 << int(Qt::Key_Y) << "1 x";
     QTest::newRow("deleting from an impossible text") << "1 x" << 0 << int(Qt::Key_Delete) << "1 x";
-    QTest::newRow("impossible character after a possible text")
-        << "12" << 2 << int(Qt::Key_Y) << "12";
-    QTest::newRow("possible character after an impossible text")
-        << "x" << 0 << int(Qt::Key_Delete) << "";
+    QTest::newRow("impossible character after a possible text") << "12" << 2 << int(Qt::Key_Y) << "12";
+    QTest::newRow("possible character after an impossible text") << "x" << 0 << int(Qt::Key_Delete) << "";
 }
 
 // An assignment through QLineEdit itself is not checked, but the user's changes after it are.
@@ -257,10 +251,8 @@ void TestBaseEdit::paste_data()
     QTest::newRow("impossible text refused whole") << "3" << 1 << 0 << "4 x5" << 255 << "3";
     QTest::newRow("over the selection") << "12 3" << 0 << 2 << "7" << 255 << "7 3";
     QTest::newRow("over the selection, impossible") << "12 3" << 0 << 2 << "0" << 255 << "12 3";
-    QTest::newRow("longer than the limit, judged cut")
-        << "" << 0 << 0 << "1234567890 0" << 10 << "1234567890";
-    QTest::newRow("longer than the limit, cut text impossible")
-        << "5" << 1 << 0 << " 0123" << 3 << "5";
+    QTest::newRow("longer than the limit, judged cut") << "" << 0 << 0 << "1234567890 0" << 10 << "1234567890";
+    QTest::newRow("longer than the limit, cut text impossible") << "5" << 1 << 0 << " 0123" << 3 << "5";
     QTest::newRow("empty clipboard keeps the selection") << "12" << 0 << 2 << "" << 255 << "12";
 }
 
@@ -296,13 +288,12 @@ void TestBaseEdit::removal_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clipboard");
 
-    QTest::newRow("cut") << "12 3 4" << 4 << 2 << Action::Cut << "12 3" << " 4";
-    QTest::newRow("cut refused leaves the clipboard")
-        << "12 3 4" << 3 << 1 << Action::Cut << "12 3 4" << kSentinel;
+    QTest::newRow("cut") << "12 3 4" << 4 << 2 << Action::Cut << "12 3"
+                         << " 4";
+    QTest::newRow("cut refused leaves the clipboard") << "12 3 4" << 3 << 1 << Action::Cut << "12 3 4" << kSentinel;
     QTest::newRow("delete") << "12 3" << 0 << 0 << Action::Delete << "2 3" << kSentinel;
     QTest::newRow("delete refused") << "1 2" << 0 << 0 << Action::Delete << "1 2" << kSentinel;
-    QTest::newRow("delete selection refused")
-        << "12 3" << 0 << 2 << Action::Delete << "12 3" << kSentinel;
+    QTest::newRow("delete selection refused") << "12 3" << 0 << 2 << Action::Delete << "12 3" << kSentinel;
     QTest::newRow("backspace") << "12 3" << 4 << 0 << Action::Backspace << "12 " << kSentinel;
     QTest::newRow("backspace refused") << "10" << 1 << 0 << Action::Backspace << "10" << kSentinel;
 }
@@ -336,8 +327,10 @@ void TestBaseEdit::inputMethodCommit_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("accepted") << 1 << "2 3" << "12 3";
-    QTest::newRow("refused") << 0 << "0" << "1";
+    QTest::newRow("accepted") << 1 << "2 3"
+                              << "12 3";
+    QTest::newRow("refused") << 0 << "0"
+                             << "1";
 }
 
 void TestBaseEdit::inputMethodCommit()
@@ -361,8 +354,10 @@ void TestBaseEdit::drop_data()
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("accepted") << " 45" << "12 45";
-    QTest::newRow("refused") << "  4" << "12";
+    QTest::newRow("accepted") << " 45"
+                              << "12 45";
+    QTest::newRow("refused") << "  4"
+                             << "12";
 }
 
 void TestBaseEdit::drop()
@@ -377,8 +372,7 @@ void TestBaseEdit::drop()
     data.setText(dropped);
     // Dropped behind the text.
     const QPointF at(form.edit->width() - 8, form.edit->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.edit, &enter);
     QDropEvent event(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.edit, &event);
@@ -441,14 +435,23 @@ void TestBaseEdit::contextMenuActionsChecked_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clipboardAfter");
 
-    QTest::newRow("paste") << "&Paste" << "3" << 1 << 0 << "4" << "34" << "4";
-    QTest::newRow("paste refused") << "&Paste" << "3" << 1 << 0 << "x" << "3" << "x";
-    QTest::newRow("cut") << "Cu&t" << "12 3" << 2 << 2 << kSentinel << "12" << " 3";
-    QTest::newRow("cut refused") << "Cu&t" << "12 3 4" << 3 << 1 << kSentinel << "12 3 4"
-                                 << kSentinel;
-    QTest::newRow("delete") << "Delete" << "12 3" << 1 << 1 << kSentinel << "1 3" << kSentinel;
-    QTest::newRow("delete refused") << "Delete" << "12 3" << 0 << 2 << kSentinel << "12 3"
-                                    << kSentinel;
+    QTest::newRow("paste") << "&Paste"
+                           << "3" << 1 << 0 << "4"
+                           << "34"
+                           << "4";
+    QTest::newRow("paste refused") << "&Paste"
+                                   << "3" << 1 << 0 << "x"
+                                   << "3"
+                                   << "x";
+    QTest::newRow("cut") << "Cu&t"
+                         << "12 3" << 2 << 2 << kSentinel << "12"
+                         << " 3";
+    QTest::newRow("cut refused") << "Cu&t"
+                                 << "12 3 4" << 3 << 1 << kSentinel << "12 3 4" << kSentinel;
+    QTest::newRow("delete") << "Delete"
+                            << "12 3" << 1 << 1 << kSentinel << "1 3" << kSentinel;
+    QTest::newRow("delete refused") << "Delete"
+                                    << "12 3" << 0 << 2 << kSentinel << "12 3" << kSentinel;
 }
 
 void TestBaseEdit::contextMenuActionsChecked()
@@ -577,9 +580,8 @@ void TestBaseEdit::badPatternTellsUser()
         QMessageBox::StandardButtons buttons;
     };
     QList<Shown> shown;
-    UiServices::SetMessageHook([&shown](QWidget*, QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                        const QString&) {
+    UiServices::SetMessageHook([&shown](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons, const QString&) {
         shown.append({icon, caption, text, buttons});
         return QMessageBox::Ok;
     });
@@ -621,9 +623,15 @@ void TestBaseEdit::undoAndRedoAfterReplacingASelection_data()
         << IdListPattern << QStringList{"1 2", "<Shift+Left>", "3 4", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
         << QStringList{"1 2", "1 2", "1 3 4", "1 2", "1 3 4", "1 3 4"};
     // Undo gives back the selection that was typed over, so the space replaces it.
-    QTest::newRow("Depends on, undo twice") << IdListPattern
-                                            << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Z>",
-                                                           "<Ctrl+Shift+Z>", "<Ctrl+Shift+Z>", "<Ctrl+Z>", " "}
+    QTest::newRow("Depends on, undo twice") << IdListPattern << QStringList{"12",
+                                                                            "<Shift+Left>",
+                                                                            "34",
+                                                                            "<Ctrl+Z>",
+                                                                            "<Ctrl+Z>",
+                                                                            "<Ctrl+Shift+Z>",
+                                                                            "<Ctrl+Shift+Z>",
+                                                                            "<Ctrl+Z>",
+                                                                            " "}
                                             << QStringList{"12", "12", "134", "12", "", "12", "134", "12", "1 "};
 }
 
@@ -652,9 +660,10 @@ void TestBaseEdit::randomEditsKeepPartialMatch_data()
 
     QTest::newRow("Depends on") << IdListPattern << QStringLiteral("0123456789  x")
                                 << QStringList{"12 34", " 5", "0", "9 ", "77 8 ", " ", "1x"};
-    QTest::newRow("CC List") << EmailListPattern << QStringLiteral("abzAZ09@.-_  é")
-                             << QStringList{"ann@example.com", " bob@test.org", "@", ".org", " ",
-                                            "x.y@mail.co.uk", "a@b", "-", "ann@example.com bob"};
+    QTest::newRow("CC List")
+        << EmailListPattern << QStringLiteral("abzAZ09@.-_  é")
+        << QStringList{"ann@example.com",    " bob@test.org", "@", ".org", " ", "x.y@mail.co.uk", "a@b", "-",
+                       "ann@example.com bob"};
 }
 
 void TestBaseEdit::randomEditsKeepPartialMatch()
@@ -664,13 +673,13 @@ void TestBaseEdit::randomEditsKeepPartialMatch()
     QFETCH(QStringList, snippets);
 
     const auto* patternBegin = reinterpret_cast<const UChar*>(pattern.utf16());
-    const boost::u32regex expression = boost::make_u32regex(patternBegin, patternBegin + pattern.size(), boost::regex_constants::perl);
+    const boost::u32regex expression =
+        boost::make_u32regex(patternBegin, patternBegin + pattern.size(), boost::regex_constants::perl);
     const auto isPartialMatch = [&expression](const QString& text) {
         const auto* begin = reinterpret_cast<const UChar*>(text.utf16());
         boost::match_results<const UChar*> what;
-        return text.isEmpty()
-               || boost::u32regex_match(begin, begin + text.size(), what, expression,
-                                        boost::match_default | boost::match_partial);
+        return text.isEmpty() || boost::u32regex_match(begin, begin + text.size(), what, expression,
+                                                       boost::match_default | boost::match_partial);
     };
 
     CEditWindow form(pattern);
@@ -682,16 +691,16 @@ void TestBaseEdit::randomEditsKeepPartialMatch()
 
     for (int step = 0; step < 4000; ++step) {
         switch (random.bounded(14)) {
-        case 0: case 1: case 2: case 3:
-            TypeCharacter(form.edit, pick(alphabet));
-            break;
+        case 0:
+        case 1:
+        case 2:
+        case 3: TypeCharacter(form.edit, pick(alphabet)); break;
         case 4: QTest::keyClick(form.edit, Qt::Key_Backspace); break;
         case 5: QTest::keyClick(form.edit, Qt::Key_Delete); break;
         case 6: {
             static const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
             const bool select = random.bounded(2) == 1;
-            QTest::keyClick(form.edit, moves[random.bounded(4)],
-                            select ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(form.edit, moves[random.bounded(4)], select ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         }
         case 7:
@@ -710,8 +719,7 @@ void TestBaseEdit::randomEditsKeepPartialMatch()
         case 12: form.edit->insert(QString(pick(alphabet))); break;
         case 13:
             QTest::mouseDClick(form.edit, Qt::LeftButton, Qt::NoModifier,
-                               QPoint(4 + random.bounded(qMax(1, form.edit->width() - 8)),
-                                      form.edit->height() / 2));
+                               QPoint(4 + random.bounded(qMax(1, form.edit->width() - 8)), form.edit->height() / 2));
             break;
         }
         const QString text = form.edit->text();

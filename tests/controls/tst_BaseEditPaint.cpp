@@ -15,8 +15,7 @@ using FilterEdit::CBaseEdit;
 namespace {
 
 // Lets the tests reach the switches and colours that derived classes may change.
-class CTestEdit : public CBaseEdit
-{
+class CTestEdit : public CBaseEdit {
 public:
     using CBaseEdit::CBaseEdit;
     void ShowMark(bool show) { m_bShowInvalidMark = show; }
@@ -56,16 +55,12 @@ Extent PixelExtent(const QImage& image, Test test)
 
 Extent RedExtent(const QImage& image)
 {
-    return PixelExtent(image, [](const QColor& c) {
-        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-    });
+    return PixelExtent(image, [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
 }
 
 Extent TextExtent(const QImage& image)
 {
-    return PixelExtent(image, [](const QColor& c) {
-        return c.red() < 100 && c.green() < 100 && c.blue() < 100;
-    });
+    return PixelExtent(image, [](const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; });
 }
 
 QImage Picture(QWidget* widget)
@@ -96,8 +91,7 @@ enum class Setup { None, ValidText, FilterOff, ReadOnly, Disabled, MarkOff, KeyP
 Q_DECLARE_METATYPE(Qt::Alignment)
 Q_DECLARE_METATYPE(Setup)
 
-class TestBaseEditPaint : public QObject
-{
+class TestBaseEditPaint : public QObject {
     Q_OBJECT
 
 private slots:
@@ -120,8 +114,7 @@ void TestBaseEditPaint::markUnderText_data()
     QTest::newRow("longer text") << IdListPattern << "12 345 6789 " << left;
     QTest::newRow("empty text") << IdListPattern << "" << left;
     QTest::newRow("unfinished address, left") << EmailListPattern << "ann@example" << left;
-    QTest::newRow("unfinished address, centred")
-        << EmailListPattern << "ann@example" << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("unfinished address, centred") << EmailListPattern << "ann@example" << Qt::Alignment(Qt::AlignCenter);
     QTest::newRow("unfinished address, right")
         << EmailListPattern << "ann@example" << Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -191,21 +184,14 @@ void TestBaseEditPaint::whenTheMarkShows()
     QVERIFY(TypeAndLeave(form, setup == Setup::ValidText ? QStringLiteral("12 3") : QStringLiteral("12 ")));
 
     switch (setup) {
-    case Setup::FilterOff:
-        form.edit->FilterEnabled = false;
-        break;
-    case Setup::ReadOnly:
-        form.edit->setReadOnly(true);
-        break;
-    case Setup::Disabled:
-        form.edit->setEnabled(false);
-        break;
+    case Setup::FilterOff: form.edit->FilterEnabled = false; break;
+    case Setup::ReadOnly: form.edit->setReadOnly(true); break;
+    case Setup::Disabled: form.edit->setEnabled(false); break;
     case Setup::KeyPressed:
         QVERIFY(form.Enter());
         QTest::keyClick(form.edit, Qt::Key_End);
         break;
-    default:
-        break;
+    default: break;
     }
     QCOMPARE(!RedExtent(Picture(form.edit)).IsEmpty(), shown);
 }
@@ -221,8 +207,8 @@ void TestBaseEditPaint::colours_data()
     QTest::newRow("valid, not focused") << Setup::ValidText << false << QColor(160, 255, 255);
     QTest::newRow("invalid") << Setup::None << false << QColor(255, 200, 230);
     QTest::newRow("invalid, focused again") << Setup::None << true << QColor(255, 200, 230);
-    QTest::newRow("read-only: the window's background") << Setup::ReadOnly << false
-                                                       << QApplication::palette().color(QPalette::Window);
+    QTest::newRow("read-only: the window's background")
+        << Setup::ReadOnly << false << QApplication::palette().color(QPalette::Window);
     QTest::newRow("disabled") << Setup::Disabled << false << plain;
 }
 

@@ -28,8 +28,7 @@ int DarkestText(QComboBox& box)
 }
 
 // A window with the box under test and a plain combo box beside it to compare with.
-class CBoxWindow
-{
+class CBoxWindow {
 public:
     CBoxWindow() : box(new CReadOnlyComboBox(&window)), plain(new QComboBox(&window))
     {
@@ -60,8 +59,7 @@ void TryToType(CReadOnlyComboBox* box)
 
 } // namespace
 
-class TestReadOnlyComboBox : public QObject
-{
+class TestReadOnlyComboBox : public QObject {
     Q_OBJECT
 
 private slots:
@@ -120,8 +118,8 @@ void TestReadOnlyComboBox::enabledAgainTheListChangesTheValue()
     QStyleOptionComboBox option;
     option.initFrom(form.box);
     option.editable = true;
-    const QRect arrow = form.box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxArrow, form.box);
+    const QRect arrow =
+        form.box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, form.box);
     QTest::mouseClick(form.box, Qt::LeftButton, Qt::NoModifier, arrow.center());
     QAbstractItemView* list = form.box->view();
     QTRY_VERIFY(list->isVisible());

@@ -15,18 +15,15 @@ const QString kMask(CSecureEdit::MaskCharacter);
 
 bool OnlyMasks(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c == CSecureEdit::MaskCharacter; });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == CSecureEdit::MaskCharacter; });
 }
 
 // Every text the widget holds or announces, to be checked for typed characters.
-class CTextWatch
-{
+class CTextWatch {
 public:
     explicit CTextWatch(QLineEdit* edit)
         : m_changed(edit, &QLineEdit::textChanged), m_edited(edit, &QLineEdit::textEdited)
-    {
-    }
+    {}
 
     bool SawOnlyMasks() const
     {
@@ -51,8 +48,7 @@ enum class Edit { Backspace, Delete, Type, Paste };
 
 Q_DECLARE_METATYPE(Edit)
 
-class TestSecureEdit : public QObject
-{
+class TestSecureEdit : public QObject {
     Q_OBJECT
 
 private slots:
@@ -96,14 +92,20 @@ void TestSecureEdit::update_data()
     QTest::addColumn<int>("caret");
 
     // From abcdef shown as six masks.
-    QTest::newRow("Backspace at the end") << 6 << 0 << Edit::Backspace << "" << "abcde" << 5;
-    QTest::newRow("Delete at index 2") << 2 << 0 << Edit::Delete << "" << "abdef" << 2;
-    QTest::newRow("typing X over characters 1 to 4") << 1 << 4 << Edit::Type << "X" << "aXf" << 2;
-    QTest::newRow("pasting WXYZ over characters 1 and 2")
-        << 1 << 2 << Edit::Paste << "WXYZ" << "aWXYZdef" << 5;
-    QTest::newRow("typing over the whole text") << 0 << 6 << Edit::Type << "q" << "q" << 1;
-    QTest::newRow("Backspace over a selection") << 2 << 3 << Edit::Backspace << "" << "abf" << 2;
-    QTest::newRow("typing in the middle") << 3 << 0 << Edit::Type << "7" << "abc7def" << 4;
+    QTest::newRow("Backspace at the end") << 6 << 0 << Edit::Backspace << ""
+                                          << "abcde" << 5;
+    QTest::newRow("Delete at index 2") << 2 << 0 << Edit::Delete << ""
+                                       << "abdef" << 2;
+    QTest::newRow("typing X over characters 1 to 4") << 1 << 4 << Edit::Type << "X"
+                                                     << "aXf" << 2;
+    QTest::newRow("pasting WXYZ over characters 1 and 2") << 1 << 2 << Edit::Paste << "WXYZ"
+                                                          << "aWXYZdef" << 5;
+    QTest::newRow("typing over the whole text") << 0 << 6 << Edit::Type << "q"
+                                                << "q" << 1;
+    QTest::newRow("Backspace over a selection") << 2 << 3 << Edit::Backspace << ""
+                                                << "abf" << 2;
+    QTest::newRow("typing in the middle") << 3 << 0 << Edit::Type << "7"
+                                          << "abc7def" << 4;
 }
 
 void TestSecureEdit::update()
@@ -201,14 +203,11 @@ void TestSecureEdit::surrogatePairsAreWholeCharacters_data()
 
     QTest::newRow("Backspace after an emoji") << "" << QStringList{"a", grin, "<BS>"} << "a";
     QTest::newRow("Backspace after the only emoji") << "" << QStringList{grin, "<BS>"} << "";
-    QTest::newRow("Delete before an emoji")
-        << "" << QStringList{grin, "b", "<HOME>", "<DEL>"} << "b";
+    QTest::newRow("Delete before an emoji") << "" << QStringList{grin, "b", "<HOME>", "<DEL>"} << "b";
     QTest::newRow("typing over a selected emoji")
         << "" << QStringList{"x", grin, "y", "<HOME>", "<RIGHT>", "<SHIFT-RIGHT>", "z"} << "xzy";
-    QTest::newRow("typing behind an emoji") << "" << QStringList{grin, "<LEFT>", "q", "<END>", "r"}
-                                            << "q" + grin + "r";
-    QTest::newRow("stored emojis, Backspace in between")
-        << grin + cool << QStringList{"<LEFT>", "<BS>"} << cool;
+    QTest::newRow("typing behind an emoji") << "" << QStringList{grin, "<LEFT>", "q", "<END>", "r"} << "q" + grin + "r";
+    QTest::newRow("stored emojis, Backspace in between") << grin + cool << QStringList{"<LEFT>", "<BS>"} << cool;
     QTest::newRow("stored emojis, Delete of the second")
         << grin + cool + "k" << QStringList{"<HOME>", "<RIGHT>", "<DEL>"} << grin + "k";
 }
@@ -230,9 +229,12 @@ void TestSecureEdit::surrogatePairsAreWholeCharacters()
     field->end(false);
     const CTextWatch watch(field);
     static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
-        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},   {"<DEL>", {Qt::Key_Delete, Qt::NoModifier}},
-        {"<HOME>", {Qt::Key_Home, Qt::NoModifier}},      {"<END>", {Qt::Key_End, Qt::NoModifier}},
-        {"<LEFT>", {Qt::Key_Left, Qt::NoModifier}},      {"<RIGHT>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"<DEL>", {Qt::Key_Delete, Qt::NoModifier}},
+        {"<HOME>", {Qt::Key_Home, Qt::NoModifier}},
+        {"<END>", {Qt::Key_End, Qt::NoModifier}},
+        {"<LEFT>", {Qt::Key_Left, Qt::NoModifier}},
+        {"<RIGHT>", {Qt::Key_Right, Qt::NoModifier}},
         {"<SHIFT-RIGHT>", {Qt::Key_Right, Qt::ShiftModifier}},
     };
     for (const QString& step : steps) {
@@ -246,8 +248,9 @@ void TestSecureEdit::surrogatePairsAreWholeCharacters()
     QCOMPARE(field->text(), kMask.repeated(password.toUcs4().size()));
     QVERIFY(watch.SawOnlyMasks());
     for (qsizetype i = 0; i < password.size(); ++i)
-        QVERIFY(!password.at(i).isSurrogate() || (password.at(i).isHighSurrogate() && password.at(i + 1).isLowSurrogate())
-                || (password.at(i).isLowSurrogate() && i > 0 && password.at(i - 1).isHighSurrogate()));
+        QVERIFY(!password.at(i).isSurrogate() ||
+                (password.at(i).isHighSurrogate() && password.at(i + 1).isLowSurrogate()) ||
+                (password.at(i).isLowSurrogate() && i > 0 && password.at(i - 1).isHighSurrogate()));
 }
 
 QTEST_MAIN(TestSecureEdit)

@@ -5,8 +5,7 @@
 
 #include <QTest>
 
-class TestValidationPatterns : public QObject
-{
+class TestValidationPatterns : public QObject {
     Q_OBJECT
 
 private slots:

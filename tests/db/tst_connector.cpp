@@ -80,8 +80,7 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(m_socket, 8) != 0 ||
-            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ::listen(m_socket, 8) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             return;
         m_port = ntohs(address.sin_port);
     }
@@ -122,17 +121,14 @@ class ConnectorTest : public QObject {
     {
         const QString account = QStringLiteral("'%1'@'%'").arg(EscapeSQLString(userName));
         m_createdUsers.append(account);
-        return TestDatabase::Execute({QStringLiteral("DROP USER IF EXISTS %1;").arg(account),
-                                      QStringLiteral("CREATE USER %1 IDENTIFIED BY '%2';")
-                                          .arg(account, EscapeSQLString(password)),
-                                      QStringLiteral("GRANT ALL ON `%1`.* TO %2;").arg(TestDatabase::Name(), account)});
+        return TestDatabase::Execute(
+            {QStringLiteral("DROP USER IF EXISTS %1;").arg(account),
+             QStringLiteral("CREATE USER %1 IDENTIFIED BY '%2';").arg(account, EscapeSQLString(password)),
+             QStringLiteral("GRANT ALL ON `%1`.* TO %2;").arg(TestDatabase::Name(), account)});
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_connector")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_connector"))); }
 
     void init()
     {
@@ -176,14 +172,15 @@ private slots:
         const QStringList plain{"h1", "3307", "db1", "/data/f1", "u1", "p1"};
         QTest::newRow("0 dBASE takes the database, not the file name")
             << "0" << plain << "Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=db1;";
-        QTest::newRow("1 Excel") << "1" << plain << "Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=/data/f1;";
+        QTest::newRow("1 Excel") << "1" << plain
+                                 << "Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=/data/f1;";
         QTest::newRow("2 text")
-            << "2" << plain
-            << "Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=/data/f1;Extensions=asc,csv,tab,txt;";
+            << "2" << plain << "Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=/data/f1;Extensions=asc,csv,tab,txt;";
         QTest::newRow("3 FoxPro: no password, no trailing semicolon")
             << "3" << plain
             << "Driver={Microsoft Visual Foxpro Driver};UID=u1;SourceType=DBF;SourceDB=/data/f1;Exclusive=No";
-        QTest::newRow("4 Access") << "4" << plain << "Driver={Microsoft Access Driver (*.mdb)};Dbq=/data/f1;Uid=u1;Pwd=p1;";
+        QTest::newRow("4 Access") << "4" << plain
+                                  << "Driver={Microsoft Access Driver (*.mdb)};Dbq=/data/f1;Uid=u1;Pwd=p1;";
         QTest::newRow("5 SQL Server") << "5" << plain << "Driver={SQL Server};Server=h1;Database=db1;Uid=u1;Pwd=p1;";
         QTest::newRow("6 Oracle") << "6" << plain << "Driver={Oracle ODBC Driver};Dbq=db1;Uid=u1;Pwd=p1;";
         QTest::newRow("7 MySQL")
@@ -224,7 +221,8 @@ private slots:
     {
         TestDatabase::UsePrivateSettings();
         const QString built = CDatabaseConnector::BuildConnectionString(
-            static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7)), CDatabaseConnector::ReadSettings());
+            static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7)),
+            CDatabaseConnector::ReadSettings());
         QCOMPARE(built, QStringLiteral("Driver={MariaDB Unicode};Server=localhost;Port=3306;Database=Quillet;Uid=root;"
                                        "Pwd=;CONN_TIMEOUT=10;"));
     }
@@ -289,15 +287,20 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("wrong password") << "password" << "wrong" << "28000" << 1045
+        QTest::newRow("wrong password") << "password"
+                                        << "wrong"
+                                        << "28000" << 1045
                                         << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
-        QTest::newRow("unknown database") << "database" << "NoSuchQuilletDb" << "42000" << 1049
-                                          << "Unknown database 'NoSuchQuilletDb'";
-        QTest::newRow("nothing listening") << "hostport" << "1" << "HY000" << 2002
-                                           << "Can't connect to server on '127.0.0.1' (";
+        QTest::newRow("unknown database") << "database"
+                                          << "NoSuchQuilletDb"
+                                          << "42000" << 1049 << "Unknown database 'NoSuchQuilletDb'";
+        QTest::newRow("nothing listening") << "hostport"
+                                           << "1"
+                                           << "HY000" << 2002 << "Can't connect to server on '127.0.0.1' (";
         QTest::newRow("password that is also the user name")
-            << "username and password" << "Secret-Name-42" << "28000" << 1045
-            << "Access denied for user '***'@'127.0.0.1' (using password: YES)";
+            << "username and password"
+            << "Secret-Name-42"
+            << "28000" << 1045 << "Access denied for user '***'@'127.0.0.1' (using password: YES)";
     }
 
     void failedAttemptCarriesTheDriversReason()
@@ -382,13 +385,20 @@ private slots:
     {
         QTest::addColumn<QString>("userName");
         QTest::addColumn<QString>("password");
-        QTest::newRow("semicolon") << "tst_connector_1" << "pa;ss";
-        QTest::newRow("looks like more attributes") << "tst_connector_2" << "x;Server=nowhere;Port=1";
-        QTest::newRow("braces") << "tst_connector_3" << "}{a}}b{";
-        QTest::newRow("braced whole") << "tst_connector_4" << "{pw}";
-        QTest::newRow("quotes and backslash") << "tst_connector_5" << "a'b\"c\\d";
-        QTest::newRow("equals and spaces inside") << "tst_connector_6" << "a = b c";
-        QTest::newRow("user name with semicolon") << "tst;connector_7" << "plain";
+        QTest::newRow("semicolon") << "tst_connector_1"
+                                   << "pa;ss";
+        QTest::newRow("looks like more attributes") << "tst_connector_2"
+                                                    << "x;Server=nowhere;Port=1";
+        QTest::newRow("braces") << "tst_connector_3"
+                                << "}{a}}b{";
+        QTest::newRow("braced whole") << "tst_connector_4"
+                                      << "{pw}";
+        QTest::newRow("quotes and backslash") << "tst_connector_5"
+                                              << "a'b\"c\\d";
+        QTest::newRow("equals and spaces inside") << "tst_connector_6"
+                                                  << "a = b c";
+        QTest::newRow("user name with semicolon") << "tst;connector_7"
+                                                  << "plain";
         QTest::newRow("non-ASCII") << "tst_connector_8" << QStringLiteral(u"Grüße\u20AC");
     }
 

@@ -20,7 +20,8 @@ bool RefuseFirst(int refusals, const QString& kind)
     return TestDatabase::Execute(
         {QStringLiteral("DROP TRIGGER IF EXISTS `RefuseAsDeadlock`;"),
          QStringLiteral("DROP TABLE IF EXISTS `Refusals`;"),
-         QStringLiteral("CREATE TABLE `Refusals` (`left` INT NOT NULL, `made` INT NOT NULL) ENGINE=Aria TRANSACTIONAL=0;"),
+         QStringLiteral(
+             "CREATE TABLE `Refusals` (`left` INT NOT NULL, `made` INT NOT NULL) ENGINE=Aria TRANSACTIONAL=0;"),
          QStringLiteral("INSERT INTO `Refusals` VALUES (%1, 0);").arg(refusals),
          QStringLiteral("CREATE TRIGGER `RefuseAsDeadlock` BEFORE %1 ON `IssueData` FOR EACH ROW "
                         "IF (SELECT `left` FROM `Refusals`) > 0 THEN "
@@ -68,11 +69,16 @@ private slots:
 
         const QString insert = QStringLiteral("INSERT INTO `IssueData` (`title`, `modified`) VALUES ('After', NOW());");
         const QString update = QStringLiteral("UPDATE `IssueData` SET `title` = 'After' WHERE `id` = 1;");
-        QTest::newRow("update refused once") << update << 1 << true << "1" << "After";
-        QTest::newRow("update refused twice") << update << 2 << false << "2" << "Before";
-        QTest::newRow("update refused three times") << update << 3 << false << "2" << "Before";
-        QTest::newRow("insert refused once") << insert << 1 << true << "1" << "Before After";
-        QTest::newRow("insert refused twice") << insert << 2 << false << "2" << "Before";
+        QTest::newRow("update refused once") << update << 1 << true << "1"
+                                             << "After";
+        QTest::newRow("update refused twice") << update << 2 << false << "2"
+                                              << "Before";
+        QTest::newRow("update refused three times") << update << 3 << false << "2"
+                                                    << "Before";
+        QTest::newRow("insert refused once") << insert << 1 << true << "1"
+                                             << "Before After";
+        QTest::newRow("insert refused twice") << insert << 2 << false << "2"
+                                              << "Before";
     }
 
     void refusedStatementRunsOnceMore()
@@ -83,7 +89,8 @@ private slots:
         QFETCH(QString, refused);
         QFETCH(QString, issues);
 
-        QVERIFY(RefuseFirst(refusals, kind.startsWith(u"INSERT") ? QStringLiteral("INSERT") : QStringLiteral("UPDATE")));
+        QVERIFY(
+            RefuseFirst(refusals, kind.startsWith(u"INSERT") ? QStringLiteral("INSERT") : QStringLiteral("UPDATE")));
         CDatabaseConnector connector;
         QVERIFY(connector.Connect());
         QCOMPARE(connector.ExecuteSQL(kind), succeeds);
@@ -106,7 +113,8 @@ private slots:
     {
         QVERIFY(TestDatabase::Execute(
             {QStringLiteral("DROP TABLE IF EXISTS `Refusals`;"),
-             QStringLiteral("CREATE TABLE `Refusals` (`left` INT NOT NULL, `made` INT NOT NULL) ENGINE=Aria TRANSACTIONAL=0;"),
+             QStringLiteral(
+                 "CREATE TABLE `Refusals` (`left` INT NOT NULL, `made` INT NOT NULL) ENGINE=Aria TRANSACTIONAL=0;"),
              QStringLiteral("INSERT INTO `Refusals` VALUES (0, 0);"),
              QStringLiteral("CREATE TRIGGER `RefuseAsDeadlock` BEFORE UPDATE ON `IssueData` FOR EACH ROW BEGIN "
                             "UPDATE `Refusals` SET `made` = `made` + 1; "

@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("delete an issue") << QStringLiteral("DELETE FROM `IssueData`;");
         QTest::newRow("change a note") << QStringLiteral("UPDATE `IssueNote` SET `content` = NULL;");
         QTest::newRow("delete a user") << QStringLiteral("DELETE FROM `IssueUser`;");
-        QTest::newRow("grant itself more") << QStringLiteral("GRANT ALL ON `%1`.* TO CURRENT_USER();").arg(DatabaseName);
+        QTest::newRow("grant itself more")
+            << QStringLiteral("GRANT ALL ON `%1`.* TO CURRENT_USER();").arg(DatabaseName);
     }
 
     void nothingBeyondTheClientsRights()

@@ -183,8 +183,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("valid block and trailing bytes")
-            << QuilletBlock + QByteArray(72, '\xFF') << QuilletPassword;
+        QTest::newRow("valid block and trailing bytes") << QuilletBlock + QByteArray(72, '\xFF') << QuilletPassword;
         QByteArray plain = QByteArray("z\0", 2).repeated(PasswordUnits) + QByteArray(72, 'y');
         const QByteArray noTerminator = CryptPasswordBlock(plain, QStringLiteral("quillet"));
         QTest::newRow("no zero unit in the block") << noTerminator << QString(64, u'z');
@@ -229,7 +228,8 @@ private slots:
         const ShownNotice notice = m_notices.takeFirst();
         QCOMPARE(notice.icon, NoticeIcon::Error);
         QCOMPARE(notice.caption, QCoreApplication::applicationName());
-        QCOMPARE(notice.text, QStringLiteral("[CryptoAPI] CryptDeriveKey: ") + QString::fromLocal8Bit(std::strerror(EINVAL)));
+        QCOMPARE(notice.text,
+                 QStringLiteral("[CryptoAPI] CryptDeriveKey: ") + QString::fromLocal8Bit(std::strerror(EINVAL)));
         QVERIFY(!notice.text.back().isSpace());
     }
 };

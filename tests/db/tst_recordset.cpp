@@ -123,9 +123,8 @@ private slots:
         // 255 units would end in the first half of a pair; the half is not kept.
         QTest::newRow("pairs across the limit")
             << "REPEAT(_utf8mb4 x'F09F9880', 200)" << QStringLiteral(u"\U0001F600").repeated(127);
-        QTest::newRow("pairs ending at the limit")
-            << "CONCAT('x', REPEAT(_utf8mb4 x'F09F9880', 200))"
-            << QStringLiteral("x") + QStringLiteral(u"\U0001F600").repeated(127);
+        QTest::newRow("pairs ending at the limit") << "CONCAT('x', REPEAT(_utf8mb4 x'F09F9880', 200))"
+                                                   << QStringLiteral("x") + QStringLiteral(u"\U0001F600").repeated(127);
     }
 
     void shortTextsAreCutTo255Units()
@@ -138,7 +137,8 @@ private slots:
     void storedTextOfFullLengthComesBackWhole()
     {
         const QString title = QStringLiteral(u"\u00E9").repeated(255);
-        QVERIFY(m_connector.ExecuteSQL(QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, '%1', '', 0);").arg(title)));
+        QVERIFY(m_connector.ExecuteSQL(
+            QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, '%1', '', 0);").arg(title)));
         QCOMPARE(ReadText(QStringLiteral("SELECT `fullname` FROM `IssueUser`;")), title);
     }
 
@@ -203,8 +203,8 @@ private slots:
 
     void modifiedReadBack()
     {
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, u"t", u"p", u"c", u"v", u"pl", 1u,
-                                                                    2u, u"m", 0u, 0u, 0u, u"", u""})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(
+            Sql::InsertIssue, {TableName::Data, u"t", u"p", u"c", u"v", u"pl", 1u, 2u, u"m", 0u, 0u, 0u, u"", u""})));
         quint32 id = 0;
         QVERIFY(ReadBackId(m_connector, TableName::Data, id));
         QCOMPARE(id, 1u);

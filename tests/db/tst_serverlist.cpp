@@ -129,7 +129,8 @@ private slots:
         connector.m_pfnConnectionFailed = CountAndGiveUp;
         QVERIFY(connector.Connect());
         QCOMPARE(first.Connections(), 1);
-        QCOMPARE(CDatabaseConnector::CurrentServer(), (ServerAddress{QStringLiteral("127.0.0.1"), TestDatabase::Port()}));
+        QCOMPARE(CDatabaseConnector::CurrentServer(),
+                 (ServerAddress{QStringLiteral("127.0.0.1"), TestDatabase::Port()}));
     }
 
     void allDownAsksOnceWithTheLastReason()

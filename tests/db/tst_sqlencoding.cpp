@@ -35,9 +35,9 @@ public:
     ~GlobalNoBackslashEscapes()
     {
         if (m_active)
-            TestDatabase::Execute(QStringLiteral(
-                "SET GLOBAL sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@GLOBAL.sql_mode, ','), "
-                "',NO_BACKSLASH_ESCAPES,', ','));"));
+            TestDatabase::Execute(
+                QStringLiteral("SET GLOBAL sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@GLOBAL.sql_mode, ','), "
+                               "',NO_BACKSLASH_ESCAPES,', ','));"));
     }
     GlobalNoBackslashEscapes(const GlobalNoBackslashEscapes&) = delete;
     GlobalNoBackslashEscapes& operator=(const GlobalNoBackslashEscapes&) = delete;
@@ -60,7 +60,9 @@ QStringList HostileTexts()
         QStringLiteral("C:\\new\\table\\0\\Z\\b"),
         QStringLiteral("100% _sure_"),
         QStringLiteral("\\%\\_ already escaped"),
-        QStringLiteral("tab\tline\nreturn\rctrl-z\x1A" "bell\x07" "del\x7F"),
+        QStringLiteral("tab\tline\nreturn\rctrl-z\x1A"
+                       "bell\x07"
+                       "del\x7F"),
         QStringLiteral(u"astral \U0001F600\U0001D11E mixed \u00E9\u20AC"),
         QStringLiteral("''\"\"\\\\"),
         QStringLiteral("n") + QChar(0),
@@ -77,31 +79,45 @@ class SqlEncodingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_sqlencoding")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("tst_sqlencoding"))); }
 
     void escaping_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("apostrophe") << "O'Brien" << "O\\'Brien" << "O\\'Brien";
+        QTest::newRow("apostrophe") << "O'Brien"
+                                    << "O\\'Brien"
+                                    << "O\\'Brien";
         // LIKE unescapes once more: a backslash in a pattern becomes four.
-        QTest::newRow("trailing backslash") << "dir\\" << "dir\\\\" << "dir\\\\\\\\";
-        QTest::newRow("backslash then apostrophe") << "\\'" << "\\\\\\'" << "\\\\\\\\\\'";
-        QTest::newRow("double quote") << "\"" << "\\\"" << "\\\"";
-        QTest::newRow("percent") << "100%" << "100%" << "100\\%";
-        QTest::newRow("underscore") << "a_b" << "a_b" << "a\\_b";
-        QTest::newRow("escaped percent") << "\\%" << "\\\\%" << "\\\\\\\\\\%";
-        QTest::newRow("NUL") << QStringLiteral("n") + QChar(0) + QStringLiteral("%s")
-                             << QStringLiteral("n\\0%s") << QStringLiteral("n\\0\\%s");
-        QTest::newRow("backslash then NUL") << QStringLiteral("\\") + QChar(0)
-                                            << QStringLiteral("\\\\\\0") << QStringLiteral("\\\\\\\\\\0");
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("nothing to escape") << QStringLiteral(u"plain \U0001F600\t") << QStringLiteral(u"plain \U0001F600\t")
-                                            << QStringLiteral(u"plain \U0001F600\t");
+        QTest::newRow("trailing backslash") << "dir\\"
+                                            << "dir\\\\"
+                                            << "dir\\\\\\\\";
+        QTest::newRow("backslash then apostrophe") << "\\'"
+                                                   << "\\\\\\'"
+                                                   << "\\\\\\\\\\'";
+        QTest::newRow("double quote") << "\""
+                                      << "\\\""
+                                      << "\\\"";
+        QTest::newRow("percent") << "100%"
+                                 << "100%"
+                                 << "100\\%";
+        QTest::newRow("underscore") << "a_b"
+                                    << "a_b"
+                                    << "a\\_b";
+        QTest::newRow("escaped percent") << "\\%"
+                                         << "\\\\%"
+                                         << "\\\\\\\\\\%";
+        QTest::newRow("NUL") << QStringLiteral("n") + QChar(0) + QStringLiteral("%s") << QStringLiteral("n\\0%s")
+                             << QStringLiteral("n\\0\\%s");
+        QTest::newRow("backslash then NUL")
+            << QStringLiteral("\\") + QChar(0) << QStringLiteral("\\\\\\0") << QStringLiteral("\\\\\\\\\\0");
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("nothing to escape")
+            << QStringLiteral(u"plain \U0001F600\t") << QStringLiteral(u"plain \U0001F600\t")
+            << QStringLiteral(u"plain \U0001F600\t");
     }
 
     void escaping()
@@ -212,7 +228,9 @@ private slots:
     void everyUnitDecodesByTheRule()
     {
         const QString table = QStringLiteral("0123456789ABCDEF");
-        const auto valueOf = [&](char16_t unit) { return unit == 0 ? 16 : table.indexOf(QChar(unit)) < 0 ? 255 : table.indexOf(QChar(unit)); };
+        const auto valueOf = [&](char16_t unit) {
+            return unit == 0 ? 16 : table.indexOf(QChar(unit)) < 0 ? 255 : table.indexOf(QChar(unit));
+        };
         QString digits;
         QByteArray expected;
         for (int i = 0; i < 0x10000; ++i) {
@@ -333,8 +351,8 @@ private slots:
             const QString literal = EscapeSQLString(text);
             QVERIFY2(writer.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, literal, literal, 0u})),
                      qPrintable(text));
-            QVERIFY(writer.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, literal, u"", u"", u"", u"", 1u,
-                                                                   1u, u"", 0u, 0u, 0u, u"", literal})));
+            QVERIFY(writer.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, literal, u"", u"", u"", u"", 1u, 1u,
+                                                                   u"", 0u, 0u, 0u, u"", literal})));
         }
         writer.Close();
 
@@ -392,7 +410,8 @@ private slots:
         CDatabaseConnector connector;
         QVERIFY(connector.Connect());
         for (const QString& name : names)
-            QVERIFY(connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(name), u"", 0u})));
+            QVERIFY(
+                connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(name), u"", 0u})));
         for (qsizetype i = 0; i < names.size(); ++i) {
             CDatabaseRecordset reader(connector.GetConnectionHandle());
             QVERIFY(reader.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(names[i])})));

@@ -76,8 +76,8 @@ int ConnectionsSeen()
     settings.tls = VerifiedBy(TlsFile("ca.pem"));
     if (!CDatabaseConnector::WriteSettings(settings))
         return -1;
-    const QString seen = TestDatabase::QueryValue(
-        QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'Connections';"));
+    const QString seen = TestDatabase::QueryValue(QStringLiteral(
+        "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'Connections';"));
     return seen.isEmpty() ? -1 : seen.toInt();
 }
 
@@ -96,8 +96,9 @@ private:
     // stored contents as the server holds them, in hexadecimal.
     static QString StoreAndReadBack()
     {
-        const QStringList reset{QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
-                                QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")};
+        const QStringList reset{
+            QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
+            QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")};
         if (!TestDatabase::Execute(reset))
             return QStringLiteral("reset failed");
         CIssueDataList issues;
@@ -137,7 +138,8 @@ private:
             return QStringLiteral("file not stored");
         return TestDatabase::QueryValue(QStringLiteral(
             "SELECT CONCAT_WS(' ', (SELECT HEX(`fullname`) FROM `IssueUser`), (SELECT HEX(`title`) FROM `IssueData`), "
-            "(SELECT HEX(UNCOMPRESS(`content`)) FROM `IssueNote`), (SELECT MD5(UNCOMPRESS(`content`)) FROM `IssueFile`), "
+            "(SELECT HEX(UNCOMPRESS(`content`)) FROM `IssueNote`), (SELECT MD5(UNCOMPRESS(`content`)) FROM "
+            "`IssueFile`), "
             "(SELECT `filesize` FROM `IssueFile`));"));
     }
 
@@ -153,10 +155,11 @@ private slots:
         QProcess openssl;
         openssl.setStandardErrorFile(QProcess::nullDevice());
         openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=Another authority"), QStringLiteral("-keyout"),
-                       m_files.filePath(QStringLiteral("other-key.pem")), QStringLiteral("-out"), OtherAuthority()});
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=Another authority"),
+                       QStringLiteral("-keyout"), m_files.filePath(QStringLiteral("other-key.pem")),
+                       QStringLiteral("-out"), OtherAuthority()});
         QVERIFY(openssl.waitForFinished(60000));
         QCOMPARE(openssl.exitCode(), 0);
         QFile notes(NotACertificate());
@@ -168,8 +171,9 @@ private slots:
         ConnectionSettings admin = SettingsFor(Server::RequiringTls, QString());
         admin.tls = VerifiedBy(TlsFile("ca.pem"));
         QVERIFY(CDatabaseConnector::WriteSettings(admin));
-        QVERIFY(TestDatabase::Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(DatabaseName),
-                                       QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(DatabaseName)}));
+        QVERIFY(
+            TestDatabase::Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(DatabaseName),
+                                   QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(DatabaseName)}));
         admin.database = DatabaseName;
         QVERIFY(CDatabaseConnector::WriteSettings(admin));
         QVERIFY(TestDatabase::Execute(TestDatabase::StatementsOfFile(TestDatabase::SchemaStatementsFile())));
@@ -191,18 +195,23 @@ private slots:
         const QString loopback = QStringLiteral("127.0.0.1");
         const QString ca = TlsFile("ca.pem");
         using Kind = ConnectionFailure::Kind;
-        QTest::newRow("the server's authority") << requiring << loopback << true << ca << true << true << int(Kind::None) << QString();
-        QTest::newRow("encrypted, not verified") << requiring << loopback << true << QString() << false << true << int(Kind::None) << QString();
-        QTest::newRow("another authority") << requiring << loopback << true << OtherAuthority() << true << false
-                                           << int(Kind::Refused) << QStringLiteral("self-signed certificate in certificate chain");
-        QTest::newRow("a name the certificate does not hold") << requiring << QStringLiteral("127.1") << true << ca << true << false
-                                           << int(Kind::Refused) << QStringLiteral("Validation of SSL server certificate failed");
+        QTest::newRow("the server's authority")
+            << requiring << loopback << true << ca << true << true << int(Kind::None) << QString();
+        QTest::newRow("encrypted, not verified")
+            << requiring << loopback << true << QString() << false << true << int(Kind::None) << QString();
+        QTest::newRow("another authority")
+            << requiring << loopback << true << OtherAuthority() << true << false << int(Kind::Refused)
+            << QStringLiteral("self-signed certificate in certificate chain");
+        QTest::newRow("a name the certificate does not hold")
+            << requiring << QStringLiteral("127.1") << true << ca << true << false << int(Kind::Refused)
+            << QStringLiteral("Validation of SSL server certificate failed");
         QTest::newRow("no TLS where it is required") << requiring << loopback << false << QString() << true << false
-                                           << int(Kind::Refused) << QStringLiteral("Access denied");
-        QTest::newRow("verified TLS, server without") << without << loopback << true << ca << true << false
-                                           << int(Kind::Refused) << QStringLiteral("server does not support it");
-        QTest::newRow("unverified TLS, server without") << without << loopback << true << QString() << false << false
-                                           << int(Kind::NotEncrypted) << QString();
+                                                     << int(Kind::Refused) << QStringLiteral("Access denied");
+        QTest::newRow("verified TLS, server without")
+            << without << loopback << true << ca << true << false << int(Kind::Refused)
+            << QStringLiteral("server does not support it");
+        QTest::newRow("unverified TLS, server without")
+            << without << loopback << true << QString() << false << false << int(Kind::NotEncrypted) << QString();
     }
 
     void attempt()
@@ -239,11 +248,13 @@ private slots:
         using Kind = TlsFileProblem::Kind;
         const QString missing = m_files.filePath(QStringLiteral("missing.pem"));
         QTest::newRow("missing authority") << missing << QString() << QString() << int(Kind::Missing) << missing;
-        QTest::newRow("authority that is no certificate") << NotACertificate() << QString() << QString()
-                                                          << int(Kind::NotCertificate) << NotACertificate();
-        QTest::newRow("folder as authority") << m_files.path() << QString() << QString() << int(Kind::Unreadable) << m_files.path();
+        QTest::newRow("authority that is no certificate")
+            << NotACertificate() << QString() << QString() << int(Kind::NotCertificate) << NotACertificate();
+        QTest::newRow("folder as authority")
+            << m_files.path() << QString() << QString() << int(Kind::Unreadable) << m_files.path();
         QTest::newRow("client certificate that is no certificate")
-            << TlsFile("ca.pem") << NotACertificate() << TlsFile("client-key.pem") << int(Kind::NotCertificate) << NotACertificate();
+            << TlsFile("ca.pem") << NotACertificate() << TlsFile("client-key.pem") << int(Kind::NotCertificate)
+            << NotACertificate();
         QTest::newRow("certificate given as key")
             << TlsFile("ca.pem") << TlsFile("client-cert.pem") << TlsFile("client-cert.pem") << int(Kind::NotKey)
             << TlsFile("client-cert.pem");
@@ -289,7 +300,8 @@ private slots:
         member.tls.keyFile = TlsFile("client-key.pem");
         QVERIFY(CDatabaseConnector::WriteSettings(member));
         QVERIFY(Connects());
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")), QStringLiteral("quillet_x509@127.0.0.1"));
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT CURRENT_USER();")),
+                 QStringLiteral("quillet_x509@127.0.0.1"));
     }
 
     void storedBytesAreTheSameWithAndWithoutTls()

@@ -1,5 +1,5 @@
-#include "ui/AboutDlg.h"
 #include "platform/ModuleVersion.h"
+#include "ui/AboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,9 +34,9 @@ private slots:
         QVERIFY(disclaimer);
         QVERIFY(disclaimer->isReadOnly());
         const QString text = disclaimer->toPlainText();
-        for (const char* part : {"WITHOUT ANY EXPRESS OR IMPLIED WARRANTIES", "MERCHANTABILITY",
-                                 "FITNESS FOR A PARTICULAR PURPOSE", "SPECIAL, INCIDENTAL, INDIRECT OR CONSEQUENTIAL",
-                                 "LOSS OF USE, DATA OR PROFITS", "USE OR PERFORMANCE"})
+        for (const char* part :
+             {"WITHOUT ANY EXPRESS OR IMPLIED WARRANTIES", "MERCHANTABILITY", "FITNESS FOR A PARTICULAR PURPOSE",
+              "SPECIAL, INCIDENTAL, INDIRECT OR CONSEQUENTIAL", "LOSS OF USE, DATA OR PROFITS", "USE OR PERFORMANCE"})
             QVERIFY2(text.contains(QString::fromLatin1(part)), part);
         QCOMPARE(text, text.toUpper());
         QCOMPARE(disclaimer->font().pixelSize(), 12);

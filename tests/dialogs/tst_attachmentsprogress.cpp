@@ -198,7 +198,8 @@ private slots:
         QThread* workThread = nullptr;
         QVERIFY(RunWithProgress(nullptr, WorkShown{QStringLiteral("Testing"), QString()}, ProgressDelayMs, [&] {
             workThread = QThread::currentThread();
-            UiServices::ShowMessage(nullptr, QMessageBox::Warning, QStringLiteral("Quillet"), QStringLiteral("from the work"));
+            UiServices::ShowMessage(nullptr, QMessageBox::Warning, QStringLiteral("Quillet"),
+                                    QStringLiteral("from the work"));
         }));
         QVERIFY(workThread && workThread != QThread::currentThread());
         QCOMPARE(messageThread, QThread::currentThread());

@@ -2,9 +2,9 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
-#include "ui/ConnectionSettingsDlg.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
+#include "ui/ConnectionSettingsDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,8 +81,11 @@ private slots:
     void tlsFieldsShowTheStoredValuesAndFollowTheSwitch()
     {
         ConnectionSettings settings = CDatabaseConnector::ReadSettings();
-        settings.tls = {.use = false, .caFile = QStringLiteral("/etc/team/ca.pem"), .verify = false,
-                        .certFile = QStringLiteral("/etc/team/me.pem"), .keyFile = QStringLiteral("/etc/team/me.key")};
+        settings.tls = {.use = false,
+                        .caFile = QStringLiteral("/etc/team/ca.pem"),
+                        .verify = false,
+                        .certFile = QStringLiteral("/etc/team/me.pem"),
+                        .keyFile = QStringLiteral("/etc/team/me.key")};
         QVERIFY(CDatabaseConnector::WriteSettings(settings));
         CConnectionSettingsDlg dialog(nullptr);
         dialog.show();
@@ -150,8 +153,8 @@ private slots:
             Click(Child<QPushButton>(dialog, "okButton"));
         }));
         QCOMPARE(dialogs, 1);
-        QCOMPARE(shown,
-                 QStringLiteral("Last attempt: The TLS file %1 does not exist; nothing was sent to the server.").arg(missing));
+        QCOMPARE(shown, QStringLiteral("Last attempt: The TLS file %1 does not exist; nothing was sent to the server.")
+                            .arg(missing));
         QCOMPARE(Stored("usetls"), QStringLiteral("0"));
     }
 

@@ -76,8 +76,10 @@ private slots:
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("endTheRun")});
         const bool finished = run.waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process));
         const QByteArray output = run.readAll();
-        QVERIFY2(finished, qPrintable(QStringLiteral("the run did not end within %1:\n")
-                                          .arg(WaitLimits::Text(WaitLimits::Process)) + QString::fromLocal8Bit(output)));
+        QVERIFY2(
+            finished,
+            qPrintable(QStringLiteral("the run did not end within %1:\n").arg(WaitLimits::Text(WaitLimits::Process)) +
+                       QString::fromLocal8Bit(output)));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("PASS   : TestConnectionQuit::endTheRun()"), output.constData());
     }

@@ -63,10 +63,7 @@ class TestConnectionSettingsDlg : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestConnectionDlg"))); }
 
     void init() { TestDatabase::WriteConnectionSettings(TestDatabase::Name()); }
 
@@ -114,9 +111,12 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << "" << "" << ServerMessage;
-        QTest::newRow("server empty") << "" << "db" << ServerMessage;
-        QTest::newRow("database empty") << "host" << "" << DatabaseMessage;
+        QTest::newRow("both empty") << ""
+                                    << "" << ServerMessage;
+        QTest::newRow("server empty") << ""
+                                      << "db" << ServerMessage;
+        QTest::newRow("database empty") << "host"
+                                        << "" << DatabaseMessage;
     }
 
     void emptyFieldsAreReportedInOrder()

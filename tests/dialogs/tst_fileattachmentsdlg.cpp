@@ -6,10 +6,10 @@
 #include "platform/PrivateTemporaryFolder.h"
 #include "ui/FileAttachmentsDlg.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -80,8 +80,7 @@ class TestFileAttachmentsDlg : public QObject {
     struct Dialog {
         Dialog(const CIssueDataList& issues, CIssueDataItem& issue, QStringList& temporaryFiles)
             : dialog(issues, issue, temporaryFiles, nullptr)
-        {
-        }
+        {}
 
         CFileAttachmentsDlg dialog;
         QTableWidget* list = nullptr;
@@ -342,10 +341,13 @@ private slots:
     {
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown user") << "user" << "the current user is not registered";
+        QTest::newRow("unknown user") << "user"
+                                      << "the current user is not registered";
         // The server's own reason.
-        QTest::newRow("failed insert") << "insert" << "rejected by the test";
-        QTest::newRow("too large for the server") << "size" << "too large for the server";
+        QTest::newRow("failed insert") << "insert"
+                                       << "rejected by the test";
+        QTest::newRow("too large for the server") << "size"
+                                                  << "too large for the server";
     }
 
     void addRefusedTellsWhy()
@@ -353,8 +355,8 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, reason);
         StoreFile(QStringLiteral("kept.txt"), QByteArray("kept"));
-        QVERIFY(TestDatabase::Execute(QStringLiteral(
-            "INSERT INTO `IssueFile` VALUES (DEFAULT, 7, 1, 'other.txt', 1, NOW(), COMPRESS('x'));")));
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, 7, 1, 'other.txt', 1, NOW(), COMPRESS('x'));")));
         QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
         if (refusal == u"user")
             m_issues.GetUserList().m_nCurrentUserID = 0;
@@ -425,8 +427,8 @@ private slots:
             QVERIFY(rejected.IsActive());
             Click(*opened, "deleteButton");
         }
-        const QString problem =
-            hooks.CheckSingleError({QStringLiteral("\"first.txt\" was not deleted"), QStringLiteral("rejected by the test")});
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("\"first.txt\" was not deleted"), QStringLiteral("rejected by the test")});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
         QCOMPARE(StoredFileCount(), 1);
@@ -489,11 +491,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("written");
-        QTest::newRow("dots and backslashes") << "..\\..\\evil.txt" << "evil.txt";
-        QTest::newRow("slashes") << "../../../evil.txt" << "evil.txt";
-        QTest::newRow("mixed") << "dir\\sub/inner.bin" << "inner.bin";
-        QTest::newRow("drive") << "C:evil.txt" << "evil.txt";
-        QTest::newRow("drive and folder") << "D:\\Users\\x\\evil.txt" << "evil.txt";
+        QTest::newRow("dots and backslashes") << "..\\..\\evil.txt"
+                                              << "evil.txt";
+        QTest::newRow("slashes") << "../../../evil.txt"
+                                 << "evil.txt";
+        QTest::newRow("mixed") << "dir\\sub/inner.bin"
+                               << "inner.bin";
+        QTest::newRow("drive") << "C:evil.txt"
+                               << "evil.txt";
+        QTest::newRow("drive and folder") << "D:\\Users\\x\\evil.txt"
+                                          << "evil.txt";
     }
 
     void openUsesTheLastNamePart()
@@ -616,9 +623,15 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("proposedName");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("two points") << "archive.tar.gz" << "archive.tar.gz" << "gz";
-        QTest::newRow("no point") << "README" << "README" << "";
-        QTest::newRow("folder parts") << "old.dir\\notes" << "notes" << "";
+        QTest::newRow("two points") << "archive.tar.gz"
+                                    << "archive.tar.gz"
+                                    << "gz";
+        QTest::newRow("no point") << "README"
+                                  << "README"
+                                  << "";
+        QTest::newRow("folder parts") << "old.dir\\notes"
+                                      << "notes"
+                                      << "";
     }
 
     void saveProposesTheExtension()

@@ -78,10 +78,7 @@ class TestUserConfigurationDlg : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestUserDlg"))); }
 
     void init()
     {
@@ -132,9 +129,9 @@ private slots:
         QTest::newRow("accented letters") << QStringLiteral(u"jos\u00e9@example.com") << true;
         QTest::newRow("five-letter top level") << "jo@example.abcde" << false;
         QTest::newRow("six-letter top level") << "me@example.museum" << false;
-        QTest::newRow("longer than the field") << QStringLiteral(u"jo") + QStringLiteral(u"\U0001F600").repeated(150)
-                                                      + QStringLiteral("@example.org")
-                                               << false;
+        QTest::newRow("longer than the field")
+            << QStringLiteral(u"jo") + QStringLiteral(u"\U0001F600").repeated(150) + QStringLiteral("@example.org")
+            << false;
     }
 
     // The address is shown as stored, marked when the pattern rejects it, and OK without an edit

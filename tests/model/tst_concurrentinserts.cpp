@@ -95,10 +95,7 @@ class TestConcurrentInserts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName)); }
 
     void everyClientReadsBackItsOwnIds()
     {
@@ -127,8 +124,9 @@ private slots:
         std::map<QString, quint32> userOf;
         int reported = 0;
         for (auto& child : children) {
-            QVERIFY2(child->waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process)),
-                     qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
+            QVERIFY2(
+                child->waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process)),
+                qPrintable(QStringLiteral("a client did not end within ") + WaitLimits::Text(WaitLimits::Process)));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
             for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {

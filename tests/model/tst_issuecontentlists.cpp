@@ -93,10 +93,7 @@ class TestIssueContentLists : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestContentLists")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestContentLists"))); }
 
     void init()
     {

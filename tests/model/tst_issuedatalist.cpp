@@ -61,10 +61,7 @@ class TestIssueDataList : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestIssues")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestIssues"))); }
 
     void init()
     {
@@ -233,9 +230,9 @@ private slots:
         QVERIFY(issues.LoadAll());
         const CIssueDataItem* back = issues.FindItem(issue.m_nID);
         QVERIFY(back);
-        for (const QString& value : {back->GetTitle(), back->GetProduct(), back->GetComponent(), back->GetVersion(),
-                                     back->GetPlatform(), back->GetMilestone(), back->GetDependencies(),
-                                     back->GetDistribution()})
+        for (const QString& value :
+             {back->GetTitle(), back->GetProduct(), back->GetComponent(), back->GetVersion(), back->GetPlatform(),
+              back->GetMilestone(), back->GetDependencies(), back->GetDistribution()})
             QCOMPARE(value, text);
     }
 
@@ -287,8 +284,9 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("storedTitle");
         QTest::newRow("nothing") << "" << int(IssueUpdateResult::Stored) << "changed";
-        QTest::newRow("a note by others") << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
-                                          << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("a note by others")
+            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
+            << int(IssueUpdateResult::Stored) << "changed";
         QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
                                                        << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
         QTest::newRow("confirmer changed to no listed user")
@@ -297,7 +295,8 @@ private slots:
         QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
-            << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = OLD.`modified`;"
+            << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
+               "OLD.`modified`;"
             << int(IssueUpdateResult::Stored) << "Issue 2";
     }
 
@@ -361,9 +360,9 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT" ? issues.InsertItem(issue)
-                                             : issues.UpdateItem(issue, *issues.FindItem(2)).outcome
-                                                   == IssueUpdateResult::Stored));
+            QVERIFY(!(operation == u"INSERT"
+                          ? issues.InsertItem(issue)
+                          : issues.UpdateItem(issue, *issues.FindItem(2)).outcome == IssueUpdateResult::Stored));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

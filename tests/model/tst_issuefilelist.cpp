@@ -53,12 +53,12 @@ class TestIssueFileList : public QObject {
     static void StoreRow(quint32 issueId, const QString& name, quint32 size, const QString& content,
                          const QString& modified = QStringLiteral("NOW()"))
     {
-        QVERIFY(TestDatabase::Execute(
-            QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, %1, 1, '%2', %3, %4, %5);")
-                .arg(issueId)
-                .arg(name)
-                .arg(size)
-                .arg(modified, content)));
+        QVERIFY(
+            TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, %1, 1, '%2', %3, %4, %5);")
+                                      .arg(issueId)
+                                      .arg(name)
+                                      .arg(size)
+                                      .arg(modified, content)));
     }
 
     static QStringList Names(const CIssueFileList& list)
@@ -70,10 +70,7 @@ class TestIssueFileList : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestFiles")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestFiles"))); }
 
     void init()
     {
@@ -92,8 +89,8 @@ private slots:
         QTest::newRow("backslash and quotes in the name") << "a\\b \"c\".txt" << QByteArray("ok") << "6F6B";
         QTest::newRow("name ending in a backslash") << "odd\\" << QByteArray("ok") << "6F6B";
         QTest::newRow("non-ASCII name") << QStringLiteral("Übersicht – 名前.pdf") << QByteArray("%_") << "255F";
-        QTest::newRow("every byte value") << "all.bin" << AllByteValues()
-                                          << QString::fromLatin1(AllByteValues().toHex().toUpper());
+        QTest::newRow("every byte value")
+            << "all.bin" << AllByteValues() << QString::fromLatin1(AllByteValues().toHex().toUpper());
     }
 
     void storesAndReloads()

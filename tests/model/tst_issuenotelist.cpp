@@ -50,10 +50,7 @@ class TestIssueNoteList : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestNotes")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestNotes"))); }
 
     void init()
     {

@@ -59,10 +59,7 @@ class TestIssueSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestSearch")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestSearch"))); }
 
     void init()
     {
@@ -82,9 +79,9 @@ private slots:
         QTest::newRow("product and status")
             << QVariantMap{{"product", "x"}, {"status", 1}} << "WHERE `product` LIKE '%x%' AND `status` = 1";
         QTest::newRow("every criterion, in order")
-            << QVariantMap{{"distribution", "m"}, {"dependencies", "l"}, {"confirmer", 12}, {"resolver", 11},
-                           {"reporter", 10}, {"milestone", "h"}, {"importance", 5}, {"status", 6},
-                           {"platform", "e"}, {"version", "d"}, {"component", "c"}, {"product", "b"},
+            << QVariantMap{{"distribution", "m"}, {"dependencies", "l"}, {"confirmer", 12},  {"resolver", 11},
+                           {"reporter", 10},      {"milestone", "h"},    {"importance", 5},  {"status", 6},
+                           {"platform", "e"},     {"version", "d"},      {"component", "c"}, {"product", "b"},
                            {"title", "a"}}
             << "WHERE `title` LIKE '%a%' AND `product` LIKE '%b%' AND `component` LIKE '%c%' AND `version` LIKE "
                "'%d%' AND `platform` LIKE '%e%' AND `status` = 6 AND `importance` = 5 AND `milestone` LIKE '%h%' "
@@ -132,10 +129,9 @@ private slots:
         QTest::newRow("backslash literally") << QVariantMap{{"title", "C:\\t"}} << QList<quint32>{8};
         QTest::newRow("double quote") << QVariantMap{{"title", "\"q\""}} << QList<quint32>{9};
         QTest::newRow("depends on is a substring") << QVariantMap{{"dependencies", "1"}} << QList<quint32>{1};
-        QTest::newRow("status and importance")
-            << QVariantMap{{"status", 3}, {"importance", 2}} << QList<quint32>{2};
-        QTest::newRow("product and status") << QVariantMap{{"product", "quill"}, {"status", 1}}
-                                            << QList<quint32>{10, 1};
+        QTest::newRow("status and importance") << QVariantMap{{"status", 3}, {"importance", 2}} << QList<quint32>{2};
+        QTest::newRow("product and status")
+            << QVariantMap{{"product", "quill"}, {"status", 1}} << QList<quint32>{10, 1};
         QTest::newRow("reporter") << QVariantMap{{"reporter", 2}} << QList<quint32>{4, 2};
         QTest::newRow("CC list") << QVariantMap{{"distribution", "bob@"}} << QList<quint32>{7};
         QTest::newRow("nothing matches") << QVariantMap{{"title", "crash"}, {"status", 3}} << QList<quint32>{};

@@ -75,8 +75,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("changed");
         QTest::newRow("U+0000") << QStringLiteral("n") + QChar(0) << QStringLiteral("m") + QChar(0) + QChar(0);
-        QTest::newRow("%s and U+0000") << QStringLiteral("%s%s%s%s") + QChar(0) << QStringLiteral("%s") + QChar(0) + "%s";
-        QTest::newRow("%n and U+0000") << QStringLiteral("%n") + QChar(0) + QStringLiteral("%n") << QStringLiteral("%n%n");
+        QTest::newRow("%s and U+0000") << QStringLiteral("%s%s%s%s") + QChar(0)
+                                       << QStringLiteral("%s") + QChar(0) + "%s";
+        QTest::newRow("%n and U+0000") << QStringLiteral("%n") + QChar(0) + QStringLiteral("%n")
+                                       << QStringLiteral("%n%n");
         QTest::newRow("%%") << QStringLiteral("100%% %%d") << QStringLiteral("%%%");
         QTest::newRow("backslashes") << QStringLiteral("C:\\temp\\0\\'x\\") << QStringLiteral("\\\\\\%\\_");
         QTest::newRow("quotes") << QStringLiteral("O'Brien \"x\"") << QStringLiteral("''\"\"");

@@ -62,12 +62,17 @@ private slots:
         // A file's INSERT is prepared and then executed with its bytes: its answer is lost
         // when the connection goes before the new id is read back.
         const QByteArray idReadBack("LAST_INSERT_ID()");
-        QTest::newRow("issue, statement lost") << "IssueData" << QByteArray("INSERT INTO `IssueData`") << before << false << "1";
-        QTest::newRow("issue, answer lost") << "IssueData" << QByteArray("INSERT INTO `IssueData`") << after << true << "2";
+        QTest::newRow("issue, statement lost")
+            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << before << false << "1";
+        QTest::newRow("issue, answer lost")
+            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << after << true << "2";
         QTest::newRow("issue, id lost") << "IssueData" << idReadBack << before << true << "2";
-        QTest::newRow("note, statement lost") << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << before << false << "0";
-        QTest::newRow("note, answer lost") << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << after << true << "1";
-        QTest::newRow("file, statement lost") << "IssueFile" << QByteArray("INSERT INTO `IssueFile`") << before << false << "0";
+        QTest::newRow("note, statement lost")
+            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << before << false << "0";
+        QTest::newRow("note, answer lost")
+            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << after << true << "1";
+        QTest::newRow("file, statement lost")
+            << "IssueFile" << QByteArray("INSERT INTO `IssueFile`") << before << false << "0";
         QTest::newRow("file, id lost") << "IssueFile" << idReadBack << before << true << "1";
     }
 
@@ -145,7 +150,8 @@ private slots:
         QVERIFY(ada);
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("127.0.0.1:") + proxy.Port()));
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                   QStringLiteral("127.0.0.1:") + proxy.Port()));
         proxy.CutAt("INSERT INTO `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
 
         CIssueDataItem issue;

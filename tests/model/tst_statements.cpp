@@ -75,9 +75,9 @@ class StatementsTest : public QObject {
 
     bool InsertIssue(const QString& title, const QString& dependencies)
     {
-        return m_connector.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, title, u"Quillet", u"Core",
-                                                                   u"1.0", u"Linux", 2u, 3u, u"M1", 1u, 2u, 3u,
-                                                                   dependencies, u"a@example.org"}));
+        return m_connector.ExecuteSQL(
+            FormatSQL(Sql::InsertIssue, {TableName::Data, title, u"Quillet", u"Core", u"1.0", u"Linux", 2u, 3u, u"M1",
+                                         1u, 2u, 3u, dependencies, u"a@example.org"}));
     }
 
     QList<quint32> Blocks(quint32 id)
@@ -100,8 +100,8 @@ private slots:
     {
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("read-back of an id") << FormatSQL(Sql::SelectLastInsertId, {TableName::User})
-                                            << "SELECT @IssueUserID := LAST_INSERT_ID();";
+        QTest::newRow("read-back of an id")
+            << FormatSQL(Sql::SelectLastInsertId, {TableName::User}) << "SELECT @IssueUserID := LAST_INSERT_ID();";
         QTest::newRow("numbers unsigned") << FormatSQL(Sql::SelectModified, {TableName::Note, 4294967295u})
                                           << "SELECT `modified` FROM `IssueNote` WHERE `id` = 4294967295;";
         QTest::newRow("zero") << FormatSQL(Sql::DeleteFile, {TableName::File, 0u})
@@ -158,14 +158,14 @@ private slots:
         QVERIFY(HasModified(TableName::Data, 1));
         QVERIFY(InsertIssue(QStringLiteral("Second"), QStringLiteral("1")));
         QCOMPARE(LastId(TableName::Data), 2u);
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::UpdateIssue, {TableName::Data, u"First, changed", u"P", u"C",
-                                                                    u"V", u"W", 6u, 5u, u"M2", 3u, 2u, 1u, u"2",
-                                                                    u"b@example.org c@example.org", 1u})));
+        QVERIFY(m_connector.ExecuteSQL(
+            FormatSQL(Sql::UpdateIssue, {TableName::Data, u"First, changed", u"P", u"C", u"V", u"W", 6u, 5u, u"M2", 3u,
+                                         2u, 1u, u"2", u"b@example.org c@example.org", 1u})));
         QCOMPARE(m_connector.m_nRowCount, 1);
         QVERIFY(HasModified(TableName::Data, 1));
 
-        const std::initializer_list<Form> columns{Form::Number, Form::Text,   Form::Text,   Form::Text,   Form::Text,
-                                                  Form::Text,   Form::Number, Form::Number, Form::Text,   Form::Number,
+        const std::initializer_list<Form> columns{Form::Number, Form::Text,   Form::Text,   Form::Text, Form::Text,
+                                                  Form::Text,   Form::Number, Form::Number, Form::Text, Form::Number,
                                                   Form::Number, Form::Number, Form::Text,   Form::Text};
         CDatabaseRecordset latest(m_connector.GetConnectionHandle());
         QVERIFY(latest.Open(FormatSQL(Sql::SelectIssues, {TableName::Data, 1u})));
@@ -210,7 +210,8 @@ private slots:
         const quint32 noteSize = static_cast<quint32>(note.size());
         const quint32 fileSize = static_cast<quint32>(file.size());
 
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, {TableName::Note, 9u, 1u, noteSize, HexDigits{note}})));
+        QVERIFY(
+            m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, {TableName::Note, 9u, 1u, noteSize, HexDigits{note}})));
         QCOMPARE(LastId(TableName::Note), 1u);
         QVERIFY(HasModified(TableName::Note, 1));
         QVERIFY(m_connector.ExecuteSQL(

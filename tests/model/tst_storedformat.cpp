@@ -18,11 +18,10 @@ using ModelFixtures::RowValue;
 
 namespace {
 
-const QStringList ServerCharacterSets{QStringLiteral("character_set_server"), QStringLiteral("collation_server"),
-                                      QStringLiteral("character_set_client"),
-                                      QStringLiteral("character_set_connection"),
-                                      QStringLiteral("character_set_results"),
-                                      QStringLiteral("collation_connection")};
+const QStringList ServerCharacterSets{
+    QStringLiteral("character_set_server"),  QStringLiteral("collation_server"),
+    QStringLiteral("character_set_client"),  QStringLiteral("character_set_connection"),
+    QStringLiteral("character_set_results"), QStringLiteral("collation_connection")};
 
 QByteArray NoteContent(const QString& text)
 {
@@ -61,12 +60,12 @@ private slots:
             QFAIL(qPrintable(problem));
         QStringList latin1;
         for (const QString& variable : ServerCharacterSets) {
-            m_previousSettings.append(QStringLiteral("SET GLOBAL %1 = '%2';")
-                                          .arg(variable, TestDatabase::QueryValue(
-                                                             QStringLiteral("SELECT @@GLOBAL.%1;").arg(variable))));
+            m_previousSettings.append(
+                QStringLiteral("SET GLOBAL %1 = '%2';")
+                    .arg(variable, TestDatabase::QueryValue(QStringLiteral("SELECT @@GLOBAL.%1;").arg(variable))));
             latin1.append(QStringLiteral("SET GLOBAL %1 = '%2';")
                               .arg(variable, variable.startsWith(u"collation") ? QStringLiteral("latin1_swedish_ci")
-                                                                                : QStringLiteral("latin1")));
+                                                                               : QStringLiteral("latin1")));
         }
         QVERIFY(TestDatabase::Execute(latin1));
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT @@GLOBAL.character_set_server;")),

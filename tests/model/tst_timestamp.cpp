@@ -85,9 +85,9 @@ private slots:
     // What the driver makes of stored values outside the calendar.
     void storedOddDates()
     {
-        QVERIFY(TestDatabase::Execute(QStringLiteral(
-            "INSERT INTO `IssueData` (`id`, `modified`) VALUES "
-            "(1, '2021-07-15 12:00:00'), (2, '0000-00-00 00:00:00'), (3, '2020-00-10 10:00:00');")));
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("INSERT INTO `IssueData` (`id`, `modified`) VALUES "
+                           "(1, '2021-07-15 12:00:00'), (2, '0000-00-00 00:00:00'), (3, '2020-00-10 10:00:00');")));
         CDatabaseConnector connector;
         QVERIFY(connector.Connect());
         CDatabaseRecordset reader(connector.GetConnectionHandle());

@@ -31,8 +31,8 @@ private slots:
                                      << QStringLiteral(u"Stand: 12 Uhr \u2013 ok");
         QTest::newRow("empty result") << "" << qint64(0) << "";
         // The buffer holds 128 characters with the terminator.
-        QTest::newRow("127 characters fit") << QString(123, u'x') + QStringLiteral("%Y") << qint64(0)
-                                            << QString(123, u'x') + QStringLiteral("1970");
+        QTest::newRow("127 characters fit")
+            << QString(123, u'x') + QStringLiteral("%Y") << qint64(0) << QString(123, u'x') + QStringLiteral("1970");
         QTest::newRow("128 characters do not") << QString(124, u'x') + QStringLiteral("%Y") << qint64(0) << "";
         QTest::newRow("127 characters beyond ASCII fit")
             << QString(127, QChar(0x00E9)) << qint64(0) << QString(127, QChar(0x00E9));

@@ -1,5 +1,5 @@
-#include "platform/ModuleVersion.h"
 #include "platform/ElfSectionReader.h"
+#include "platform/ModuleVersion.h"
 #include "platform/VersionBlock.h"
 #include "platform/VersionBlockWriter.h"
 
@@ -51,7 +51,9 @@ public:
             body += '\0';
 
         QByteArray file;
-        file += QByteArray("\x7f" "ELF", 4);
+        file += QByteArray("\x7f"
+                           "ELF",
+                           4);
         file += char(m_is64 ? 2 : 1);
         file += char(m_bigEndian ? 2 : 1);
         file += char(1);
@@ -169,8 +171,10 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("productName");
-        QTest::newRow("table 0000/04e4") << "000004E4" << "Other";
-        QTest::newRow("table of another language") << "040904E4" << "";
+        QTest::newRow("table 0000/04e4") << "000004E4"
+                                         << "Other";
+        QTest::newRow("table of another language") << "040904E4"
+                                                   << "";
     }
 
     void withoutTranslationTheDefaultTableIsAsked()
@@ -203,8 +207,7 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("text file") << QByteArray("#!/bin/sh\necho no ELF here\n");
         QTest::newRow("no such section") << ElfWriter(true, false).Build({{".text", "code"}, {".qversio", "x"}});
-        QTest::newRow("section without bytes")
-            << ElfWriter(true, false).Build({{".qversion", QByteArray(64, 'x'), 8}});
+        QTest::newRow("section without bytes") << ElfWriter(true, false).Build({{".qversion", QByteArray(64, 'x'), 8}});
         QTest::newRow("truncated") << good.left(good.size() - 70);
         QTest::newRow("header only") << good.left(40);
         QTest::newRow("table beyond the end") << withPatch(SectionTableOffset, quint64(good.size()) + 8, 8);
@@ -261,7 +264,11 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("translation") << "\\VarFileInfo\\Translation" << QByteArray("\x07\x04\xb0\x04", 4);
         QTest::newRow("any case") << "\\varfileinfo\\TRANSLATION" << QByteArray("\x07\x04\xb0\x04", 4);
-        QTest::newRow("string") << "\\StringFileInfo\\040704B0\\FileVersion" << QByteArray("2\0.\0" "5\0" "0\0\0\0", 10);
+        QTest::newRow("string") << "\\StringFileInfo\\040704B0\\FileVersion"
+                                << QByteArray("2\0.\0"
+                                              "5\0"
+                                              "0\0\0\0",
+                                              10);
         QTest::newRow("missing") << "\\StringFileInfo\\040704B0\\Comments" << QByteArray();
     }
 

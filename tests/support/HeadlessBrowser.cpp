@@ -56,9 +56,10 @@ HeadlessBrowser::Dump HeadlessBrowser::DumpDom(const QUrl& page, std::chrono::se
     if (!browser.waitForFinished(static_cast<int>(limitMs.count()))) {
         browser.kill();
         browser.waitForFinished(static_cast<int>(std::chrono::milliseconds(StopWait).count()));
-        return {{}, QStringLiteral("chromium did not finish within %1 s; it was killed. Its last output:\n%2")
-                        .arg(limit.count())
-                        .arg(Tail(browser.readAllStandardError()))};
+        return {{},
+                QStringLiteral("chromium did not finish within %1 s; it was killed. Its last output:\n%2")
+                    .arg(limit.count())
+                    .arg(Tail(browser.readAllStandardError()))};
     }
     const QByteArray dom = browser.readAllStandardOutput();
     if (browser.exitStatus() != QProcess::NormalExit || browser.exitCode() != 0)

@@ -30,7 +30,8 @@ bool AddIssue(const Issue& issue)
 {
     const QString id = issue.id ? QString::number(issue.id) : QStringLiteral("DEFAULT");
     return TestDatabase::Execute(
-        QStringLiteral("INSERT INTO `IssueData` VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15);")
+        QStringLiteral(
+            "INSERT INTO `IssueData` VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15);")
             .arg(id, Literal(issue.title), Literal(issue.product), Literal(issue.component), Literal(issue.version),
                  Literal(issue.platform), QString::number(issue.status), QString::number(issue.importance),
                  Literal(issue.milestone))

@@ -16,7 +16,7 @@ inline void PressKeySteps(QWidget* widget, const QStringList& steps)
             continue;
         }
         for (const QChar character : step)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()),
-                                QString(character), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
+                                Qt::NoModifier);
     }
 }

@@ -18,18 +18,17 @@
 
 #include <ctime>
 
-const QStringList MainWindowDriver::BrowseButtons{
-    "off &Attachments:", "on &Refresh", "on &Search", "on &New", "off &Change", "off &Save as ...", "off &Print ...",
-    "on Exit (Esc)"};
-const QStringList MainWindowDriver::NewButtons{
-    "off &Attachments:", "on &Refresh", "off &Search", "on &Insert", "off Ch&ange", "off &Save as ...",
-    "off &Print ...", "on &Cancel"};
-const QStringList MainWindowDriver::ChangeButtons{
-    "on &Attachments:", "on &Refresh", "off &Search", "off &New", "on &Update", "off &Save as ...", "off &Print ...",
-    "on &Cancel"};
-const QStringList MainWindowDriver::ViewButtons{
-    "on &Attachments:", "on &Refresh", "off &Search", "on &New", "on &Change", "on &Save as ...", "on &Print ...",
-    "on Exit (Esc)"};
+const QStringList MainWindowDriver::BrowseButtons{"off &Attachments:", "on &Refresh",  "on &Search",
+                                                  "on &New",           "off &Change",  "off &Save as ...",
+                                                  "off &Print ...",    "on Exit (Esc)"};
+const QStringList MainWindowDriver::NewButtons{"off &Attachments:", "on &Refresh",      "off &Search",    "on &Insert",
+                                               "off Ch&ange",       "off &Save as ...", "off &Print ...", "on &Cancel"};
+const QStringList MainWindowDriver::ChangeButtons{"on &Attachments:", "on &Refresh", "off &Search",
+                                                  "off &New",         "on &Update",  "off &Save as ...",
+                                                  "off &Print ...",   "on &Cancel"};
+const QStringList MainWindowDriver::ViewButtons{"on &Attachments:", "on &Refresh",  "off &Search",
+                                                "on &New",          "on &Change",   "on &Save as ...",
+                                                "on &Print ...",    "on Exit (Esc)"};
 
 QString MainWindowDriver::Prepare(const QString& databaseName)
 {
@@ -39,8 +38,7 @@ QString MainWindowDriver::Prepare(const QString& databaseName)
     return TestDatabase::Prepare(databaseName);
 }
 
-MainWindowDriver::MainWindowDriver()
-    : m_pWindow(std::make_unique<CQuilletDlg>())
+MainWindowDriver::MainWindowDriver() : m_pWindow(std::make_unique<CQuilletDlg>())
 {
     m_bStarted = m_pWindow->OnInitDialog();
 }
@@ -90,8 +88,8 @@ QStringList MainWindowDriver::ButtonStates() const
 QStringList MainWindowDriver::FormTexts() const
 {
     QStringList texts{IssueIdText()};
-    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
-                             "Blocks", "CcList", "AttachmentNames"})
+    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks",
+                             "CcList", "AttachmentNames"})
         texts.append(Edit(name)->text());
     for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
         texts.append(Box(name)->currentText());

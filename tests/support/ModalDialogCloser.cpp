@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 
-ModalDialogCloser::ModalDialogCloser(Action action)
-    : m_Action(std::move(action))
+ModalDialogCloser::ModalDialogCloser(Action action) : m_Action(std::move(action))
 {
     m_Timer.setInterval(10);
     connect(&m_Timer, &QTimer::timeout, this, &ModalDialogCloser::CloseActiveModal);

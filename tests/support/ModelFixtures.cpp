@@ -24,7 +24,8 @@ QList<quint32> Ids(const CIssueDataList& issues)
 
 QString RowValue(const QString& table, const QString& expression, quint32 id)
 {
-    return TestDatabase::QueryValue(QStringLiteral("SELECT %1 FROM `%2` WHERE `id` = %3;").arg(expression, table).arg(id));
+    return TestDatabase::QueryValue(
+        QStringLiteral("SELECT %1 FROM `%2` WHERE `id` = %3;").arg(expression, table).arg(id));
 }
 
 void AddUpdateTargetRows()

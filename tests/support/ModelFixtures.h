@@ -3,8 +3,8 @@
 #include "model/IssueDataList.h"
 #include "model/IssueUserList.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // Helpers shared by the data model's tests.

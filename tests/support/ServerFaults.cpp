@@ -17,15 +17,15 @@ int CountAttempt(const ConnectionFailure&)
     ++AttemptCount();
     return 0;
 }
-}
+} // namespace
 
 RejectedStatements::RejectedStatements(const QString& table, const QString& kind)
     : m_strTrigger(QStringLiteral("reject_%1_%2").arg(kind.toLower(), table))
 {
-    m_bActive = TestDatabase::Execute(
-        QStringLiteral("CREATE TRIGGER `%1` BEFORE %2 ON `%3` FOR EACH ROW "
-                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rejected by the test';")
-            .arg(m_strTrigger, kind, table));
+    m_bActive =
+        TestDatabase::Execute(QStringLiteral("CREATE TRIGGER `%1` BEFORE %2 ON `%3` FOR EACH ROW "
+                                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rejected by the test';")
+                                  .arg(m_strTrigger, kind, table));
 }
 
 RejectedStatements::~RejectedStatements()

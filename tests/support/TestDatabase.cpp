@@ -21,7 +21,7 @@ QString& CurrentName()
     return name;
 }
 
-}
+} // namespace
 
 QStringList TestDatabase::StatementsOfFile(const QString& path)
 {

@@ -7,7 +7,7 @@ QString NextAnswer(QStringList& answers)
 {
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
-}
+} // namespace
 
 UiHooks::UiHooks()
 {

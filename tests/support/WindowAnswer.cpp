@@ -7,9 +7,7 @@
 #include <QWidget>
 
 WindowAnswer::WindowAnswer(QString expected, Find find, Action action)
-    : m_strExpected(std::move(expected))
-    , m_Find(std::move(find))
-    , m_Action(std::move(action))
+    : m_strExpected(std::move(expected)), m_Find(std::move(find)), m_Action(std::move(action))
 {
     m_Poll.setInterval(10);
     connect(&m_Poll, &QTimer::timeout, this, &WindowAnswer::Poll);

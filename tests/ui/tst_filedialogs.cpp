@@ -1,15 +1,15 @@
 #include "support/TestDatabase.h"
 
-#include "db/ProfileStore.h"
 #include "controls/DesktopSettings.h"
 #include "controls/UiServices.h"
+#include "db/ProfileStore.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -115,8 +115,8 @@ private slots:
     {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString expected = QDir(documents).exists() ? documents : QDir::homePath();
-        const Typed typed = TypeInFileDialog([] { return UiServices::GetSaveFileName(Request(QStringLiteral("Issue000001.html"))); },
-                                             QString());
+        const Typed typed = TypeInFileDialog(
+            [] { return UiServices::GetSaveFileName(Request(QStringLiteral("Issue000001.html"))); }, QString());
         QCOMPARE(typed.startFolder, QDir(expected).absolutePath());
         QCOMPARE(typed.startName, QStringLiteral("Issue000001.html"));
     }
@@ -132,8 +132,9 @@ private slots:
         QCOMPARE(GetProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, QString()),
                  Folder(QStringLiteral("second")));
 
-        const Typed saved = TypeInFileDialog([] { return UiServices::GetSaveFileName(Request(QStringLiteral("out.html"))); },
-                                             QStringLiteral("out.html"));
+        const Typed saved =
+            TypeInFileDialog([] { return UiServices::GetSaveFileName(Request(QStringLiteral("out.html"))); },
+                             QStringLiteral("out.html"));
         QCOMPARE(saved.startFolder, Folder(QStringLiteral("second")));
         QCOMPARE(saved.chosen, Folder(QStringLiteral("second/out.html")));
     }
@@ -141,8 +142,8 @@ private slots:
     void aRemovedFolderIsNotWhereTheDialogStarts()
     {
         RememberFolder(Folder(QStringLiteral("gone")));
-        const Typed typed = TypeInFileDialog([] { return UiServices::GetSaveFileName(Request(QStringLiteral("a.html"))); },
-                                             QString());
+        const Typed typed =
+            TypeInFileDialog([] { return UiServices::GetSaveFileName(Request(QStringLiteral("a.html"))); }, QString());
         QVERIFY(typed.startFolder != Folder(QStringLiteral("gone")));
         QVERIFY(QDir(typed.startFolder).exists());
     }
@@ -152,10 +153,14 @@ private slots:
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("open: quotes inside the name") << false << "say \"hi\".txt" << "first/say \"hi\".txt";
-        QTest::newRow("open: the name in quotes") << false << "\"plain.txt\"" << "second/plain.txt";
-        QTest::newRow("save: quotes inside the name") << true << "a \"b\" c.html" << "first/a \"b\" c.html";
-        QTest::newRow("save: the name in quotes") << true << "\"report.html\"" << "first/report.html";
+        QTest::newRow("open: quotes inside the name") << false << "say \"hi\".txt"
+                                                      << "first/say \"hi\".txt";
+        QTest::newRow("open: the name in quotes") << false << "\"plain.txt\""
+                                                  << "second/plain.txt";
+        QTest::newRow("save: quotes inside the name") << true << "a \"b\" c.html"
+                                                      << "first/a \"b\" c.html";
+        QTest::newRow("save: the name in quotes") << true << "\"report.html\""
+                                                  << "first/report.html";
     }
 
     void typedNameWithDoubleQuotesIsChosen()
@@ -166,8 +171,10 @@ private slots:
         const QString folder = Folder(expected.section(u'/', 0, 0));
         RememberFolder(folder);
         const Typed result = TypeInFileDialog(
-            [save] { return save ? UiServices::GetSaveFileName(Request(QStringLiteral("x.html")))
-                                 : UiServices::GetOpenFileName(Request()); },
+            [save] {
+                return save ? UiServices::GetSaveFileName(Request(QStringLiteral("x.html")))
+                            : UiServices::GetOpenFileName(Request());
+            },
             typed);
         QCOMPARE(result.startFolder, folder);
         QCOMPARE(result.chosen, Folder(expected));

@@ -68,18 +68,18 @@ const QList<std::pair<const char*, QString>>& UnusualTexts()
                                  "\U0001F1E9\U0001F1EA \u2764\uFE0F")},
         {"right-to-left", QStringLiteral("abc \u200F\u05e9\u05dc\u05d5\u05dd\u200E \u0639\u0631\u0628\u064a "
                                          "\u202Eevil\u202C \u2067isolate\u2069 end")},
-        {"combining marks", QStringLiteral("e\u0301 a\u0308 n\u0303 \u0928\u093F Z\u0351\u0336\u0334 \u0041\u030A\u0323")},
+        {"combining marks",
+         QStringLiteral("e\u0301 a\u0308 n\u0303 \u0928\u093F Z\u0351\u0336\u0334 \u0041\u030A\u0323")},
         {"C1 controls", C1Controls()},
         {"64 KiB", LongText()},
         {"markup", QStringLiteral("<b>bold</b> <script>quilletRan='script';top.quilletRan='script'</script> "
                                   "<img src=x onerror=\"top.quilletRan='img'\"> </i></td></tr></table><p>out "
                                   "</title><script>top.quilletRan='title'</script> <!-- comment --> <![CDATA[x]]> "
                                   "&amp; &lt; &#60; &#x3c; &euro; &nbsp; <svg onload=top.quilletRan='svg'>")},
-        {"javascript: look-alikes",
-         QStringLiteral("javascript:top.quilletRan='js' JaVaScRiPt:alert(1) vbscript:msgbox "
-                        "data:text/html,<script>top.quilletRan='data'</script> "
-                        "\"onmouseover=\"top.quilletRan='attr' ' onfocus='top.quilletRan=1' "
-                        "\"><a href=\"javascript:top.quilletRan='a'\">x</a>")},
+        {"javascript: look-alikes", QStringLiteral("javascript:top.quilletRan='js' JaVaScRiPt:alert(1) vbscript:msgbox "
+                                                   "data:text/html,<script>top.quilletRan='data'</script> "
+                                                   "\"onmouseover=\"top.quilletRan='attr' ' onfocus='top.quilletRan=1' "
+                                                   "\"><a href=\"javascript:top.quilletRan='a'\">x</a>")},
         {"mixed", QStringLiteral("\u00ab\u00e9\u00bb \u4e2d \U0001F600 \u200F\u05d0 e\u0301 \u0085 & < > \" ' "
                                  "\u20ac \u00a0 \u00ad")},
     };
@@ -135,9 +135,7 @@ QList<ShownRow> ExpectedRows(const QString& text)
     const QString notes = NotesOf(text);
     const QString notesInDocument = QString(notes).replace(u'\n', QStringLiteral("\n\t\t\t"));
     const QStringList link = {QStringLiteral("mailto:") + text};
-    auto plain = [](const QString& label, const QString& value) {
-        return ShownRow{label, value, value, {}};
-    };
+    auto plain = [](const QString& label, const QString& value) { return ShownRow{label, value, value, {}}; };
     return {
         plain(QString::number(PageId), text),
         plain(QStringLiteral("Product:"), text),
@@ -213,8 +211,8 @@ QJsonObject ReportOf(const QByteArray& dom, QString& problem)
     const qsizetype start = dom.indexOf(begin);
     const qsizetype end = dom.indexOf("END</pre>", start);
     if (start < 0 || end < 0) {
-        problem = QStringLiteral("the probe left no report; the browser's document:\n") +
-                  QString::fromUtf8(dom.left(4000));
+        problem =
+            QStringLiteral("the probe left no report; the browser's document:\n") + QString::fromUtf8(dom.left(4000));
         return {};
     }
     const qsizetype size = end - start - begin.size();

@@ -27,7 +27,8 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QString FixtureNotes = QStringLiteral("On January 05, 2008 at 09:03:07 J\u00f6rg wrote:\nSee <this> & that\n\nDone.\n");
+const QString FixtureNotes =
+    QStringLiteral("On January 05, 2008 at 09:03:07 J\u00f6rg wrote:\nSee <this> & that\n\nDone.\n");
 
 // Every kind of value the page encodes: markup in the title, the named entities, characters
 // beyond ISO-8859-1 (written as UTF-8), a mail link with an ampersand, the placeholder user
@@ -43,7 +44,8 @@ void FillFixture(CIssueDataItem& issue)
     issue.m_nStatus = StatusOpened;
     issue.m_nImportance = ImportanceCritical;
     issue.SetMilestone(QStringLiteral("\u03a9mega \U0001F600 caf\u00e9"));
-    const CIssueUserItem reporter = User(1, QStringLiteral("J\u00f6rg M\u00fcller"), QStringLiteral("o'brien&co@example.com"));
+    const CIssueUserItem reporter =
+        User(1, QStringLiteral("J\u00f6rg M\u00fcller"), QStringLiteral("o'brien&co@example.com"));
     const CIssueUserItem placeholder = User(0, QStringLiteral(" "), QString());
     const CIssueUserItem confirmer = User(2, QStringLiteral("Ann <Lee>"), QString());
     issue.SetReporter(&reporter);
@@ -66,17 +68,27 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("markup") << "<a href=\"x\">&</a>" << "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;";
-        QTest::newRow("encoded once") << "&amp;" << "&amp;amp;";
-        QTest::newRow("apostrophe kept") << "it's" << "it's";
-        QTest::newRow("named Latin-1") << "\u00a9 \u00b1 \u00a5" << "&copy; &plusmn; &yen;";
-        QTest::newRow("other Latin-1 kept") << "caf\u00e9 \u00ff" << "caf\u00e9 \u00ff";
-        QTest::newRow("euro has a name") << "\u20ac5" << "&euro;5";
-        QTest::newRow("beyond Latin-1 kept") << "\u0416\u4e2d" << "\u0416\u4e2d";
-        QTest::newRow("surrogate pair kept") << "a\U0001F600b" << "a\U0001F600b";
-        QTest::newRow("C1 controls kept") << "\u0080\u0085\u009f" << "\u0080\u0085\u009f";
+        QTest::newRow("markup") << "<a href=\"x\">&</a>"
+                                << "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;";
+        QTest::newRow("encoded once") << "&amp;"
+                                      << "&amp;amp;";
+        QTest::newRow("apostrophe kept") << "it's"
+                                         << "it's";
+        QTest::newRow("named Latin-1") << "\u00a9 \u00b1 \u00a5"
+                                       << "&copy; &plusmn; &yen;";
+        QTest::newRow("other Latin-1 kept") << "caf\u00e9 \u00ff"
+                                            << "caf\u00e9 \u00ff";
+        QTest::newRow("euro has a name") << "\u20ac5"
+                                         << "&euro;5";
+        QTest::newRow("beyond Latin-1 kept") << "\u0416\u4e2d"
+                                             << "\u0416\u4e2d";
+        QTest::newRow("surrogate pair kept") << "a\U0001F600b"
+                                             << "a\U0001F600b";
+        QTest::newRow("C1 controls kept") << "\u0080\u0085\u009f"
+                                          << "\u0080\u0085\u009f";
         QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\ufffd";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void encodeHtml()
@@ -105,8 +117,8 @@ private slots:
         issue.m_nID = 3;
         const QByteArray page = BuildIssueHtml(issue, QString());
         for (const char* role : {"Reported By:", "Assigned To:", "QA Contact:"}) {
-            const QByteArray row = QByteArray("\t\t<tr><td align=\"center\">") + role +
-                                   "</td><td align=\"left\"></td></tr>\r\n";
+            const QByteArray row =
+                QByteArray("\t\t<tr><td align=\"center\">") + role + "</td><td align=\"left\"></td></tr>\r\n";
             QVERIFY2(page.contains(row), role);
         }
         QVERIFY(page.contains("valign=\"top\">Notes:</td><td align=\"left\"></td></tr>\r\n"));

@@ -35,9 +35,9 @@ QWidget* ActiveCollisionDialog()
 // Whether a text column of issue 1 holds exactly the UTF-8 bytes of text (compared by the server).
 bool StoredIs(const char* column, const QString& text)
 {
-    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `IssueData` WHERE `id` = 1;")
-                                        .arg(QString::fromLatin1(column),
-                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()))) == u"1";
+    return TestDatabase::QueryValue(
+               QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `IssueData` WHERE `id` = 1;")
+                   .arg(QString::fromLatin1(column), QString::fromLatin1(text.toUtf8().toHex().toUpper()))) == u"1";
 }
 
 QString Stored(const char* column)
@@ -60,19 +60,20 @@ struct CollisionAnswer {
 // Answers the collision dialog with the button of that name, noting the rows it listed.
 WindowAnswer* AnswerCollision(const char* button, CollisionAnswer& seen)
 {
-    return new WindowAnswer(QStringLiteral("collision dialog"), ActiveCollisionDialog, [button, &seen](QWidget& dialog) {
-        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fieldList"));
-        QVERIFY(table);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < 3; ++column)
-                cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-            seen.rows << cells;
-        }
-        auto* pressed = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
-        QVERIFY(pressed);
-        QTest::mouseClick(pressed, Qt::LeftButton);
-    });
+    return new WindowAnswer(
+        QStringLiteral("collision dialog"), ActiveCollisionDialog, [button, &seen](QWidget& dialog) {
+            auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fieldList"));
+            QVERIFY(table);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < 3; ++column)
+                    cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+                seen.rows << cells;
+            }
+            auto* pressed = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+            QVERIFY(pressed);
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        });
 }
 
 // While it lives, every UPDATE of an issue waits in a trigger until another thread, which watches
@@ -162,8 +163,13 @@ private slots:
     {
         QVERIFY(TestDatabase::Reset());
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller")}));
-        QVERIFY(IssueRows::AddIssue({.title = "Crash on start", .status = 1, .importance = 2, .milestone = "M1",
-                                     .reporter = 1, .resolver = 2, .confirmer = 1,
+        QVERIFY(IssueRows::AddIssue({.title = "Crash on start",
+                                     .status = 1,
+                                     .importance = 2,
+                                     .milestone = "M1",
+                                     .reporter = 1,
+                                     .resolver = 2,
+                                     .confirmer = 1,
                                      .distribution = "a@example.com"}));
     }
 
@@ -176,7 +182,8 @@ private slots:
         QTest::newRow("letter case of the title")
             << "`title` = 'crash on start'" << QList<QStringList>{{"Title", "Crash on start", "crash on start"}};
         QTest::newRow("trailing space in the CC List")
-            << "`distribution` = 'a@example.com '" << QList<QStringList>{{"CC List", "a@example.com", "a@example.com "}};
+            << "`distribution` = 'a@example.com '"
+            << QList<QStringList>{{"CC List", "a@example.com", "a@example.com "}};
         QTest::newRow("assignee and milestone, a minute later")
             << "`resolver_id` = 1, `milestone` = 'M9', `modified` = '2026-01-01 12:01:00'"
             << QList<QStringList>{{"Milestone", "M1", "M9"}, {"Assigned To", "Bruno Keller", "Alice Moreau"}};
@@ -217,12 +224,15 @@ private slots:
         QTest::addColumn<QString>("shownMilestone");
         QTest::addColumn<QString>("shownStatus");
         QTest::addColumn<bool>("stillChanging");
-        QTest::newRow("keep my changes") << QByteArray("keepMineButton") << "M2" << "1" << 1 << "M2" << "Assigned"
-                                         << false;
-        QTest::newRow("take theirs") << QByteArray("takeTheirsButton") << "M1" << "2" << 0 << "M1" << "Opened"
-                                     << true;
-        QTest::newRow("back to editing") << QByteArray("backButton") << "M1" << "2" << 0 << "M2" << "Assigned"
-                                         << true;
+        QTest::newRow("keep my changes") << QByteArray("keepMineButton") << "M2"
+                                         << "1" << 1 << "M2"
+                                         << "Assigned" << false;
+        QTest::newRow("take theirs") << QByteArray("takeTheirsButton") << "M1"
+                                     << "2" << 0 << "M1"
+                                     << "Opened" << true;
+        QTest::newRow("back to editing") << QByteArray("backButton") << "M1"
+                                         << "2" << 0 << "M2"
+                                         << "Assigned" << true;
     }
 
     void choices()
@@ -258,7 +268,8 @@ private slots:
             // The typed note waits for the next Update.
             QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
         } else {
-            QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `issue_id` FROM `IssueNote`;")), QStringLiteral("1"));
+            QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `issue_id` FROM `IssueNote`;")),
+                     QStringLiteral("1"));
         }
     }
 
@@ -376,8 +387,10 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("server gone") << "unreachable" << "Can't connect to server";
-        QTest::newRow("UPDATE refused") << "rejected" << "rejected by the test";
+        QTest::newRow("server gone") << "unreachable"
+                                     << "Can't connect to server";
+        QTest::newRow("UPDATE refused") << "rejected"
+                                        << "rejected by the test";
     }
 
     // The server is gone or refuses the UPDATE: the reason is shown, the form and the note stay.

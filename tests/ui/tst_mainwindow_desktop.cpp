@@ -10,22 +10,22 @@
 #include "ui/QuilletDlg.h"
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(window.IssueIdText(), QStringLiteral("30"));
         QTest::keyClick(window.List(), Qt::Key_Down);
         QCOMPARE(window.IssueIdText(), QStringLiteral("29"));
-        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nSeen on 29.\n\n"));
+        QCOMPARE(window.Notes()->toPlainText(),
+                 QStringLiteral("On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nSeen on 29.\n\n"));
         QTest::keyClick(window.List(), Qt::Key_Down);
         QCOMPARE(window.IssueIdText(), QStringLiteral("28"));
         QVERIFY(window.Notes()->toPlainText().isEmpty());
@@ -285,11 +286,12 @@ private slots:
         QTest::newRow("Ctrl+E Change") << "view" << QKeyCombination(Qt::ControlModifier, Qt::Key_E)
                                        << MainWindowDriver::ChangeButtons;
         QTest::newRow("F2 Change") << "view" << QKeyCombination(Qt::Key_F2) << MainWindowDriver::ChangeButtons;
-        QTest::newRow("Ctrl+Return Update") << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_Return)
-                                            << MainWindowDriver::ViewButtons;
+        QTest::newRow("Ctrl+Return Update")
+            << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_Return) << MainWindowDriver::ViewButtons;
         QTest::newRow("Ctrl+E in Change mode is not Update")
             << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << MainWindowDriver::ChangeButtons;
-        QTest::newRow("Escape Cancel") << "change" << QKeyCombination(Qt::Key_Escape) << MainWindowDriver::BrowseButtons;
+        QTest::newRow("Escape Cancel") << "change" << QKeyCombination(Qt::Key_Escape)
+                                       << MainWindowDriver::BrowseButtons;
         QTest::newRow("Ctrl+F Search") << "criteria" << QKeyCombination(Qt::ControlModifier, Qt::Key_F)
                                        << MainWindowDriver::BrowseButtons;
     }
@@ -315,7 +317,8 @@ private slots:
         QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
         QCOMPARE(window.ButtonStates(), buttonsAfter);
         if (before == u"criteria")
-            QCOMPARE(window.ListedIds(), (QStringList{"29", "28", "27", "26", "25", "24", "23", "22", "21", "20", "2"}));
+            QCOMPARE(window.ListedIds(),
+                     (QStringList{"29", "28", "27", "26", "25", "24", "23", "22", "21", "20", "2"}));
         if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Return))
             QVERIFY(window.Notes()->toPlainText().contains(QStringLiteral("By the keyboard.")));
         QVERIFY(hooks.messages.isEmpty());

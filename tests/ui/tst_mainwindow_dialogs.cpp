@@ -79,7 +79,8 @@ private slots:
                 auto* open = dialog.findChild<QPushButton*>(QStringLiteral("openButton"));
                 QVERIFY(files && open);
                 listedFiles = files->rowCount();
-                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0, 0)).center());
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                                  files->visualItemRect(files->item(0, 0)).center());
                 QTest::mouseClick(open, Qt::LeftButton);
             });
             window->Press("Attachments");

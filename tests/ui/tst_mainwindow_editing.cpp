@@ -16,7 +16,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 namespace {
 
 // Users 1 to 3, then the account running the tests (4, registered by the window's
@@ -24,8 +23,8 @@ namespace {
 void StoreSampleRows()
 {
     QVERIFY(TestDatabase::Reset());
-    QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
-                                 QStringLiteral("Chen Wei")}));
+    QVERIFY(IssueRows::AddUsers(
+        {QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"), QStringLiteral("Chen Wei")}));
     QVERIFY(IssueRows::AddIssue({.title = "Installer leaves a folder",
                                  .product = "Client",
                                  .component = "Setup",
@@ -41,7 +40,8 @@ void StoreSampleRows()
     QVERIFY(IssueRows::AddNote(1, 1, QStringLiteral("2026-02-01 09:30:00"), QStringLiteral("It stays in the menu.")));
 }
 
-const QString FirstIssueThread = QStringLiteral("On February 01, 2026 at 09:30:00 Alice Moreau wrote:\n\nIt stays in the menu.\n\n");
+const QString FirstIssueThread =
+    QStringLiteral("On February 01, 2026 at 09:30:00 Alice Moreau wrote:\n\nIt stays in the menu.\n\n");
 
 QString AccountName()
 {
@@ -59,7 +59,8 @@ QString NewestNoteEntry(const QString& text)
 
 QString StoredIssueField(const QString& column, quint32 id)
 {
-    return TestDatabase::QueryValue(QStringLiteral("SELECT `%1` FROM `IssueData` WHERE `id` = %2;").arg(column).arg(id));
+    return TestDatabase::QueryValue(
+        QStringLiteral("SELECT `%1` FROM `IssueData` WHERE `id` = %2;").arg(column).arg(id));
 }
 
 void FillValidNewIssue(const MainWindowDriver& window)
@@ -148,7 +149,7 @@ private slots:
 
     void onlyTheFirstFailedCheckIsReported_data()
     {
-        QTest::addColumn<QStringList>("texts"); // title, product, component, version, platform
+        QTest::addColumn<QStringList>("texts");   // title, product, component, version, platform
         QTest::addColumn<QStringList>("choices"); // status, importance, reported by, assigned to, QA contact
         QTest::addColumn<QString>("message");
         const QStringList none{" ", " ", " ", " ", " "};
@@ -178,8 +179,9 @@ private slots:
                                     << "Error: QA Contact field cannot be empty! Please select one and try again.";
         QTest::newRow("spaces only") << QStringList{"T", "P", "   ", "V", "X"} << all
                                      << "Error: Component field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("a no-break space is a text") << QStringList{"T", "\u00a0", "", "V", "X"} << all
-                                                    << "Error: Component field cannot be empty! Please fill it in and try again.";
+        QTest::newRow("a no-break space is a text")
+            << QStringList{"T", "\u00a0", "", "V", "X"} << all
+            << "Error: Component field cannot be empty! Please fill it in and try again.";
     }
 
     void onlyTheFirstFailedCheckIsReported()
@@ -299,8 +301,10 @@ private slots:
         QCOMPARE(StoredIssueField(QStringLiteral("importance"), 1), QStringLiteral("5"));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
-        QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread + NewestNoteEntry(QStringLiteral("Second look:\nstill there.")));
-        QCOMPARE(window.RowTexts(1), (QStringList{"1", "Installer leaves an empty folder", "Opened", "Urgent", "Bruno Keller"}));
+        QCOMPARE(window.Notes()->toPlainText(),
+                 FirstIssueThread + NewestNoteEntry(QStringLiteral("Second look:\nstill there.")));
+        QCOMPARE(window.RowTexts(1),
+                 (QStringList{"1", "Installer leaves an empty folder", "Opened", "Urgent", "Bruno Keller"}));
         // The stored issue carries no Blocks text until it is clicked again.
         QVERIFY(window.Edit("Blocks")->text().isEmpty());
         window.ClickRow(1);
@@ -386,10 +390,14 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("field");
-        QTest::newRow("Browse, Title") << "Browse" << "Title";
-        QTest::newRow("New, Title") << "New" << "Title";
-        QTest::newRow("New, Status") << "New" << "Status";
-        QTest::newRow("Change, Depends on") << "Change" << "DependsOn";
+        QTest::newRow("Browse, Title") << "Browse"
+                                       << "Title";
+        QTest::newRow("New, Title") << "New"
+                                    << "Title";
+        QTest::newRow("New, Status") << "New"
+                                     << "Status";
+        QTest::newRow("Change, Depends on") << "Change"
+                                            << "DependsOn";
     }
 
     void enterInAFieldKeepsTheWindowAndTheEdits()
@@ -487,8 +495,10 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("fault");
         for (const char* fault : {"rejected", "unreachable"}) {
-            QTest::addRow("Insert, %s", fault) << "New" << "INSERT" << MainWindowDriver::NewButtons << fault;
-            QTest::addRow("Update, %s", fault) << "Change" << "UPDATE" << MainWindowDriver::ChangeButtons << fault;
+            QTest::addRow("Insert, %s", fault) << "New"
+                                               << "INSERT" << MainWindowDriver::NewButtons << fault;
+            QTest::addRow("Update, %s", fault) << "Change"
+                                               << "UPDATE" << MainWindowDriver::ChangeButtons << fault;
         }
     }
 

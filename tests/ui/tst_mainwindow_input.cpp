@@ -23,8 +23,12 @@ private slots:
     {
         QVERIFY(TestDatabase::Reset());
         QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau")}));
-        QVERIFY(IssueRows::AddIssue({.title = "Listed", .reporter = 1, .resolver = 1, .confirmer = 1,
-                                     .dependencies = "134", .distribution = "nck@example.com"}));
+        QVERIFY(IssueRows::AddIssue({.title = "Listed",
+                                     .reporter = 1,
+                                     .resolver = 1,
+                                     .confirmer = 1,
+                                     .dependencies = "134",
+                                     .distribution = "nck@example.com"}));
         QVERIFY(IssueRows::AddIssue({.title = "Not found", .reporter = 1, .resolver = 1, .confirmer = 1}));
     }
 
@@ -34,8 +38,7 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("text");
         QTest::newRow("CC List") << QByteArray("CcList")
-                                 << QStringList{"ni", "<Shift+Left>", "ck", "<Ctrl+Z>", "<Ctrl+Shift+Z>", " "}
-                                 << "nck";
+                                 << QStringList{"ni", "<Shift+Left>", "ck", "<Ctrl+Z>", "<Ctrl+Shift+Z>", " "} << "nck";
         QTest::newRow("Depends on") << QByteArray("DependsOn")
                                     << QStringList{"12", "<Shift+Left>", "34", "<Ctrl+Z>", "<Ctrl+Shift+Z>", "x"}
                                     << "134";

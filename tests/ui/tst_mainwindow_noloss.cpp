@@ -88,8 +88,10 @@ private slots:
     {
         QTest::addColumn<QString>("dependencies");
         QTest::addColumn<QString>("distribution");
-        QTest::newRow("real addresses the pattern rejects") << "1  2" << "a@example.com ann+qa@example.com";
-        QTest::newRow("leading zero, spaces around") << " 04 " << " a@example.com ";
+        QTest::newRow("real addresses the pattern rejects") << "1  2"
+                                                            << "a@example.com ann+qa@example.com";
+        QTest::newRow("leading zero, spaces around") << " 04 "
+                                                     << " a@example.com ";
         QTest::newRow("longer than the field")
             << QStringLiteral("1 ").repeated(127) + QStringLiteral("1")
             << QStringLiteral("a@example.com ") + QStringLiteral(u"\U0001F600").repeated(200);
@@ -100,8 +102,12 @@ private slots:
     {
         QFETCH(QString, dependencies);
         QFETCH(QString, distribution);
-        QVERIFY(IssueRows::AddIssue({.title = "Lists", .reporter = 1, .resolver = 1, .confirmer = 1,
-                                     .dependencies = dependencies, .distribution = distribution}));
+        QVERIFY(IssueRows::AddIssue({.title = "Lists",
+                                     .reporter = 1,
+                                     .resolver = 1,
+                                     .confirmer = 1,
+                                     .dependencies = dependencies,
+                                     .distribution = distribution}));
         QVERIFY(StoredIs("IssueData", "distribution", 1, distribution));
         UiHooks hooks;
         MainWindowDriver window;
@@ -126,8 +132,8 @@ private slots:
     {
         const QString title = QStringLiteral(u"Smile \U0001F600").repeated(35);
         const QString milestone = QStringLiteral(u"\U0001F60E").repeated(200);
-        QVERIFY(IssueRows::AddIssue({.title = title, .milestone = milestone, .reporter = 1, .resolver = 1,
-                                     .confirmer = 1}));
+        QVERIFY(IssueRows::AddIssue(
+            {.title = title, .milestone = milestone, .reporter = 1, .resolver = 1, .confirmer = 1}));
         QVERIFY(title.size() > 255 && milestone.size() > 255);
         UiHooks hooks;
         MainWindowDriver window;
@@ -145,8 +151,8 @@ private slots:
     // An edited list is stored as typed (trimmed).
     void editedListIsStoredAsTyped()
     {
-        QVERIFY(IssueRows::AddIssue({.title = "Lists", .reporter = 1, .resolver = 1, .confirmer = 1,
-                                     .dependencies = "1  2"}));
+        QVERIFY(IssueRows::AddIssue(
+            {.title = "Lists", .reporter = 1, .resolver = 1, .confirmer = 1, .dependencies = "1  2"}));
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(0);
@@ -187,9 +193,8 @@ private slots:
             QVERIFY(refused.IsActive());
             window.Press(newIssue ? "New" : "Change");
         }
-        const QString problem =
-            hooks.CheckSingleError({QStringLiteral("The issue was stored, but your note was not"),
-                                    QStringLiteral("rejected by the test")});
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("The issue was stored, but your note was not"), QStringLiteral("rejected by the test")});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 45000")));
         const quint32 id = newIssue ? 2 : 1;

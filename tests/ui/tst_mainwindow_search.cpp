@@ -19,18 +19,43 @@ namespace {
 void StoreSampleRows()
 {
     QVERIFY(TestDatabase::Reset());
-    QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
-                                 QStringLiteral("Chen Wei")}));
-    QVERIFY(IssueRows::AddIssue({.title = "Crash on start", .product = "Client", .status = 1, .importance = 4,
-                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
-    QVERIFY(IssueRows::AddIssue({.title = "Slow search", .product = "Server", .status = 2, .importance = 2,
-                                 .reporter = 1, .resolver = 3, .confirmer = 3}));
-    QVERIFY(IssueRows::AddIssue({.title = "Crash on exit", .product = "Client", .status = 2, .importance = 4,
-                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
-    QVERIFY(IssueRows::AddIssue({.title = "Typo in the About box", .product = "Client", .status = 6, .importance = 1,
-                                 .reporter = 1, .resolver = 1, .confirmer = 3}));
-    QVERIFY(IssueRows::AddIssue({.title = "Wrong port", .product = "Server", .status = 1, .importance = 3,
-                                 .reporter = 1, .resolver = 2, .confirmer = 3}));
+    QVERIFY(IssueRows::AddUsers(
+        {QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"), QStringLiteral("Chen Wei")}));
+    QVERIFY(IssueRows::AddIssue({.title = "Crash on start",
+                                 .product = "Client",
+                                 .status = 1,
+                                 .importance = 4,
+                                 .reporter = 1,
+                                 .resolver = 2,
+                                 .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Slow search",
+                                 .product = "Server",
+                                 .status = 2,
+                                 .importance = 2,
+                                 .reporter = 1,
+                                 .resolver = 3,
+                                 .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Crash on exit",
+                                 .product = "Client",
+                                 .status = 2,
+                                 .importance = 4,
+                                 .reporter = 1,
+                                 .resolver = 2,
+                                 .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Typo in the About box",
+                                 .product = "Client",
+                                 .status = 6,
+                                 .importance = 1,
+                                 .reporter = 1,
+                                 .resolver = 1,
+                                 .confirmer = 3}));
+    QVERIFY(IssueRows::AddIssue({.title = "Wrong port",
+                                 .product = "Server",
+                                 .status = 1,
+                                 .importance = 3,
+                                 .reporter = 1,
+                                 .resolver = 2,
+                                 .confirmer = 3}));
 }
 
 } // namespace
@@ -39,10 +64,7 @@ class TestMainWindowSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowSearch")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowSearch"))); }
 
     void init() { StoreSampleRows(); }
 
@@ -95,11 +117,16 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("only a user") << "AssignedTo" << "Bruno Keller" << QStringList{"5", "3", "1"};
-        QTest::newRow("only the importance") << "Importance" << "Critical" << QStringList{"3", "1"};
-        QTest::newRow("only the status") << "Status" << "Assigned" << QStringList{"5", "1"};
-        QTest::newRow("part of the title") << "Title" << " Crash " << QStringList{"3", "1"};
-        QTest::newRow("product") << "Product" << "Server" << QStringList{"5", "2"};
+        QTest::newRow("only a user") << "AssignedTo"
+                                     << "Bruno Keller" << QStringList{"5", "3", "1"};
+        QTest::newRow("only the importance") << "Importance"
+                                             << "Critical" << QStringList{"3", "1"};
+        QTest::newRow("only the status") << "Status"
+                                         << "Assigned" << QStringList{"5", "1"};
+        QTest::newRow("part of the title") << "Title"
+                                           << " Crash " << QStringList{"3", "1"};
+        QTest::newRow("product") << "Product"
+                                 << "Server" << QStringList{"5", "2"};
     }
 
     void searchFindsByTheCriteriaGiven()

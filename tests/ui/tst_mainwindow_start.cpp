@@ -1,7 +1,7 @@
 #include "controls/BaseEdit.h"
 #include "support/IssueRows.h"
-#include "support/ModalDialogCloser.h"
 #include "support/MainWindowDriver.h"
+#include "support/ModalDialogCloser.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
@@ -16,7 +16,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 namespace {
 
 // Users 1 to 3 (user 0 is the no-user placeholder " "); issues 1 to 3 (3 depends
@@ -24,8 +23,8 @@ namespace {
 void StoreSampleRows()
 {
     QVERIFY(TestDatabase::Reset());
-    QVERIFY(IssueRows::AddUsers({QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"),
-                                 QStringLiteral("Chen Wei")}));
+    QVERIFY(IssueRows::AddUsers(
+        {QStringLiteral("Alice Moreau"), QStringLiteral("Bruno Keller"), QStringLiteral("Chen Wei")}));
     QVERIFY(IssueRows::AddIssue({.title = "Installer leaves a folder", .status = 6, .importance = 2, .reporter = 2}));
     QVERIFY(IssueRows::AddIssue({.title = "Port is forgotten",
                                  .product = "Client",
@@ -47,17 +46,19 @@ void StoreSampleRows()
                                  .resolver = 3,
                                  .confirmer = 1,
                                  .dependencies = "2"}));
-    QVERIFY(IssueRows::AddNote(2, 3, QStringLiteral("2026-03-08 14:20:05"), QStringLiteral("Steps:\n1. Wrong password")));
+    QVERIFY(
+        IssueRows::AddNote(2, 3, QStringLiteral("2026-03-08 14:20:05"), QStringLiteral("Steps:\n1. Wrong password")));
     QVERIFY(IssueRows::AddNote(2, 2, QStringLiteral("2026-03-09 16:40:12"), QStringLiteral("Fixed.")));
     QVERIFY(IssueRows::AddFile(2, 3, QStringLiteral("log.txt"), "connect failed"));
     QVERIFY(IssueRows::AddFile(2, 2, QStringLiteral("screen.png"), QByteArray(64, '\x7f')));
 }
 
-const QString SecondIssueThread = QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
-                                                 "On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nFixed.\n\n");
+const QString SecondIssueThread =
+    QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
+                   "On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nFixed.\n\n");
 
-const char* const FormEdits[] = {"Title", "Product", "Component", "Version", "Platform", "Milestone",
-                                 "DependsOn", "Blocks", "CcList", "AttachmentNames"};
+const char* const FormEdits[] = {"Title",     "Product",   "Component", "Version", "Platform",
+                                 "Milestone", "DependsOn", "Blocks",    "CcList",  "AttachmentNames"};
 const char* const FormBoxes[] = {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"};
 
 void VerifyFormCleared(const MainWindowDriver& window)
@@ -70,17 +71,13 @@ void VerifyFormCleared(const MainWindowDriver& window)
     QVERIFY(window.Notes()->toPlainText().isEmpty());
 }
 
-
 } // namespace
 
 class TestMainWindowStart : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart")));
-    }
+    void initTestCase() { REQUIRE_TEST_DATABASE(MainWindowDriver::Prepare(QStringLiteral("QuilletMainWindowStart"))); }
 
     void init() { StoreSampleRows(); }
 
@@ -116,7 +113,8 @@ private slots:
         QCOMPARE(items(window.Box("Status")),
                  (QStringList{" ", "Assigned", "Opened", "Need info", "Not a bug", "Resolved", "Closed"}));
         QCOMPARE(items(window.Box("Importance")), (QStringList{" ", "Low", "Medium", "High", "Critical", "Urgent"}));
-        const QString account = TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser` WHERE `id` = 4;"));
+        const QString account =
+            TestDatabase::QueryValue(QStringLiteral("SELECT `fullname` FROM `IssueUser` WHERE `id` = 4;"));
         QVERIFY(!account.isEmpty());
         QStringList users{" ", "Alice Moreau", "Bruno Keller", "Chen Wei", account};
         std::sort(users.begin() + 1, users.end());
@@ -147,8 +145,8 @@ private slots:
     void windowHasItsLimits()
     {
         MainWindowDriver window;
-        for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
-                                 "CcList"})
+        for (const char* name :
+             {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "CcList"})
             QVERIFY2(window.Edit(name)->maxLength() == 255, name);
     }
 
@@ -238,7 +236,8 @@ private slots:
         QVERIFY(IssueRows::AddNote(2, 1, QStringLiteral("2026-03-10 08:00:00"), QStringLiteral("Seen again.")));
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(),
-                 SecondIssueThread + QStringLiteral("On March 10, 2026 at 08:00:00 Alice Moreau wrote:\n\nSeen again.\n\n"));
+                 SecondIssueThread +
+                     QStringLiteral("On March 10, 2026 at 08:00:00 Alice Moreau wrote:\n\nSeen again.\n\n"));
     }
 
     void otherMouseButtonsDoNotChoose()
@@ -263,11 +262,14 @@ private slots:
         QTest::addColumn<QString>("distribution");
         QTest::addColumn<bool>("dependenciesValid");
         QTest::addColumn<bool>("distributionValid");
-        QTest::newRow("valid") << "4 12" << "a.b@example.com" << true << true;
-        QTest::newRow("leading zero, no address") << "04" << "not an address" << false << false;
-        QTest::newRow("double space") << "1  2" << "a@example.com  b@example.com" << false << false;
-        QTest::newRow("real addresses the pattern rejects")
-            << "1 2" << "a@example.com ann+qa@example.com" << true << false;
+        QTest::newRow("valid") << "4 12"
+                               << "a.b@example.com" << true << true;
+        QTest::newRow("leading zero, no address") << "04"
+                                                  << "not an address" << false << false;
+        QTest::newRow("double space") << "1  2"
+                                      << "a@example.com  b@example.com" << false << false;
+        QTest::newRow("real addresses the pattern rejects") << "1 2"
+                                                            << "a@example.com ann+qa@example.com" << true << false;
     }
 
     // A stored list is shown as stored; one its pattern rejects carries the invalid mark.
@@ -319,7 +321,8 @@ private slots:
 
     void noteWithoutAuthorIsLeftOut()
     {
-        QVERIFY(IssueRows::AddNote(2, 55, QStringLiteral("2026-03-09 17:00:00"), QStringLiteral("From a removed user")));
+        QVERIFY(
+            IssueRows::AddNote(2, 55, QStringLiteral("2026-03-09 17:00:00"), QStringLiteral("From a removed user")));
         MainWindowDriver window;
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
@@ -329,7 +332,8 @@ private slots:
     {
         QVERIFY(TestDatabase::Execute(
             {QStringLiteral("SET SESSION sql_mode = '';"),
-             QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, 3, 1, 4, '0000-00-00 00:00:00', COMPRESS('41000000'));")}));
+             QStringLiteral(
+                 "INSERT INTO `IssueNote` VALUES (DEFAULT, 3, 1, 4, '0000-00-00 00:00:00', COMPRESS('41000000'));")}));
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(1);
@@ -339,7 +343,8 @@ private slots:
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
         QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages.first().text.startsWith(QStringLiteral("Error: A date stored in the database cannot be read")));
+        QVERIFY(hooks.messages.first().text.startsWith(
+            QStringLiteral("Error: A date stored in the database cannot be read")));
         // Nothing of the stopped load is shown, and nothing is left selected.
         VerifyFormCleared(window);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);

@@ -59,7 +59,8 @@ private slots:
         notes.Append(Note(QString(), March8, QStringLiteral("No author")));
         notes.Append(Note(QStringLiteral("Chen Wei"), March8, QString()));
         notes.Append(Note(QStringLiteral("Alice Moreau"), November30, QStringLiteral("Kept")));
-        QCOMPARE(BuildNotesThread(notes), QStringLiteral("On November 30, 2026 at 07:05:09 Alice Moreau wrote:\n\nKept\n\n"));
+        QCOMPARE(BuildNotesThread(notes),
+                 QStringLiteral("On November 30, 2026 at 07:05:09 Alice Moreau wrote:\n\nKept\n\n"));
         QCOMPARE(BuildNotesThread(CIssueNoteList()), QString());
     }
 
@@ -74,10 +75,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("spaces and a break") << "   \n" << "";
-        QTest::newRow("leading blank lines") << "\n\r\n\t text\nmore \n" << "text\nmore";
-        QTest::newRow("other white space stays") << "\u00a0note\v" << "\u00a0note\v";
-        QTest::newRow("unchanged") << "a  b" << "a  b";
+        QTest::newRow("spaces and a break") << "   \n"
+                                            << "";
+        QTest::newRow("leading blank lines") << "\n\r\n\t text\nmore \n"
+                                             << "text\nmore";
+        QTest::newRow("other white space stays") << "\u00a0note\v"
+                                                 << "\u00a0note\v";
+        QTest::newRow("unchanged") << "a  b"
+                                   << "a  b";
     }
 
     void typedNotesAreTrimmedOfSpacesAndBreaksOnly()

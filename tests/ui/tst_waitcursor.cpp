@@ -10,7 +10,7 @@ Qt::CursorShape Shown()
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor ? cursor->shape() : Qt::BitmapCursor;
 }
-}
+} // namespace
 
 class TestWaitCursor : public QObject {
     Q_OBJECT
