@@ -1,5 +1,7 @@
 #include "CuttingProxy.h"
 
+#include "LoopbackListener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -35,17 +37,11 @@ bool SendAll(int socket, const char* bytes, ssize_t length)
 
 CuttingProxy::CuttingProxy(const QString& serverPort) : m_nServerPort(static_cast<quint16>(serverPort.toUInt()))
 {
-    m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof address;
-    if (m_nSocket < 0 || bind(m_nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_nSocket, 16) != 0 || getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (m_nSocket >= 0)
-            close(m_nSocket);
-        m_nSocket = -1;
+    const LoopbackListener listener = ListenOnLoopback();
+    m_nSocket = listener.socket;
+    m_nPort = listener.port;
+    if (m_nSocket < 0)
         return;
-    }
-    m_nPort = ntohs(address.sin_port);
     m_Acceptor = std::thread(&CuttingProxy::AcceptAll, this);
 }
 

@@ -1,25 +1,17 @@
 #include "RefusingServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "LoopbackListener.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 RefusingServer::RefusingServer()
 {
-    m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_nSocket < 0 || bind(m_nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_nSocket, 16) != 0 || getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (m_nSocket >= 0)
-            close(m_nSocket);
-        m_nSocket = -1;
+    const LoopbackListener listener = ListenOnLoopback();
+    m_nSocket = listener.socket;
+    m_nPort = listener.port;
+    if (m_nSocket < 0)
         return;
-    }
-    m_nPort = ntohs(address.sin_port);
     m_Thread = std::thread(&RefusingServer::AcceptAll, this);
 }
 
