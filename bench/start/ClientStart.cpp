@@ -1,12 +1,15 @@
-// The client's own start, from process start to the filled issue list: the
-// window is built, shown and filled exactly as the client does it, then the
-// program ends instead of entering the window's loop. Run by the benchmark
-// with QT_QPA_PLATFORM=offscreen and a settings folder that quillet-local-setup
-// filled; it reads the client's own settings file.
+// The client's own start, from process start to the filled issue list shown:
+// the window is built, shown and filled exactly as the client does it, then the
+// program ends, once the list has painted its rows, instead of entering the
+// window's loop. Run by the benchmark with QT_QPA_PLATFORM=offscreen and a
+// settings folder that quillet-local-setup filled; it reads the client's own
+// settings file.
 #include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
 #include "ui/QuilletDlg.h"
+
+#include "start/ShownRows.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -20,11 +23,11 @@ int main(int argc, char* argv[])
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("IssueList"));
+    if (!list)
+        return 1;
+    ShownRows shown(*list, 100);
     if (!dialog.OnInitDialog())
         return 1;
-    const auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("IssueList"));
-    if (!list || list->rowCount() != 100)
-        return 1;
-    QApplication::processEvents();
-    return 0;
+    return shown.Wait() ? 0 : 1;
 }

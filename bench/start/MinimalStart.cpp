@@ -2,10 +2,12 @@
 // connects the same way (the same driver and connection string, one connection
 // for the current user, one for the users, one for the issues, each with the
 // session set-up), reads the same rows and shows the 100 newest issues in a
-// plain table. Everything it needs comes from the benchmark in its environment:
+// plain table; it ends, as the client's start does, once the table has painted
+// them. Everything it needs comes from the benchmark in its environment:
 // QUILLET_BENCH_CONNECTION, QUILLET_BENCH_SESSION, QUILLET_BENCH_IDENTIFY,
 // QUILLET_BENCH_USERS and QUILLET_BENCH_ISSUES.
 #include "floor/FloorOperations.h"
+#include "start/ShownRows.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -44,6 +46,7 @@ int main(int argc, char* argv[])
     std::map<unsigned, QString> names;
     for (const Floor::User& user : users)
         names[user.id] = QString::fromStdString(user.name);
+    ShownRows shown(table, int(issues.size()));
     table.setRowCount(int(issues.size()));
     for (int row = 0; row < int(issues.size()); ++row) {
         const Floor::Issue& issue = issues[size_t(row)];
@@ -53,6 +56,5 @@ int main(int argc, char* argv[])
         for (int column = 0; column < 5; ++column)
             table.setItem(row, column, new QTableWidgetItem(texts[column]));
     }
-    QApplication::processEvents();
-    return 0;
+    return shown.Wait() ? 0 : 1;
 }

@@ -1,66 +1,18 @@
 #include "ui/ProgressRunner.h"
 
 #include "db/StatementCancel.h"
+#include "ui/BackgroundWork.h"
 #include "ui/FileSizeText.h"
+#include "ui/InputHold.h"
 #include "ui/ProgressTexts.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QShortcut>
 #include <QTimer>
-
-#include <exception>
-#include <thread>
 
 namespace Texts = ProgressTexts;
 
 namespace {
-
-// While it lives, mouse, key and close input to the windows open at its start
-// is dropped; windows that open later (the progress dialog, a message) get theirs.
-class InputHold : public QObject {
-public:
-    InputHold()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            m_HeldWindows.append(window);
-        qApp->installEventFilter(this);
-    }
-    ~InputHold() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::Close: break;
-        default: return false;
-        }
-        const QWidget* widget = qobject_cast<QWidget*>(watched);
-        // A shortcut is delivered to its QShortcut, a child of the window it serves.
-        if (const auto* shortcut = qobject_cast<QShortcut*>(watched))
-            widget = qobject_cast<const QWidget*>(shortcut->parent());
-        if (!widget || !m_HeldWindows.contains(widget->window()))
-            return false;
-        // Taken as overridden, a key starts no shortcut; the key itself is then dropped.
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
-        return true;
-    }
-
-private:
-    QList<QPointer<QWidget>> m_HeldWindows;
-};
 
 QString ElapsedText(qint64 milliseconds)
 {
@@ -84,7 +36,6 @@ bool RunWithProgress(QWidget* parent, const WorkShown& shown, int showAfterMs, c
 {
     const InputHold hold;
     CCancelToken token;
-    QEventLoop loop;
     QElapsedTimer elapsed;
     elapsed.start();
 
@@ -114,19 +65,6 @@ bool RunWithProgress(QWidget* parent, const WorkShown& shown, int showAfterMs, c
     else
         showing.start(showAfterMs);
 
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        const CancelScope scope(&token);
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    worker.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    CBackgroundWork(work, &token).Wait();
     return !token.IsCancelled();
 }

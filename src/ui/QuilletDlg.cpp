@@ -5,8 +5,10 @@
 #include "db/ProfileStore.h"
 #include "model/Timestamp.h"
 #include "ui/AboutDlg.h"
+#include "ui/BackgroundWork.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
+#include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
@@ -43,7 +45,11 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 }
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
-    : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
+    : QDialog(parent, WindowFlags), m_pStartReads(std::make_unique<CBackgroundWork>([this] {
+          m_bUserIdentified = m_IssueDataList.GetUserList().IdentifyCurrentUser();
+          m_bIssuesLoaded = m_bUserIdentified && m_IssueDataList.LoadAll();
+      })),
+      m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh)),
       m_pSearch(AddCommandButton(Texts::Search, "Search", Command::Search)),
       m_pNew(AddCommandButton(Texts::New, "New", Command::New)),
@@ -69,6 +75,8 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
 
 CQuilletDlg::~CQuilletDlg()
 {
+    // While the window is whole: waiting handles its events.
+    m_pStartReads.reset();
     for (const QString& path : std::as_const(m_TemporaryFiles))
         QFile::remove(path);
 }
@@ -218,11 +226,15 @@ bool CQuilletDlg::OnInitDialog()
     m_nCurrentMode = ModeView; // so that the Browse set-up below applies in full
     RunCommand([this] {
         WaitCursor wait;
-        if (!m_IssueDataList.GetUserList().IdentifyCurrentUser())
+        {
+            const InputHold hold;
+            const std::unique_ptr<CBackgroundWork> reads = std::move(m_pStartReads);
+            reads->Wait();
+        }
+        if (!m_bUserIdentified)
             return;
-        const bool loaded = m_IssueDataList.LoadAll();
         ReportFailedRead(Texts::IssuesNotRead);
-        if (!loaded)
+        if (!m_bIssuesLoaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class CBackgroundWork;
 class CIssueForm;
 class CIssueListCtrl;
 class QMenu;
@@ -21,11 +23,14 @@ class CQuilletDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // Starts identifying the user and loading the issues on a thread of their
+    // own, so that they go on while the window is built and first painted.
     explicit CQuilletDlg(QWidget* parent = nullptr);
     ~CQuilletDlg() override;
 
-    // Shows the window, identifies the user and loads the issues; the window
-    // stays open (with its controls as built) when that fails.
+    // Shows the window, then takes the user and the issues read since the
+    // window was made (waiting for them); the window stays open (with its
+    // controls as built) when that failed.
     bool OnInitDialog();
 
     // The mode machine: every button, Esc and the close box end up here.
@@ -94,6 +99,10 @@ private:
     void RunCommand(const std::function<void()>& command);
 
     CIssueDataList m_IssueDataList;
+    // What the start's reads found; theirs to write until OnInitDialog took them.
+    bool m_bUserIdentified = false;
+    bool m_bIssuesLoaded = false;
+    std::unique_ptr<CBackgroundWork> m_pStartReads;
     // Held by id, so that no reload of the collection leaves it pointing at a freed element.
     quint32 m_nSelectedIssueID = 0;
     QStringList m_TemporaryFiles;

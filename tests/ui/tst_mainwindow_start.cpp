@@ -1,10 +1,12 @@
 #include "controls/BaseEdit.h"
+#include "db/DatabaseConnector.h"
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalDialogCloser.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
 
 #include "ui/QuilletDlg.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -98,6 +101,53 @@ private slots:
         QVERIFY(window.Box("Status")->isEnabled());
         QVERIFY(!window.Notes()->isReadOnly());
         QVERIFY(window.Edit("Blocks")->isReadOnly());
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // The reads begin as the window is made and go on while it is shown; until they end,
+    // clicks and keys do nothing, and then the window is filled and in Browse mode.
+    void startReadsGoOnWhileTheWindowIsShown()
+    {
+        UiHooks hooks;
+        // A second connection holds the issues table: the start's read of the issues waits for it.
+        CDatabaseConnector holder;
+        QVERIFY(holder.Connect());
+        QVERIFY(holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
+        const QString waitingReads =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `DB` = '%1' AND "
+                           "`STATE` = 'Waiting for table metadata lock' AND `INFO` LIKE 'SELECT %IssueData%'")
+                .arg(TestDatabase::Name());
+
+        CQuilletDlg window;
+        QTRY_VERIFY_WITH_TIMEOUT(TestDatabase::QueryValue(waitingReads) == u"1",
+                                 WaitLimits::Milliseconds(WaitLimits::Window));
+        const auto* list = window.findChild<QTableWidget*>(QStringLiteral("IssueList"));
+        auto* newButton = window.findChild<QPushButton*>(QStringLiteral("New"));
+        QVERIFY(list && newButton);
+        // Looked at while the start waits for its reads; the table is let go in any case.
+        bool shownWhileReading = false;
+        int rowsWhileReading = -1;
+        QString newCaptionAfterClick;
+        bool shownAfterEscape = false;
+        bool released = false;
+        QTimer::singleShot(500, &window, [&] {
+            shownWhileReading = window.isVisible();
+            rowsWhileReading = list->rowCount();
+            QTest::mouseClick(newButton, Qt::LeftButton);
+            newCaptionAfterClick = newButton->text();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            shownAfterEscape = window.isVisible();
+            released = holder.ExecuteSQL(QStringLiteral("UNLOCK TABLES;"));
+        });
+        QVERIFY(window.OnInitDialog());
+        QVERIFY(released);
+        QVERIFY(shownWhileReading);
+        QCOMPARE(rowsWhileReading, 0);
+        QCOMPARE(newCaptionAfterClick, QStringLiteral("&New"));
+        QVERIFY(shownAfterEscape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(list->rowCount(), 3);
+        QCOMPARE(newButton->text(), QStringLiteral("&New"));
         QVERIFY(hooks.messages.isEmpty());
     }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// The end of a whole start, the same for the client and the minimal program: the
+// table has painted itself holding its rows. A table lays out its rows and paints
+// them only on later turns of the event loop, so a program that stopped after the
+// first turn that follows the fill would end before its rows were ever shown.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTableWidget>
+#include <QTimer>
+
+class ShownRows : public QObject {
+public:
+    ShownRows(QTableWidget& table, int rows) : m_Table(table), m_nRows(rows)
+    {
+        m_Table.viewport()->installEventFilter(this);
+    }
+
+    // Handles events until the table painted with its rows; false when that did not happen in time.
+    bool Wait()
+    {
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.start(10000);
+        while (!m_bShown && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return m_bShown;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_Table.rowCount() == m_nRows)
+            m_bShown = true;
+        return false;
+    }
+
+private:
+    QTableWidget& m_Table;
+    const int m_nRows;
+    bool m_bShown = false;
+};
