@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,6 +46,9 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     const auto narrow = [](const QString& text) { return QString::fromStdString(BenchDatabase::Narrow(text)); };
     variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt wants a private runtime folder, and says so on every start that has none.
+    const QTemporaryDir runtimeFolder;
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     variables.insert(QStringLiteral("XDG_CONFIG_HOME"), BenchDatabase::SettingsFolder());
     variables.insert(QStringLiteral("QUILLET_BENCH_CONNECTION"), QString::fromStdU16String(link.connectionString));
     variables.insert(QStringLiteral("QUILLET_BENCH_SESSION"), QString::fromStdString(link.sessionSetUp));

@@ -29,5 +29,5 @@ int main(int argc, char* argv[])
     ShownRows shown(*list, 100);
     if (!dialog.OnInitDialog())
         return 1;
-    return shown.Wait() ? 0 : 1;
+    shown.WaitAndEnd();
 }

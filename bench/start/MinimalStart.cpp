@@ -56,5 +56,5 @@ int main(int argc, char* argv[])
         for (int column = 0; column < 5; ++column)
             table.setItem(row, column, new QTableWidgetItem(texts[column]));
     }
-    return shown.Wait() ? 0 : 1;
+    shown.WaitAndEnd();
 }

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cstdlib>
+
 class ShownRows : public QObject {
 public:
     ShownRows(QTableWidget& table, int rows) : m_Table(table), m_nRows(rows)
@@ -17,16 +19,10 @@ public:
         m_Table.viewport()->installEventFilter(this);
     }
 
-    // Handles events until the table painted with its rows; false when that did not happen in time.
-    bool Wait()
-    {
-        QTimer limit;
-        limit.setSingleShot(true);
-        limit.start(10000);
-        while (!m_bShown && limit.isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return m_bShown;
-    }
+    // Handles events until the table painted with its rows, then ends the program
+    // at once: 0, or 1 when that did not happen in time. Closing the window and
+    // the program is not part of a start.
+    [[noreturn]] void WaitAndEnd() { std::_Exit(Wait() ? 0 : 1); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -37,6 +33,16 @@ protected:
     }
 
 private:
+    bool Wait()
+    {
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.start(10000);
+        while (!m_bShown && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return m_bShown;
+    }
+
     QTableWidget& m_Table;
     const int m_nRows;
     bool m_bShown = false;
