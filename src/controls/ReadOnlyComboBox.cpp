@@ -1,6 +1,7 @@
 #include "controls/ReadOnlyComboBox.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -12,6 +13,9 @@ CReadOnlyComboBox::CReadOnlyComboBox(QWidget* parent) : QComboBox(parent)
     // window at once, a good part of the main window's start, rather than when the list
     // first opens.
     auto* field = new QLineEdit(this);
+    // Nothing is typed, so nothing is completed: a completer without a list spares
+    // the one the box would build over its own list.
+    field->setCompleter(new QCompleter(field));
     field->setPalette(palette());
     setLineEdit(field);
     // Enter in the field would otherwise add its text to the list.
