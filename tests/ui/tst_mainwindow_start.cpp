@@ -1,4 +1,5 @@
 #include "controls/BaseEdit.h"
+#include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -149,6 +151,25 @@ private slots:
         QCOMPARE(list->rowCount(), 3);
         QCOMPARE(newButton->text(), QStringLiteral("&New"));
         QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // A window closed before its start ended waits for the reads, also for one that
+    // asks the user-interface thread, as the connection settings dialog does.
+    void windowClosedBeforeItsStartWaitsForTheReads()
+    {
+        const UnreachableServer unreachable;
+        static bool askedOnGuiThread = false;
+        askedOnGuiThread = false;
+        SetDefaultConnectionFailedFunction([](const ConnectionFailure&) {
+            return UiServices::OnGuiThread([] {
+                askedOnGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+                return 0;
+            });
+        });
+        {
+            const CQuilletDlg window;
+        }
+        QVERIFY(askedOnGuiThread);
     }
 
     void boxesListTheCodesAndTheUsers()
