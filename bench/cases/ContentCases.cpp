@@ -9,6 +9,7 @@
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueFileList.h"
+#include "model/NoteContent.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 
@@ -24,6 +25,7 @@ constexpr double StoreTimeGoal = 1.05;
 constexpr double ReadTimeGoal = 1.1;
 constexpr double MemoryGoal = 4;
 constexpr double HexGoal = 2;
+constexpr double NoteTextGoal = 2;
 constexpr qsizetype MiB = 1024 * 1024;
 
 std::vector<unsigned char> RandomBytes(qsizetype size)
@@ -206,6 +208,41 @@ void HexCase(ResultTable& table, const CaseOptions& options)
                         rate(decodedFigures[0]), rate(decodedFigures[1]), HexGoal);
 }
 
+// A note's bytes become its text on every click: the client's conversion beside a plain copy of the same units.
+void NoteTextCase(ResultTable& table, const CaseOptions& options)
+{
+    constexpr qsizetype Size = 16 * MiB;
+    QByteArray content = AsBlock(RandomBytes(Size));
+    // Random units hold zeros; the note's text ends only at its terminator.
+    for (qsizetype index = 0; index + 1 < Size; index += 2) {
+        if (content[index] == 0 && content[index + 1] == 0)
+            content[index] = 'x';
+    }
+    content[Size - 2] = content[Size - 1] = 0;
+    QString floorText;
+    QString clientText;
+    const std::vector<Variant> variants{
+        {"floor",
+         [&] {
+             floorText = QString::fromUtf16(reinterpret_cast<const char16_t*>(content.constData()), Size / 2 - 1);
+             return true;
+         },
+         {}},
+        {"client",
+         [&] {
+             clientText = NoteTextFromContent(content);
+             return true;
+         },
+         [&] { return clientText == floorText; }},
+    };
+    const std::vector<Figures> figures = RunInterleaved(variants, options.rounds, false);
+    const double floorRate = double(Size) / figures[0].medianSeconds / 1e9;
+    const double clientRate = double(Size) / figures[1].medianSeconds / 1e9;
+    table.AddThroughput(std::string("Note text from its bytes (bytes in per second)") +
+                            (figures[1].failed ? " WRONG RESULT" : ""),
+                        floorRate, clientRate, NoteTextGoal);
+}
+
 } // namespace
 
 void RunContentCases(ResultTable& table, const CaseOptions& options)
@@ -215,4 +252,5 @@ void RunContentCases(ResultTable& table, const CaseOptions& options)
     for (const qsizetype size : {1 * MiB, 4 * MiB, 16 * MiB})
         ReadBackCase(table, options, size);
     HexCase(table, options);
+    NoteTextCase(table, options);
 }

@@ -118,6 +118,33 @@ std::vector<unsigned char> Query::Content(SQLUSMALLINT column, unsigned size) co
     return bytes;
 }
 
+std::vector<size_t> RunTogether(SQLHDBC connection, const std::string& statements)
+{
+    Query query(connection, statements);
+    if (!query.Succeeded())
+        return {};
+    std::vector<size_t> rows;
+    std::vector<unsigned char> cell(1 << 16);
+    SQLRETURN more = SQL_SUCCESS;
+    while (SQL_SUCCEEDED(more)) {
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(query.m_hStmt, &columns);
+        size_t count = 0;
+        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(query.m_hStmt))) {
+            for (SQLUSMALLINT column = 1; column <= SQLUSMALLINT(columns); ++column) {
+                SQLLEN indicator = 0;
+                while (SQLGetData(query.m_hStmt, column, SQL_C_BINARY, cell.data(), SQLLEN(cell.size()), &indicator) ==
+                       SQL_SUCCESS_WITH_INFO) {
+                }
+            }
+            ++count;
+        }
+        rows.push_back(count);
+        more = SQLMoreResults(query.m_hStmt);
+    }
+    return rows;
+}
+
 bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std::vector<unsigned char>& bytes)
 {
     SQLHSTMT handle = SQL_NULL_HSTMT;

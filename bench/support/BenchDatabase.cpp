@@ -48,7 +48,12 @@ QString SettingsFolder()
     return Folder().path();
 }
 
-void Use(const Database& database)
+QString ServerPort()
+{
+    return Port();
+}
+
+void Use(const Database& database, const QString& port)
 {
     static bool prepared = false;
     if (!prepared) {
@@ -59,7 +64,7 @@ void Use(const Database& database)
     }
     ConnectionSettings settings;
     settings.hostName = QStringLiteral("127.0.0.1");
-    settings.hostPort = Port();
+    settings.hostPort = port.isEmpty() ? Port() : port;
     settings.database = database.name;
     settings.userName = Account();
     settings.password = Password();
