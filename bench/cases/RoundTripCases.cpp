@@ -24,9 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The floor's connection lets the driver send several statements in one call.
-constexpr char16_t SeveralStatements[] = u"OPTION=67108864;";
-
 struct Action {
     std::string label;
     // The most round trips the action may take.
@@ -57,15 +54,16 @@ quint32 AddScratchIssue(CIssueDataList& list)
 
 std::string UpdateStatements(const CIssueDataItem& issue, quint32 author, const QByteArray& note)
 {
-    const QString update = FormatSQL(
-        Sql::UpdateIssue, {TableName::Data, EscapeSQLString(ScratchTitle(1)), QString(), QString(), QString(),
-                           QString(), issue.m_nStatus, issue.m_nImportance, QString(), author, author, author,
-                           QString(), QString(), issue.m_nID});
-    return Narrow(update + FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID}) +
-                  FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()),
-                                              HexDigits{note}}) +
-                  FormatSQL(Sql::SelectLastInsertId, {TableName::Note}) +
-                  FormatSQL(Sql::SelectModified, {TableName::Note, quint32(0)}).replace(QStringLiteral("= 0"), QStringLiteral("= LAST_INSERT_ID()")));
+    const QString update =
+        FormatSQL(Sql::UpdateIssue, {TableName::Data, EscapeSQLString(ScratchTitle(1)), QString(), QString(), QString(),
+                                     QString(), issue.m_nStatus, issue.m_nImportance, QString(), author, author, author,
+                                     QString(), QString(), issue.m_nID});
+    return Narrow(
+        update + FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID}) +
+        FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note}}) +
+        FormatSQL(Sql::SelectLastInsertId, {TableName::Note}) +
+        FormatSQL(Sql::SelectModified, {TableName::Note, quint32(0)})
+            .replace(QStringLiteral("= 0"), QStringLiteral("= LAST_INSERT_ID()")));
 }
 
 void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnection, const Action& action,
@@ -119,7 +117,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
         Sql::SearchIssues, {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
     int update = 0;
     const std::vector<Action> actions{
-        {"Start to the filled list", 8,
+        {"Start to the filled list",
+         8,
          [] {
              CIssueDataList started;
              return started.GetUserList().IdentifyCurrentUser() && started.LoadAll() && started.GetSize() == 100;
@@ -127,7 +126,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
          Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})) + users +
              newest,
          {1, size_t(list.GetUserList().GetSize()), 100}},
-        {"Click, 50 notes + 3 files", 2,
+        {"Click, 50 notes + 3 files",
+         2,
          [&] {
              CIssueFileList files;
              CIssueNoteList notes;
@@ -140,7 +140,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
                 FormatSQL(Sql::SelectNotes, {TableName::Note, clicked}) +
                 FormatSQL(Sql::SelectBlocks, {TableName::Data, clicked})),
          {3, 50, 0}},
-        {"Update with a note", 4,
+        {"Update with a note",
+         4,
          [&] {
              const CIssueDataItem* shown = list.FindItem(clientIssue);
              if (!shown)
@@ -158,14 +159,19 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
          },
          {},
          {0, 1, 0, 1, 1}},
-        {"Refresh", 2, [&] { return list.LoadAll() && list.GetSize() == 100; }, users + newest,
+        {"Refresh",
+         2,
+         [&] { return list.LoadAll() && list.GetSize() == 100; },
+         users + newest,
          {size_t(list.GetUserList().GetSize()), 100}},
-        {"Search title", 2,
+        {"Search title",
+         2,
          [&] {
              CIssueDataList found;
              return found.Search(&criteria) && found.GetSize() == 100;
          },
-         users + search, {size_t(list.GetUserList().GetSize()), 100}},
+         users + search,
+         {size_t(list.GetUserList().GetSize()), 100}},
     };
     std::vector<Action> measured = actions;
     if (const CIssueDataItem* issue = list.FindItem(floorIssue))
@@ -174,8 +180,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
         DelayingProxy proxy(BenchDatabase::ServerPort(), roundTrip);
         BenchDatabase::Use(database, proxy.Port());
         const Floor::Link link = BenchDatabase::FloorLink();
-        RawOdbc::Connection floorConnection(link.connectionString + std::u16string(SeveralStatements),
-                                            link.sessionSetUp);
+        // The client's connection string lets the driver take several statements in one call.
+        RawOdbc::Connection floorConnection(link.connectionString, link.sessionSetUp);
         const std::string distance = std::to_string(roundTrip.count()) + " ms";
         for (const Action& action : measured)
             MeasureAction(table, proxy, floorConnection.Handle(), action, distance, roundTrip < 50ms ? 5 : 3);
@@ -188,8 +194,9 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
         RawOdbc::Query(cleaner.Handle(), Narrow(QStringLiteral("DELETE FROM `%1` WHERE `issue_id` = %2;")
                                                     .arg(QString::fromUtf16(TableName::Note))
                                                     .arg(scratch)));
-        RawOdbc::Query(cleaner.Handle(),
-                       Narrow(QStringLiteral("DELETE FROM `%1` WHERE `id` = %2;").arg(QString::fromUtf16(TableName::Data)).arg(scratch)));
+        RawOdbc::Query(cleaner.Handle(), Narrow(QStringLiteral("DELETE FROM `%1` WHERE `id` = %2;")
+                                                    .arg(QString::fromUtf16(TableName::Data))
+                                                    .arg(scratch)));
     }
     (void)options;
 }

@@ -42,7 +42,7 @@ Connection::Connection(const std::u16string& connectionString, const std::string
     std::u16string text = connectionString;
     m_bOpen = SQL_SUCCEEDED(SQLDriverConnectW(m_hDbc, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
                                               completed, 256, &completedLength, SQL_DRIVER_NOPROMPT));
-    if (m_bOpen)
+    if (m_bOpen && !sessionSetUp.empty())
         m_bOpen = Query(m_hDbc, sessionSetUp).Succeeded();
 }
 

@@ -14,7 +14,7 @@
 namespace RawOdbc {
 
 // One environment and one connection, connected and set up with the session
-// statement; both released when it goes.
+// statement (none when empty); both released when it goes.
 class Connection {
 public:
     Connection(const std::u16string& connectionString, const std::string& sessionSetUp);

@@ -1,6 +1,5 @@
 #include "support/BenchDatabase.h"
 
-#include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 
@@ -74,7 +73,8 @@ void Use(const Database& database, const QString& port)
 Floor::Link FloorLink()
 {
     const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
-    return Floor::Link{connection.toStdU16String(), Narrow(QString::fromUtf16(Sql::AllowBackslashEscapes))};
+    // The connection string holds the session set-up (the driver sends it).
+    return Floor::Link{connection.toStdU16String(), std::string()};
 }
 
 std::string Narrow(const QString& text)

@@ -53,7 +53,8 @@ void ResultTable::AddCounts(const std::string& label, int floorTrips, int floorC
         return std::to_string(trips) + " (" + std::to_string(connections) + ")";
     };
     m_arrRows.push_back({label, counts(floorTrips, floorConnections), counts(clientTrips, clientConnections),
-                         std::to_string(clientTrips), "<= " + std::to_string(limit), Met(clientTrips <= limit, failed)});
+                         std::to_string(clientTrips), "<= " + std::to_string(limit),
+                         Met(clientTrips <= limit, failed)});
 }
 
 void ResultTable::AddNote(const std::string& label, const std::string& floor, const std::string& client,
