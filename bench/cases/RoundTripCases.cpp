@@ -5,6 +5,7 @@
 #include "support/DelayingProxy.h"
 #include "support/Rounds.h"
 
+#include "db/ConnectionCache.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueDataList.h"
@@ -24,15 +25,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What an action sends, in the fewest calls this driver allows: statements that
+// return no rows go together (one round trip); each statement with a result goes
+// on its own, since the driver prepares every statement of a call that returns
+// rows on the server (two round trips each), while one on its own is prepared and
+// run in one step.
+using Calls = std::vector<std::string>;
+
 struct Action {
     std::string label;
     // The most round trips the action may take.
     int goal;
     std::function<bool()> client;
-    // The action's statements, sent together by the floor, and the rows of each result it expects.
-    std::string statements;
+    // The floor: the action's calls on one open connection, and the rows of each result it expects.
+    Calls calls;
     std::vector<size_t> rows;
 };
+
+bool RunCalls(SQLHDBC connection, const Calls& calls, const std::vector<size_t>& expected)
+{
+    std::vector<size_t> rows;
+    for (const std::string& call : calls) {
+        const std::vector<size_t> results = RawOdbc::RunTogether(connection, call);
+        if (results.empty())
+            return false;
+        rows.insert(rows.end(), results.begin(), results.end());
+    }
+    return rows == expected;
+}
 
 QString ScratchTitle(int round)
 {
@@ -52,18 +72,20 @@ quint32 AddScratchIssue(CIssueDataList& list)
     return list.InsertItem(item) ? item.m_nID : 0;
 }
 
-std::string UpdateStatements(const CIssueDataItem& issue, quint32 author, const QByteArray& note)
+// The floor sends the note without waiting for the UPDATE's answer (the client may
+// not: a note goes only with an Update that was stored).
+Calls UpdateCalls(const CIssueDataItem& issue, quint32 author, const QByteArray& note)
 {
     const QString update =
         FormatSQL(Sql::UpdateIssue, {TableName::Data, EscapeSQLString(ScratchTitle(1)), QString(), QString(), QString(),
                                      QString(), issue.m_nStatus, issue.m_nImportance, QString(), author, author, author,
                                      QString(), QString(), issue.m_nID});
-    return Narrow(
-        update + FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID}) +
-        FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note}}) +
-        FormatSQL(Sql::SelectLastInsertId, {TableName::Note}) +
-        FormatSQL(Sql::SelectModified, {TableName::Note, quint32(0)})
-            .replace(QStringLiteral("= 0"), QStringLiteral("= LAST_INSERT_ID()")));
+    const QString insert =
+        FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note}});
+    return {Narrow(update + insert), Narrow(FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID})),
+            Narrow(FormatSQL(Sql::SelectLastInsertId, {TableName::Note})),
+            Narrow(FormatSQL(Sql::SelectModified, {TableName::Note, quint32(0)})
+                       .replace(QStringLiteral("= 0"), QStringLiteral("= LAST_INSERT_ID()")))};
 }
 
 void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnection, const Action& action,
@@ -80,9 +102,7 @@ void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnec
         };
     };
     const std::vector<Variant> variants{
-        {"floor",
-         counted([&] { return RawOdbc::RunTogether(floorConnection, action.statements) == action.rows; }, floorCounts),
-         {}},
+        {"floor", counted([&] { return RunCalls(floorConnection, action.calls, action.rows); }, floorCounts), {}},
         {"client", counted(action.client, clientCounts), {}},
     };
     const std::vector<Figures> figures = RunInterleaved(variants, rounds, false);
@@ -90,9 +110,9 @@ void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnec
     const std::string label = action.label + " at " + distance;
     table.AddCounts(label + ": round trips (connections opened)", floorCounts.roundTrips, floorCounts.connections,
                     clientCounts.roundTrips, clientCounts.connections, action.goal, failed);
-    // The floor takes one round trip: the client's time may be its round trips' worth.
+    // The time goal: the goal's round trips against the floor's.
     table.AddTimes(label + ": time", figures[0].medianSeconds, figures[0].minimumSeconds, figures[1].medianSeconds,
-                   figures[1].minimumSeconds, double(action.goal), failed);
+                   figures[1].minimumSeconds, double(action.goal) / std::max(1, floorCounts.roundTrips), failed);
 }
 
 } // namespace
@@ -108,6 +128,11 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const quint32 clientIssue = AddScratchIssue(list);
     const quint32 floorIssue = AddScratchIssue(list);
     const quint32 clicked = BenchDatabase::RealisticIssue(database);
+    QString clickedBlocks;
+    list.LoadBlocks(clicked, clickedBlocks);
+    const size_t blockRows = clickedBlocks.isEmpty() ? 0 : size_t(clickedBlocks.count(u' ') + 1);
+    // The list has a first, empty user of its own.
+    const size_t userRows = size_t(list.GetUserList().GetSize() - 1);
     const QByteArray note = NoteContentFromText(QStringLiteral("A note of the round-trip case."));
     CIssueDataItem criteria;
     criteria.SetTitle(QStringLiteral("slow search"));
@@ -116,16 +141,18 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const std::string search = Narrow(FormatSQL(
         Sql::SearchIssues, {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
     int update = 0;
-    const std::vector<Action> actions{
+    std::vector<Action> actions{
         {"Start to the filled list",
          8,
          [] {
+             // A process starts without a connection.
+             ConnectionCache::CloseAll();
              CIssueDataList started;
              return started.GetUserList().IdentifyCurrentUser() && started.LoadAll() && started.GetSize() == 100;
          },
-         Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})) + users +
-             newest,
-         {1, size_t(list.GetUserList().GetSize()), 100}},
+         {Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})), users,
+          newest},
+         {1, userRows, 100}},
         {"Click, 50 notes + 3 files",
          2,
          [&] {
@@ -134,12 +161,12 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              QString blocks;
              return files.LoadIssueFiles(clicked, &list.GetUserList()) &&
                     notes.LoadIssueNotes(clicked, &list.GetUserList()) && list.LoadBlocks(clicked, blocks) &&
-                    files.GetSize() == 3 && notes.GetSize() == 50;
+                    files.GetSize() == 3 && notes.GetSize() == 50 && blocks == clickedBlocks;
          },
-         Narrow(FormatSQL(Sql::SelectFiles, {TableName::File, clicked}) +
-                FormatSQL(Sql::SelectNotes, {TableName::Note, clicked}) +
-                FormatSQL(Sql::SelectBlocks, {TableName::Data, clicked})),
-         {3, 50, 0}},
+         {Narrow(FormatSQL(Sql::SelectFiles, {TableName::File, clicked})),
+          Narrow(FormatSQL(Sql::SelectNotes, {TableName::Note, clicked})),
+          Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, clicked}))},
+         {3, 50, blockRows}},
         {"Update with a note",
          4,
          [&] {
@@ -158,33 +185,28 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              return list.UpdateItem(item, *shown).outcome == IssueUpdateResult::Stored && notes.InsertIssueNote(typed);
          },
          {},
-         {0, 1, 0, 1, 1}},
-        {"Refresh",
-         2,
-         [&] { return list.LoadAll() && list.GetSize() == 100; },
-         users + newest,
-         {size_t(list.GetUserList().GetSize()), 100}},
+         {0, 0, 1, 1, 1}},
+        {"Refresh", 2, [&] { return list.LoadAll() && list.GetSize() == 100; }, {users, newest}, {userRows, 100}},
         {"Search title",
          2,
          [&] {
              CIssueDataList found;
              return found.Search(&criteria) && found.GetSize() == 100;
          },
-         users + search,
-         {size_t(list.GetUserList().GetSize()), 100}},
+         {users, search},
+         {userRows, 100}},
     };
-    std::vector<Action> measured = actions;
     if (const CIssueDataItem* issue = list.FindItem(floorIssue))
-        measured[2].statements = UpdateStatements(*issue, me, note);
+        actions[2].calls = UpdateCalls(*issue, me, note);
     for (const auto roundTrip : {20ms, 100ms}) {
         DelayingProxy proxy(BenchDatabase::ServerPort(), roundTrip);
         BenchDatabase::Use(database, proxy.Port());
         const Floor::Link link = BenchDatabase::FloorLink();
-        // The client's connection string lets the driver take several statements in one call.
         RawOdbc::Connection floorConnection(link.connectionString, link.sessionSetUp);
         const std::string distance = std::to_string(roundTrip.count()) + " ms";
-        for (const Action& action : measured)
-            MeasureAction(table, proxy, floorConnection.Handle(), action, distance, roundTrip < 50ms ? 5 : 3);
+        for (const Action& action : actions)
+            MeasureAction(table, proxy, floorConnection.Handle(), action, distance,
+                          roundTrip < 50ms ? options.rounds / 4 : options.rounds / 7);
     }
     // The scratch issues and their notes go; the next run makes its own.
     BenchDatabase::Use(database);
@@ -198,5 +220,4 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
                                                     .arg(QString::fromUtf16(TableName::Data))
                                                     .arg(scratch)));
     }
-    (void)options;
 }

@@ -82,6 +82,7 @@ void CuttingProxy::AcceptAll()
         if (client < 0)
             return;
         // Joined by the destructor; accept only runs on the test's own connections.
+        ++m_nConnections;
         m_Connections.emplace_back(&CuttingProxy::Pass, this, client);
     }
 }
@@ -98,8 +99,9 @@ void CuttingProxy::Pass(int client)
     }
     bool cutAfterAnswer = false;
     bool goneAfterCut = false;
+    const int restarts = m_nRestarts.load();
     char buffer[65536];
-    while (!m_bStopping) {
+    while (!m_bStopping && m_nRestarts.load() == restarts) {
         pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (poll(ends, 2, PollMilliseconds) <= 0)
             continue;

@@ -12,7 +12,8 @@
 // server's port, and can cut one connection at a statement, as a server that dies
 // would: before the statement reaches the server, or after the server answered
 // it but before the answer reaches the client (and then, as a server that stays
-// down, taking no further connection).
+// down, taking no further connection). It can also end every open connection at
+// once, as a server that restarts: new connections are taken again.
 class CuttingProxy {
 public:
     enum class Cut { BeforeStatement, AfterAnswer, AfterAnswerThenGone };
@@ -27,6 +28,10 @@ public:
     // The next statement the client sends that holds marker is cut as given; once.
     void CutAt(const QByteArray& marker, Cut cut);
     int Cuts() const { return m_nCuts.load(); }
+    // Ends every connection open now (within the proxy's poll time, 100 ms).
+    void CutAll() { ++m_nRestarts; }
+    // The connections taken so far.
+    int Connections() const { return m_nConnections.load(); }
 
 private:
     void AcceptAll();
@@ -39,6 +44,8 @@ private:
     quint16 m_nServerPort = 0;
     std::atomic<bool> m_bStopping{false};
     std::atomic<int> m_nCuts{0};
+    std::atomic<int> m_nRestarts{0};
+    std::atomic<int> m_nConnections{0};
     std::mutex m_Mutex;
     QByteArray m_Marker;
     Cut m_Cut = Cut::BeforeStatement;
