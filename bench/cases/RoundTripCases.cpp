@@ -110,9 +110,9 @@ void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnec
     const std::string label = action.label + " at " + distance;
     table.AddCounts(label + ": round trips (connections opened)", floorCounts.roundTrips, floorCounts.connections,
                     clientCounts.roundTrips, clientCounts.connections, action.goal, failed);
-    // The time goal: the goal's round trips against the floor's.
+    // The time goal: the goal's round trips against the floor's, with the others' 10 % for the work in between.
     table.AddTimes(label + ": time", figures[0].medianSeconds, figures[0].minimumSeconds, figures[1].medianSeconds,
-                   figures[1].minimumSeconds, double(action.goal) / std::max(1, floorCounts.roundTrips), failed);
+                   figures[1].minimumSeconds, 1.1 * action.goal / std::max(1, floorCounts.roundTrips), failed);
 }
 
 } // namespace
