@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -12,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
+#include <thread>
 
 namespace {
 
@@ -44,20 +45,6 @@ struct InFlight {
     }
 };
 
-int ConnectToLoopback(quint16 port)
-{
-    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    if (server >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return server;
-    if (server >= 0)
-        close(server);
-    return -1;
-}
-
 void NoDelay(int socket)
 {
     const int on = 1;
@@ -67,41 +54,18 @@ void NoDelay(int socket)
 } // namespace
 
 DelayingProxy::DelayingProxy(const QString& serverPort, std::chrono::microseconds roundTrip)
-    : m_nServerPort(static_cast<quint16>(serverPort.toUInt())), m_RoundTrip(roundTrip)
-{
-    const LoopbackListener listener = ListenOnLoopback();
-    m_nSocket = listener.socket;
-    m_nPort = listener.port;
-    if (m_nSocket >= 0)
-        m_Acceptor = std::thread(&DelayingProxy::AcceptAll, this);
-}
+    : m_nServerPort(static_cast<quint16>(serverPort.toUInt())), m_RoundTrip(roundTrip),
+      m_Acceptor([this](int client) { Pass(client); })
+{}
 
 DelayingProxy::~DelayingProxy()
 {
-    if (m_nSocket < 0)
-        return;
-    m_bStopping = true;
-    shutdown(m_nSocket, SHUT_RDWR);
-    m_Acceptor.join();
-    for (std::thread& connection : m_Connections)
-        connection.join();
-    close(m_nSocket);
+    m_Acceptor.Stop();
 }
 
 DelayingProxy::Counts DelayingProxy::Take()
 {
     return {m_nRoundTrips.exchange(0), m_nConnections.exchange(0)};
-}
-
-void DelayingProxy::AcceptAll()
-{
-    for (;;) {
-        const int client = accept(m_nSocket, nullptr, nullptr);
-        if (client < 0)
-            return;
-        const std::lock_guard lock(m_Mutex);
-        m_Connections.emplace_back(&DelayingProxy::Pass, this, client);
-    }
 }
 
 void DelayingProxy::Pass(int client)
@@ -122,7 +86,7 @@ void DelayingProxy::Pass(int client)
     // The connection's opening is the request the server's greeting answers.
     bool requested = true;
     char buffer[65536];
-    while (!m_bStopping) {
+    while (!m_Acceptor.Stopping()) {
         const Clock::time_point now = Clock::now();
         if (!toServer.Deliver(server, now) || !toClient.Deliver(client, now))
             break;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "LoopbackListener.h"
+
 #include <QString>
 
 #include <atomic>
 #include <chrono>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 // While it lives, a port on the loopback address passes every connection on to a
 // server's port as a network of the given round trip would: each chunk reaches
@@ -22,8 +20,8 @@ public:
     DelayingProxy(const DelayingProxy&) = delete;
     DelayingProxy& operator=(const DelayingProxy&) = delete;
 
-    bool IsListening() const { return m_nSocket >= 0; }
-    QString Port() const { return QString::number(m_nPort); }
+    bool IsListening() const { return m_Acceptor.IsListening(); }
+    QString Port() const { return QString::number(m_Acceptor.Port()); }
 
     struct Counts {
         int roundTrips = 0;
@@ -33,17 +31,11 @@ public:
     Counts Take();
 
 private:
-    void AcceptAll();
     void Pass(int client);
 
-    int m_nSocket = -1;
-    quint16 m_nPort = 0;
     quint16 m_nServerPort = 0;
     std::chrono::microseconds m_RoundTrip;
-    std::atomic<bool> m_bStopping{false};
     std::atomic<int> m_nRoundTrips{0};
     std::atomic<int> m_nConnections{0};
-    std::mutex m_Mutex; // guards m_Connections against the destructor's join
-    std::vector<std::thread> m_Connections;
-    std::thread m_Acceptor;
+    LoopbackAcceptor m_Acceptor; // last: its threads use the rest
 };

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "LoopbackListener.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <atomic>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 // While it lives, a port on the loopback address passes every connection on to a
 // server's port, and can cut one connection at a statement, as a server that dies
@@ -23,8 +23,8 @@ public:
     CuttingProxy(const CuttingProxy&) = delete;
     CuttingProxy& operator=(const CuttingProxy&) = delete;
 
-    bool IsListening() const { return m_nSocket >= 0; }
-    QString Port() const { return QString::number(m_nPort); }
+    bool IsListening() const { return m_Acceptor.IsListening(); }
+    QString Port() const { return QString::number(m_Acceptor.Port()); }
     // The next statement the client sends that holds marker is cut as given; once.
     void CutAt(const QByteArray& marker, Cut cut);
     int Cuts() const { return m_nCuts.load(); }
@@ -34,21 +34,16 @@ public:
     int Connections() const { return m_nConnections.load(); }
 
 private:
-    void AcceptAll();
     void Pass(int client);
     // True when this chunk from the client is the statement to cut (and disarms the cut).
     bool TakeCut(const QByteArray& chunk, Cut& cut);
 
-    int m_nSocket = -1;
-    quint16 m_nPort = 0;
     quint16 m_nServerPort = 0;
-    std::atomic<bool> m_bStopping{false};
     std::atomic<int> m_nCuts{0};
     std::atomic<int> m_nRestarts{0};
     std::atomic<int> m_nConnections{0};
     std::mutex m_Mutex;
     QByteArray m_Marker;
     Cut m_Cut = Cut::BeforeStatement;
-    std::thread m_Acceptor;
-    std::vector<std::thread> m_Connections;
+    LoopbackAcceptor m_Acceptor; // last: its threads use the rest
 };
