@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 #include "support/IssueRows.h"
+#include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "db/ConnectionCache.h"
@@ -34,16 +35,6 @@ void UseProxy(const CuttingProxy& proxy)
 QString StoredEmail(quint32 userId)
 {
     return TestDatabase::QueryValue(QStringLiteral("SELECT `emailaddr` FROM `IssueUser` WHERE `id` = %1;").arg(userId));
-}
-
-CIssueNoteItem NoteBy(const CIssueUserItem* author, const QByteArray& content)
-{
-    CIssueNoteItem note;
-    note.m_nIssueID = 1;
-    note.SetAuthor(author);
-    note.m_nSize = static_cast<quint32>(content.size());
-    note.SetContent(&content);
-    return note;
 }
 
 } // namespace
@@ -133,7 +124,7 @@ private slots:
             QCOMPARE(StoredEmail(2), QStringLiteral("bob@example.org"));
         } else {
             const QByteArray content = NoteContentFromText(QStringLiteral("after the idle limit"));
-            CIssueNoteItem note = NoteBy(users.FindUserByID(1), content);
+            CIssueNoteItem note = ModelFixtures::NoteOf(1, users.FindUserByID(1), content);
             CIssueNoteList notes;
             QVERIFY2(notes.InsertIssueNote(note), qPrintable(notes.LastError().Details()));
             QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 3);
@@ -178,7 +169,7 @@ private slots:
         QTest::qWait(300);
 
         const QByteArray content = NoteContentFromText(QStringLiteral("after the restart"));
-        CIssueNoteItem note = NoteBy(users.FindUserByID(1), content);
+        CIssueNoteItem note = ModelFixtures::NoteOf(1, users.FindUserByID(1), content);
         CIssueNoteList notes;
         if (notes.InsertIssueNote(note)) {
             QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 3);

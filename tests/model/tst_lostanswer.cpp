@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 #include "support/IssueRows.h"
+#include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
@@ -130,11 +131,7 @@ private slots:
             reported = issues.InsertItem(issue);
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
-            CIssueNoteItem note;
-            note.m_nIssueID = 1;
-            note.SetAuthor(ada);
-            note.m_nSize = static_cast<quint32>(bytes.size());
-            note.SetContent(&bytes);
+            CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
             reported = notes.InsertIssueNote(note);
             id = note.m_nID;
