@@ -208,39 +208,48 @@ void HexCase(ResultTable& table, const CaseOptions& options)
                         rate(decodedFigures[0]), rate(decodedFigures[1]), HexGoal);
 }
 
-// A note's bytes become its text on every click: the client's conversion beside a plain copy of the same units.
+// A note's bytes become its text on every click: the client's conversion beside a
+// plain copy of the same units, over a thousand notes of 16 KiB each (sizes the
+// allocator serves from its heap, as it does for the notes of a thread).
 void NoteTextCase(ResultTable& table, const CaseOptions& options)
 {
-    constexpr qsizetype Size = 16 * MiB;
-    QByteArray content = AsBlock(RandomBytes(Size));
-    // Random units hold zeros; the note's text ends only at its terminator.
-    for (qsizetype index = 0; index + 1 < Size; index += 2) {
-        if (content[index] == 0 && content[index + 1] == 0)
-            content[index] = 'x';
+    constexpr qsizetype NoteBytes = 16 * 1024;
+    constexpr int Notes = 1024;
+    std::vector<QByteArray> contents;
+    for (int index = 0; index < Notes; ++index) {
+        QByteArray content = AsBlock(RandomBytes(NoteBytes));
+        // Random units hold zeros; the note's text ends only at its terminator.
+        for (qsizetype unit = 0; unit + 1 < NoteBytes; unit += 2) {
+            if (content[unit] == 0 && content[unit + 1] == 0)
+                content[unit] = 'x';
+        }
+        content[NoteBytes - 2] = content[NoteBytes - 1] = 0;
+        contents.push_back(std::move(content));
     }
-    content[Size - 2] = content[Size - 1] = 0;
-    QString floorText;
-    QString clientText;
+    std::vector<QString> floorTexts(Notes);
+    std::vector<QString> clientTexts(Notes);
     const std::vector<Variant> variants{
         {"floor",
          [&] {
-             floorText = QString::fromUtf16(reinterpret_cast<const char16_t*>(content.constData()), Size / 2 - 1);
+             for (int index = 0; index < Notes; ++index)
+                 floorTexts[size_t(index)] = QString::fromUtf16(
+                     reinterpret_cast<const char16_t*>(contents[size_t(index)].constData()), NoteBytes / 2 - 1);
              return true;
          },
          {}},
         {"client",
          [&] {
-             clientText = NoteTextFromContent(content);
+             for (int index = 0; index < Notes; ++index)
+                 clientTexts[size_t(index)] = NoteTextFromContent(contents[size_t(index)]);
              return true;
          },
-         [&] { return clientText == floorText; }},
+         [&] { return clientTexts == floorTexts; }},
     };
     const std::vector<Figures> figures = RunInterleaved(variants, options.rounds, false);
-    const double floorRate = double(Size) / figures[0].medianSeconds / 1e9;
-    const double clientRate = double(Size) / figures[1].medianSeconds / 1e9;
+    const auto rate = [](const Figures& figure) { return double(NoteBytes) * Notes / figure.medianSeconds / 1e9; };
     table.AddThroughput(std::string("Note text from its bytes (bytes in per second)") +
                             (figures[1].failed ? " WRONG RESULT" : ""),
-                        floorRate, clientRate, NoteTextGoal);
+                        rate(figures[0]), rate(figures[1]), NoteTextGoal);
 }
 
 } // namespace
