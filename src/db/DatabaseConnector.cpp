@@ -284,7 +284,6 @@ bool CDatabaseConnector::Connect(Session session)
 
 bool CDatabaseConnector::TakeKeptConnection(const QByteArray& settingsFingerprint)
 {
-    Close();
     std::optional<KeptConnection> kept = ConnectionCache::Take(settingsFingerprint);
     if (!kept)
         return false;
