@@ -7,9 +7,12 @@ namespace Sql {
 
 // Session set-up right after connecting: every literal the client builds relies
 // on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
-inline constexpr char16_t AllowBackslashEscapes[] =
-    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-    u"',NO_BACKSLASH_ESCAPES,', ','));";
+// The MySQL driver sends it itself (ConnectionStringForm::MySqlSession), without the semicolon.
+#define QUILLET_ALLOW_BACKSLASH_ESCAPES                                                                                \
+    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "                        \
+    u"',NO_BACKSLASH_ESCAPES,', ','))"
+inline constexpr char16_t AllowBackslashEscapes[] = QUILLET_ALLOW_BACKSLASH_ESCAPES u";";
+inline constexpr char16_t SessionSetUp[] = QUILLET_ALLOW_BACKSLASH_ESCAPES;
 
 // Whether the open connection is encrypted: the cipher, empty when it is not.
 inline constexpr char16_t SelectSessionCipher[] = u"SHOW SESSION STATUS LIKE 'Ssl_cipher';";
@@ -29,6 +32,10 @@ inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s
 // The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
 // attempt, since it ignores the login-timeout attribute.
 inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
+// Session options of the MySQL form, appended to it: the driver sends the session set-up
+// with its own in one step (INITSTMT, %s the set-up), which needs several statements allowed
+// in one call (OPTION bit 26).
+inline constexpr char16_t MySqlSession[] = u"OPTION=67108864;INITSTMT={%s};";
 // TLS options of the MySQL form, appended to it: the server's certificate chain and
 // name checked against the given authority, or against the system's; encryption
 // without verification; the client's certificate and key.

@@ -1,11 +1,13 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/ConnectionCache.h"
 #include "db/ConnectionStatements.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
 #include "db/StatementCancel.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,6 +137,8 @@ struct StoredConnection {
     bool read = false;
     quint32 databaseType = 7;
     ConnectionSettings settings;
+    // Tells kept connections of these settings from others without keeping the password.
+    QByteArray fingerprint;
 };
 
 // A copy, since a connection may also be opened off the user-interface thread.
@@ -147,6 +151,9 @@ StoredConnection CurrentConnection()
     if (!stored.read || stored.generation != generation) {
         stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
         stored.settings = CDatabaseConnector::ReadSettings();
+        stored.fingerprint = QCryptographicHash::hash(
+            CDatabaseConnector::BuildConnectionString(stored.databaseType, stored.settings).toUtf8(),
+            QCryptographicHash::Sha256);
         stored.generation = generation;
         stored.read = true;
     }
@@ -233,7 +240,8 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 7: {
         const QString driver = MySqlDriverName();
         QString text =
-            FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+            FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout}) +
+            FormatSQL(ConnectionStringForm::MySqlSession, {QString::fromUtf16(Sql::SessionSetUp)});
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;
@@ -253,18 +261,55 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     }
 }
 
-bool CDatabaseConnector::Connect()
+bool CDatabaseConnector::Connect(Session session)
 {
+    // A second Connect replaces the connection: the new one is not the one just left.
+    DiscardWhenClosed();
+    Close();
     for (;;) {
         const StoredConnection stored = CurrentConnection();
         m_nDatabaseType = stored.databaseType;
-        if (ConnectToAnyServer(stored.settings))
+        if (session == Session::Kept && TakeKeptConnection(stored.fingerprint))
             return true;
+        if (ConnectToAnyServer(stored.settings)) {
+            m_SettingsFingerprint = stored.fingerprint;
+            return true;
+        }
         m_LastFailure.error.Conceal(stored.settings.password);
         m_LastError = m_LastFailure.error;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastFailure) != 1)
             return false;
     }
+}
+
+bool CDatabaseConnector::TakeKeptConnection(const QByteArray& settingsFingerprint)
+{
+    std::optional<KeptConnection> kept = ConnectionCache::Take(settingsFingerprint);
+    if (!kept)
+        return false;
+    m_hEnv = std::move(kept->environment);
+    m_hDbc = std::move(kept->connection);
+    m_SettingsFingerprint = settingsFingerprint;
+    m_bConnected = true;
+    m_bUnchecked = true;
+    m_nRowCount = 0;
+    m_LastError = DatabaseError();
+    m_LastFailure = ConnectionFailure();
+    return true;
+}
+
+bool CDatabaseConnector::ReplaceDeadKeptConnection(const DatabaseError& failure)
+{
+    if (!m_bUnchecked || !failure.IsConnectionLost())
+        return false;
+    // The others were left by the same server and are likely dead too.
+    ConnectionCache::CloseAll();
+    const DatabaseError lost = failure;
+    if (Connect(Session::Own))
+        return true;
+    if (m_LastError.IsEmpty())
+        m_LastError = lost;
+    return false;
 }
 
 bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
@@ -320,6 +365,7 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
     // A connection still open would otherwise outlive its handles, and the
     // statement handle would go on running on it.
     Close();
+    m_SettingsFingerprint.clear();
     m_hEnv.Allocate(SQL_NULL_HANDLE);
     SQLSetEnvAttr(m_hEnv.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     m_hDbc.Allocate(m_hEnv.Get());
@@ -333,9 +379,10 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
     m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
-    if (m_bConnected)
+    // The MySQL driver sends the session set-up itself, with its own (Sql::AllowBackslashEscapes).
+    if (m_bConnected && m_nDatabaseType != 7)
         AllowBackslashEscapes();
-    else
+    else if (!m_bConnected)
         ReleaseConnection();
     return m_bConnected;
 }
@@ -349,14 +396,25 @@ void CDatabaseConnector::AllowBackslashEscapes()
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
-    // Every statement runs under autocommit, so one that lost a deadlock or a
-    // certification conflict was rolled back whole: running it again cannot apply it twice.
-    return RunStatement(statement, nullptr) || (m_LastError.IsDeadlock() && RunStatement(statement, nullptr));
+    return RunAgainWhereSafe(statement, nullptr);
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
-    return RunStatement(statement, &parameter) || (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
+    return RunAgainWhereSafe(statement, &parameter);
+}
+
+bool CDatabaseConnector::RunAgainWhereSafe(const QString& statement, const QByteArray* parameter)
+{
+    // A statement that never reached the server, because the kept connection was closed
+    // while idle, is sent on a new connection; it runs once.
+    if (!RunStatement(statement, parameter) &&
+        !(m_LastError.WasNotSent() && ReplaceDeadKeptConnection(m_LastError) && RunStatement(statement, parameter))) {
+        // Every statement runs under autocommit, so one that lost a deadlock or a
+        // certification conflict was rolled back whole: running it again cannot apply it twice.
+        return m_LastError.IsDeadlock() && RunStatement(statement, parameter);
+    }
+    return true;
 }
 
 bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
@@ -425,11 +483,15 @@ bool CDatabaseConnector::FinishExecution(SQLRETURN result)
 {
     if (!SQL_SUCCEEDED(result)) {
         m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
+        // The server went away: the connections it left are likely gone too.
+        if (m_LastError.IsConnectionLost())
+            ConnectionCache::CloseAll();
         return false;
     }
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);
+    m_bUnchecked = false;
     return true;
 }
 
@@ -443,9 +505,16 @@ void CDatabaseConnector::Close()
 {
     m_hStmt.Reset();
     if (m_bConnected) {
-        SQLDisconnect(m_hDbc.Get());
-        ReleaseConnection();
+        // A cancelled operation may have left a statement half read or stopped on the server.
+        if (m_bKeep && !m_SettingsFingerprint.isEmpty() && !m_LastError.IsConnectionLost() && !IsOperationCancelled()) {
+            ConnectionCache::GiveBack({std::move(m_hEnv), std::move(m_hDbc), m_SettingsFingerprint});
+        } else {
+            SQLDisconnect(m_hDbc.Get());
+            ReleaseConnection();
+        }
         m_nRowCount = 0;
         m_bConnected = false;
     }
+    m_bKeep = true;
+    m_bUnchecked = false;
 }

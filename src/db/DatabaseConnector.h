@@ -38,19 +38,40 @@ public:
     CDatabaseConnector(const CDatabaseConnector&) = delete;
     CDatabaseConnector& operator=(const CDatabaseConnector&) = delete;
 
-    // Connects to the first server of the stored list that answers, starting with the
-    // one that answered last, and asks the failure function once when none did. The
-    // settings are read on first use and again only after they were written through
-    // the settings store.
-    bool Connect();
+    // Whether an operation may go on with the session an earlier one left open.
+    enum class Session {
+        Kept,
+        // A session of its own, as a store whose clean-up relies on the session's last inserted id.
+        Own,
+    };
+
+    // Takes the connection an earlier operation left open for the same settings
+    // (ConnectionCache), or connects to the first server of the stored list that
+    // answers, starting with the one that answered last, and asks the failure
+    // function once when none did. The settings are read on first use and again
+    // only after they were written through the settings store. Close gives the
+    // connection back for the next operation.
+    bool Connect(Session session = Session::Kept);
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.
     // A statement that lost a deadlock or a certification conflict had no effect under
-    // autocommit and is run once more.
+    // autocommit and is run once more; so is one that could not be sent on a kept
+    // connection the server had closed, on a new connection. One whose connection went
+    // away once it was sent is not: whether it took effect is unknown.
     bool ExecuteSQL(const QString& statement);
     // The same for a statement with one binary parameter (its one ?), whose bytes
     // are sent a part at a time, so neither they nor a text of them are copied whole.
     bool ExecuteSQL(const QString& statement, const QByteArray& parameter);
+    // When failure says the connection went away and it was the first statement on a
+    // connection kept from an earlier operation (the server closed it while it was idle,
+    // or went away meanwhile), connects anew, never to a kept connection; true when
+    // connected. The caller then runs a read again at once; a write only when it knows
+    // that the first one was not sent (ExecuteSQL does that itself).
+    bool ReplaceDeadKeptConnection(const DatabaseError& failure);
+    // The connection is closed at the end instead of kept (its session was changed).
+    void DiscardWhenClosed() { m_bKeep = false; }
+    // Ends the operation's use of the connection: gives it back to be kept unless it
+    // failed, was changed or the operation was cancelled, else disconnects.
     void Close();
 
     bool IsConnected() const { return m_bConnected; }
@@ -83,11 +104,13 @@ public:
     quint32 m_nDatabaseType = 7;
 
 private:
+    bool TakeKeptConnection(const QByteArray& settingsFingerprint);
     bool ConnectToAnyServer(const ConnectionSettings& settings);
     void ReleaseConnection();
     void AllowBackslashEscapes();
     bool IsEncrypted();
     bool RunStatement(const QString& statement, const QByteArray* parameter);
+    bool RunAgainWhereSafe(const QString& statement, const QByteArray* parameter);
     bool FinishExecution(SQLRETURN result);
     bool SendParameter(const QByteArray& parameter);
 
@@ -96,6 +119,11 @@ private:
     ConnectionHandle m_hDbc;
     StatementHandle m_hStmt;
     bool m_bConnected = false;
+    // What Close needs to keep the connection (empty: not to be kept).
+    QByteArray m_SettingsFingerprint;
+    bool m_bKeep = true;
+    // Taken from the kept connections, and no statement has succeeded on it yet.
+    bool m_bUnchecked = false;
     DatabaseError m_LastError;
     ConnectionFailure m_LastFailure;
 };

@@ -9,9 +9,11 @@ namespace {
 constexpr SQLSMALLINT MessageRoom = 1024;
 
 // MariaDB's error numbers: deadlock (also a lost certification conflict), server
-// gone away, connection lost during a query, node not ready for use.
+// gone away (the statement could not be sent), a failed write to the connection,
+// connection lost during a query, node not ready for use.
 constexpr qint32 Deadlock = 1213;
 constexpr qint32 ServerGone = 2006;
+constexpr qint32 WriteFailed = 5014;
 constexpr qint32 ConnectionLost = 2013;
 constexpr qint32 NodeNotReady = 1047;
 
@@ -43,8 +45,13 @@ bool DatabaseError::IsDeadlock() const
 
 bool DatabaseError::IsConnectionLost() const
 {
-    return nativeCode == ServerGone || nativeCode == ConnectionLost || nativeCode == NodeNotReady ||
-           sqlState == u"08S01";
+    return nativeCode == ServerGone || nativeCode == WriteFailed || nativeCode == ConnectionLost ||
+           nativeCode == NodeNotReady || sqlState == u"08S01";
+}
+
+bool DatabaseError::WasNotSent() const
+{
+    return nativeCode == ServerGone || nativeCode == WriteFailed;
 }
 
 QString DatabaseError::Reason() const

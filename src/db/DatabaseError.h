@@ -17,6 +17,8 @@ struct DatabaseError {
     bool IsDeadlock() const;
     // The connection went away; a statement sent before may or may not have taken effect.
     bool IsConnectionLost() const;
+    // The connection was gone before the statement could be sent: it did not run.
+    bool WasNotSent() const;
     // The first diagnostic record of the handle's last call.
     static DatabaseError FromHandle(SQLSMALLINT handleType, SQLHANDLE handle);
     // The message on one line, without the driver's "[vendor][driver]" prefixes: for example

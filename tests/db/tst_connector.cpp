@@ -16,6 +16,10 @@
 namespace {
 
 const QString Section = Profile::Section;
+// What the MySQL form ends with: several statements allowed in one call, and the session set-up the driver sends.
+const QString MySqlSession =
+    QStringLiteral("OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', "
+                   "@@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};");
 
 void WriteSetting(const char* entry, const QString& value)
 {
@@ -185,10 +189,12 @@ private slots:
         QTest::newRow("6 Oracle") << "6" << plain << "Driver={Oracle ODBC Driver};Dbq=db1;Uid=u1;Pwd=p1;";
         QTest::newRow("7 MySQL")
             << "7" << plain
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
+            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;" +
+                   MySqlSession;
         QTest::newRow("7 values with separators are braced")
             << "7" << QStringList{"h1", "3307", "a{b", "", "u;1", "p;w}d"}
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database={a{b};Uid={u;1};Pwd={p;w}}d};CONN_TIMEOUT=10;";
+            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database={a{b};Uid={u;1};Pwd={p;w}}d};CONN_TIMEOUT=10;" +
+                   MySqlSession;
         QTest::newRow("5 password braced") << "5" << QStringList{"h1", "", "db1", "", "u1", "x;Server=evil"}
                                            << "Driver={SQL Server};Server=h1;Database=db1;Uid=u1;Pwd={x;Server=evil};";
         QTest::newRow("8 unknown type") << "8" << plain << "";
@@ -214,7 +220,8 @@ private slots:
     void loginTimeoutGoesIntoTheMySqlForm()
     {
         ConnectionSettings settings;
-        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3).endsWith(QStringLiteral(";CONN_TIMEOUT=3;")));
+        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3)
+                    .endsWith(QStringLiteral(";CONN_TIMEOUT=3;") + MySqlSession));
     }
 
     void freshStoreFillsTheMySqlFormWithDefaults()
@@ -224,7 +231,8 @@ private slots:
             static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7)),
             CDatabaseConnector::ReadSettings());
         QCOMPARE(built, QStringLiteral("Driver={MariaDB Unicode};Server=localhost;Port=3306;Database=Quillet;Uid=root;"
-                                       "Pwd=;CONN_TIMEOUT=10;"));
+                                       "Pwd=;CONN_TIMEOUT=10;") +
+                            MySqlSession);
     }
 
     void connectsToTheTestServer()
