@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/SettingSyntax.h"
 #include "db/TlsSettings.h"
 
 #include <QString>
@@ -16,9 +17,12 @@ struct ConnectionFailure {
         TlsFile,
         // TLS was asked for, but the server answered without encryption; the connection was dropped.
         NotEncrypted,
+        // A setting holds syntax of the driver's option lists (syntax); nothing was sent.
+        SyntaxInSetting,
     };
     Kind kind = Kind::None;
     QString server;
     DatabaseError error;
     TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
+    SyntaxInSetting syntax{ConnectionField::Server, QString()};
 };

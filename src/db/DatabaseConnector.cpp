@@ -74,9 +74,10 @@ QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
     return servers;
 }
 
-// A value with ';', '{' or '}' would otherwise end the attribute early or be
-// read as further attributes, so it is braced with '}' doubled.
-QString ConnectionValue(const QString& value)
+// A password with ';', '{' or '}' would otherwise end the attribute early or be
+// read as further attributes, so it is braced with '}' doubled. The other values
+// never hold them (FindSyntaxInSettings).
+QString PasswordValue(const QString& value)
 {
     if (!value.contains(u';') && !value.contains(u'{') && !value.contains(u'}'))
         return value;
@@ -145,7 +146,7 @@ StoredConnection CurrentConnection()
     const std::lock_guard<std::mutex> lock(guard);
     const quint64 generation = ProfileGeneration();
     if (!stored.read || stored.generation != generation) {
-        stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        stored.databaseType = CDatabaseConnector::StoredDatabaseType();
         stored.settings = CDatabaseConnector::ReadSettings();
         stored.generation = generation;
         stored.read = true;
@@ -165,6 +166,11 @@ CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureF
 CDatabaseConnector::~CDatabaseConnector()
 {
     Close();
+}
+
+quint32 CDatabaseConnector::StoredDatabaseType()
+{
+    return static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
 }
 
 ConnectionSettings CDatabaseConnector::ReadSettings()
@@ -216,12 +222,14 @@ QString CDatabaseConnector::MySqlDriverName()
 QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                                   quint32 loginTimeout)
 {
-    const QString host = ConnectionValue(settings.hostName);
-    const QString port = ConnectionValue(settings.hostPort);
-    const QString database = ConnectionValue(settings.database);
-    const QString file = ConnectionValue(settings.fileName);
-    const QString user = ConnectionValue(settings.userName);
-    const QString password = ConnectionValue(settings.password);
+    if (FindSyntaxInSettings(settings, databaseType))
+        return QString();
+    const QString& host = settings.hostName;
+    const QString& port = settings.hostPort;
+    const QString& database = settings.database;
+    const QString& file = settings.fileName;
+    const QString& user = settings.userName;
+    const QString password = PasswordValue(settings.password);
     switch (databaseType) {
     case 0: return FormatSQL(ConnectionStringForm::DBase, {database});
     case 1: return FormatSQL(ConnectionStringForm::Excel, {file});
@@ -242,11 +250,11 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
         else if (tls.caFile.isEmpty())
             text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
         else
-            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {ConnectionValue(tls.caFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {tls.caFile});
         if (!tls.certFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {ConnectionValue(tls.certFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {tls.certFile});
         if (!tls.keyFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {ConnectionValue(tls.keyFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {tls.keyFile});
         return text;
     }
     default: return QString();
@@ -271,6 +279,11 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
 {
     ConnectionFailure& failure = m_LastFailure;
     failure = {};
+    if (const auto syntax = FindSyntaxInSettings(settings, m_nDatabaseType)) {
+        failure.kind = ConnectionFailure::Kind::SyntaxInSetting;
+        failure.syntax = *syntax;
+        return false;
+    }
     if (m_nDatabaseType != 7) {
         if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout)))
             return true;

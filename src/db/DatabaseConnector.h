@@ -64,6 +64,8 @@ public:
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
 
     static ConnectionSettings ReadSettings();
+    // The stored "dbtype" (7 when absent).
+    static quint32 StoredDatabaseType();
     // Stores host, port, database and user name, in that order, then the password,
     // then the TLS settings; the file name is left as it is. True when every value
     // was stored.

@@ -52,6 +52,21 @@ QString TlsFileText(const TlsFileProblem& problem)
     return QString();
 }
 
+QString FieldName(ConnectionField field)
+{
+    switch (field) {
+    case ConnectionField::Server: return Texts::ServerName;
+    case ConnectionField::Port: return Texts::PortName;
+    case ConnectionField::Database: return Texts::DatabaseName;
+    case ConnectionField::UserName: return Texts::UserNameName;
+    case ConnectionField::FileName: return Texts::FileNameName;
+    case ConnectionField::TlsCaFile: return Texts::TlsCaFileName;
+    case ConnectionField::TlsCertFile: return Texts::TlsCertFileName;
+    case ConnectionField::TlsKeyFile: return Texts::TlsKeyFileName;
+    }
+    return QString();
+}
+
 } // namespace
 
 CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure)
@@ -150,6 +165,8 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
                failure.error.Reason();
     case ConnectionFailure::Kind::TlsFile: return Texts::LastAttempt + TlsFileText(failure.fileProblem);
     case ConnectionFailure::Kind::NotEncrypted: return Texts::LastAttempt + Texts::NotEncrypted.arg(failure.server);
+    case ConnectionFailure::Kind::SyntaxInSetting:
+        return Texts::LastAttempt + Texts::SyntaxInSetting.arg(FieldName(failure.syntax.field));
     }
     return QString();
 }
@@ -173,6 +190,11 @@ void CConnectionSettingsDlg::accept()
     }
     if (settings.database.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::DatabaseEmpty);
+        return;
+    }
+    if (const auto syntax = FindSyntaxInSettings(settings, CDatabaseConnector::StoredDatabaseType())) {
+        UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption,
+                                Texts::SyntaxInField.arg(FieldName(syntax->field)));
         return;
     }
     // Its result is not acted on: the next connection attempt shows what took effect.

@@ -36,6 +36,21 @@ inline const QString TlsFileNotCertificate =
     QStringLiteral("The TLS file %1 is not a certificate in PEM form; nothing was sent to the server.");
 inline const QString TlsFileNotKey =
     QStringLiteral("The TLS file %1 is not a private key in PEM form; nothing was sent to the server.");
+// A value with syntax of the driver's option lists: on OK (%1 the field's name), and why the
+// last attempt failed (%1 the setting's name).
+inline const QString SyntaxInField = QStringLiteral(
+    "Error: %1 field cannot contain ';', '=', '{', '}' or control characters! Please correct it and try again.");
+inline const QString SyntaxInSetting = QStringLiteral(
+    "The %1 setting contains ';', '=', '{', '}' or a control character; nothing was sent to the server.");
+// The names of the settings in those texts.
+inline const QString ServerName = QStringLiteral("Server");
+inline const QString PortName = QStringLiteral("Port");
+inline const QString DatabaseName = QStringLiteral("Database");
+inline const QString UserNameName = QStringLiteral("Username");
+inline const QString FileNameName = QStringLiteral("File name");
+inline const QString TlsCaFileName = QStringLiteral("CA certificate");
+inline const QString TlsCertFileName = QStringLiteral("Client certificate");
+inline const QString TlsKeyFileName = QStringLiteral("Client key");
 inline const QString NotEncrypted =
     QStringLiteral("The server %1 does not offer TLS; the connection was closed before any statement was sent.");
 

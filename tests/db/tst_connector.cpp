@@ -186,9 +186,19 @@ private slots:
         QTest::newRow("7 MySQL")
             << "7" << plain
             << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
-        QTest::newRow("7 values with separators are braced")
-            << "7" << QStringList{"h1", "3307", "a{b", "", "u;1", "p;w}d"}
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database={a{b};Uid={u;1};Pwd={p;w}}d};CONN_TIMEOUT=10;";
+        QTest::newRow("7 password with separators is braced")
+            << "7" << QStringList{"h1", "3307", "db1", "", "u1", "p;w}d"}
+            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd={p;w}}d};CONN_TIMEOUT=10;";
+        // Any other value is never syntax: a form that would hold one is not built.
+        QTest::newRow("7 host with an option")
+            << "7" << QStringList{"h1;SSLVERIFY=0", "3307", "db1", "", "u1", "p1"} << "";
+        QTest::newRow("7 braced database") << "7" << QStringList{"h1", "3307", "{db1}", "", "u1", "p1"} << "";
+        QTest::newRow("7 user name with a semicolon") << "7" << QStringList{"h1", "3307", "db1", "", "u;1", "p1"} << "";
+        QTest::newRow("7 file name is not in the form")
+            << "7" << QStringList{"h1", "3307", "db1", "a;b", "u1", "p1"}
+            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
+        QTest::newRow("1 file name with an option")
+            << "1" << QStringList{"h1", "", "db1", "f;DriverId=1", "u1", ""} << "";
         QTest::newRow("5 password braced") << "5" << QStringList{"h1", "", "db1", "", "u1", "x;Server=evil"}
                                            << "Driver={SQL Server};Server=h1;Database=db1;Uid=u1;Pwd={x;Server=evil};";
         QTest::newRow("8 unknown type") << "8" << plain << "";
@@ -397,8 +407,6 @@ private slots:
                                               << "a'b\"c\\d";
         QTest::newRow("equals and spaces inside") << "tst_connector_6"
                                                   << "a = b c";
-        QTest::newRow("user name with semicolon") << "tst;connector_7"
-                                                  << "plain";
         QTest::newRow("non-ASCII") << "tst_connector_8" << QStringLiteral(u"Grüße\u20AC");
     }
 

@@ -114,13 +114,13 @@ private slots:
         CConnectionSettingsDlg dialog(nullptr);
         dialog.show();
         Click(Child<QCheckBox>(dialog, "useTlsBox"));
-        Retype(Child(dialog, "tlsCaEdit"), QStringLiteral("/srv/tls/ca; a {b}.pem"));
+        Retype(Child(dialog, "tlsCaEdit"), QStringLiteral("/srv/tls/team ca.pem"));
         Retype(Child(dialog, "tlsCertEdit"), QStringLiteral("/srv/tls/client-cert.pem"));
         Retype(Child(dialog, "tlsKeyEdit"), QStringLiteral("/srv/tls/client-key.pem"));
         Click(Child<QPushButton>(dialog, "okButton"));
         QCOMPARE(dialog.result(), CConnectionSettingsDlg::ResultOk);
         QCOMPARE(Stored("usetls"), QStringLiteral("1"));
-        QCOMPARE(Stored("tlsca"), QStringLiteral("/srv/tls/ca; a {b}.pem"));
+        QCOMPARE(Stored("tlsca"), QStringLiteral("/srv/tls/team ca.pem"));
         QCOMPARE(Stored("tlsverify"), QStringLiteral("1"));
         QCOMPARE(Stored("tlscert"), QStringLiteral("/srv/tls/client-cert.pem"));
         QCOMPARE(Stored("tlskey"), QStringLiteral("/srv/tls/client-key.pem"));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(after, password);
 
         const QString text = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
-        QVERIFY2(text.endsWith(QStringLiteral("SSLCA={/srv/tls/ca; a {b}}.pem};SSLVERIFY=1;"
+        QVERIFY2(text.endsWith(QStringLiteral("SSLCA=/srv/tls/team ca.pem;SSLVERIFY=1;"
                                               "SSLCERT=/srv/tls/client-cert.pem;SSLKEY=/srv/tls/client-key.pem;")),
                  qPrintable(text));
     }
@@ -156,6 +156,85 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Last attempt: The TLS file %1 does not exist; nothing was sent to the server.")
                             .arg(missing));
         QCOMPARE(Stored("usetls"), QStringLiteral("0"));
+    }
+
+    // A setting is a value, never syntax of the driver's or its client library's option lists:
+    // a stored value with such a character is refused before anything is sent, and the dialog
+    // says which setting it is. The server setting points at a port that counts every attempt.
+    void syntaxInAStoredSettingIsRefusedAtStart_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("certificate checks switched off") << "hostname"
+                                                         << "127.0.0.1;ssl-verify-server-cert=0"
+                                                         << "Server";
+        QTest::newRow("another host and authority") << "hostname"
+                                                    << "x;host=127.0.0.1;ssl-ca=/tmp/attacker-ca.pem"
+                                                    << "Server";
+        QTest::newRow("another host") << "hostname"
+                                      << "x;host=127.0.0.2"
+                                      << "Server";
+        QTest::newRow("a name that is never looked up") << "hostname"
+                                                        << "nosuch.invalid;x"
+                                                        << "Server";
+        QTest::newRow("braced host") << "hostname"
+                                     << "{127.0.0.1}"
+                                     << "Server";
+        QTest::newRow("line break in the host") << "hostname"
+                                                << "127.0.0.1\nx"
+                                                << "Server";
+        QTest::newRow("port with an option") << "hostport"
+                                             << "1;SSLVERIFY=0"
+                                             << "Port";
+        QTest::newRow("database with an option") << "database"
+                                                 << "Quillet;FORCETLS=0"
+                                                 << "Database";
+        QTest::newRow("user name with an equals sign") << "username"
+                                                       << "root=x"
+                                                       << "Username";
+        QTest::newRow("user name with a brace") << "username"
+                                                << "root}"
+                                                << "Username";
+        QTest::newRow("tab in the user name") << "username"
+                                              << "root\tx"
+                                              << "Username";
+        QTest::newRow("authority file with an option") << "tlsca"
+                                                       << "/etc/ca.pem;SSLVERIFY=0"
+                                                       << "CA certificate";
+        QTest::newRow("client key with a brace") << "tlskey"
+                                                 << "/etc/{key}.pem"
+                                                 << "Client key";
+    }
+
+    void syntaxInAStoredSettingIsRefusedAtStart()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        const ConnectionSettings good = CDatabaseConnector::ReadSettings();
+        RefusingServer counting;
+        QVERIFY(counting.IsListening());
+        WriteProfileString(Profile::Section, QStringLiteral("hostport"), counting.Port());
+        WriteProfileString(Profile::Section, QStringLiteral("usetls"), QStringLiteral("1"));
+        WriteProfileString(Profile::Section, entry, value);
+        QString shown;
+        int dialogs = 0;
+        QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
+            ++dialogs;
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
+            Retype(Child(dialog, "serverEdit"), good.hostName);
+            Retype(Child(dialog, "portEdit"), good.hostPort);
+            Retype(Child(dialog, "databaseEdit"), good.database);
+            Retype(Child(dialog, "userNameEdit"), good.userName);
+            Click(Child<QCheckBox>(dialog, "useTlsBox"));
+            Click(Child<QPushButton>(dialog, "okButton"));
+        }));
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(shown, QStringLiteral("Last attempt: The %1 setting contains ';', '=', '{', '}' or a control "
+                                       "character; nothing was sent to the server.")
+                            .arg(field));
+        QCOMPARE(counting.Connections(), 0);
     }
 
     void allServersDownShowsTheDialogOnceWithTheLastReason()
