@@ -268,7 +268,9 @@ bool CDatabaseConnector::Connect()
         m_nDatabaseType = stored.databaseType;
         if (ConnectToAnyServer(stored.settings))
             return true;
-        m_LastFailure.error.Conceal(stored.settings.password);
+        const ConnectionSettings& settings = stored.settings;
+        m_LastFailure.error.Conceal(settings.password,
+                                    {settings.userName, settings.hostName, settings.hostPort, settings.database});
         m_LastError = m_LastFailure.error;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastFailure) != 1)
             return false;

@@ -60,8 +60,16 @@ QString DatabaseError::Details() const
     return QStringLiteral("%1\nSQLSTATE %2, error %3").arg(Reason(), sqlState).arg(nativeCode);
 }
 
-void DatabaseError::Conceal(const QString& secret)
+void DatabaseError::Conceal(const QString& secret, const QStringList& shownValues)
 {
-    if (!secret.isEmpty())
-        message.replace(secret, QStringLiteral("***"));
+    if (secret.isEmpty() || shownValues.contains(secret) || !message.contains(secret))
+        return;
+    const QString escaped = QRegularExpression::escape(secret);
+    const QRegularExpression quoted(QStringLiteral("(['\"`])%1\\1").arg(escaped));
+    message.replace(quoted, QStringLiteral("\\1***\\1"));
+    const QRegularExpression braced(QStringLiteral("\\{%1\\}").arg(escaped));
+    message.replace(braced, QStringLiteral("{***}"));
+    const QRegularExpression keyed(QStringLiteral("\\b((?:pwd|password)\\s*=\\s*)%1(?=;|$|\\s)").arg(escaped),
+                                   QRegularExpression::CaseInsensitiveOption);
+    message.replace(keyed, QStringLiteral("\\1***"));
 }

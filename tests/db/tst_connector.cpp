@@ -307,10 +307,24 @@ private slots:
         QTest::newRow("nothing listening") << "hostport"
                                            << "1"
                                            << "HY000" << 2002 << "Can't connect to server on '127.0.0.1' (";
+        // The driver never quotes the password here: its words stay as they are, so that no
+        // stars show where the password equals another word of the text.
         QTest::newRow("password that is also the user name")
             << "username and password"
             << "Secret-Name-42"
-            << "28000" << 1045 << "Access denied for user '***'@'127.0.0.1' (using password: YES)";
+            << "28000" << 1045 << "Access denied for user 'Secret-Name-42'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password that is the host")
+            << "password"
+            << "127.0.0.1"
+            << "28000" << 1045 << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password YES") << "password"
+                                      << "YES"
+                                      << "28000" << 1045
+                                      << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password of one letter")
+            << "password"
+            << "e"
+            << "28000" << 1045 << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
     }
 
     void failedAttemptCarriesTheDriversReason()
@@ -347,6 +361,48 @@ private slots:
         QVERIFY(!g_reason.Details().contains(u"PWD="));
         QVERIFY(g_reason.Details().contains(state));
         QVERIFY(g_reason.Details().contains(QString::number(code)));
+    }
+
+    // Where a driver quotes the password itself, the quote becomes ***; no other word changes.
+    void passwordIsConcealedOnlyWhereQuoted_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("concealed");
+        QTest::newRow("single quotes") << "Wrong password 'hunter2' for 'ada'"
+                                       << "hunter2"
+                                       << "Wrong password '***' for 'ada'";
+        QTest::newRow("double quotes and backticks") << "pass \"e\" or `e` here"
+                                                     << "e"
+                                                     << "pass \"***\" or `***` here";
+        QTest::newRow("braced") << "Pwd={a;b} refused"
+                                << "a;b"
+                                << "Pwd={***} refused";
+        QTest::newRow("key and value") << "DSN=x;PWD=Geheim;UID=ada"
+                                       << "Geheim"
+                                       << "DSN=x;PWD=***;UID=ada";
+        QTest::newRow("password key, other case") << "password = Geheim"
+                                                  << "Geheim"
+                                                  << "password = ***";
+        QTest::newRow("a word that is the password") << "using password: YES"
+                                                     << "YES"
+                                                     << "using password: YES";
+        QTest::newRow("part of a quoted word") << "user 'hunter22'"
+                                               << "hunter2"
+                                               << "user 'hunter22'";
+        QTest::newRow("the user name quoted") << "Access denied for user 'ada'"
+                                              << "ada"
+                                              << "Access denied for user 'ada'";
+    }
+
+    void passwordIsConcealedOnlyWhereQuoted()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, password);
+        QFETCH(QString, concealed);
+        DatabaseError error{QStringLiteral("28000"), 1045, message};
+        error.Conceal(password, {QStringLiteral("ada"), QStringLiteral("127.0.0.1")});
+        QCOMPARE(error.message, concealed);
     }
 
     void failedStatementCarriesTheDriversReason()
