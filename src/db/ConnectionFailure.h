@@ -17,6 +17,8 @@ struct ConnectionFailure {
         TlsFile,
         // TLS was asked for, but the server answered without encryption; the connection was dropped.
         NotEncrypted,
+        // The session could not be made to speak utf8mb4 (server names it); the connection was dropped.
+        CharacterSet,
         // A setting holds syntax of the driver's option lists (syntax); nothing was sent.
         SyntaxInSetting,
     };

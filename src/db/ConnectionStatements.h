@@ -11,6 +11,16 @@ inline constexpr char16_t AllowBackslashEscapes[] =
     u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
     u"',NO_BACKSLASH_ESCAPES,', ','));";
 
+// Every text goes to the server and comes back as UTF-8, whatever the server's default or its
+// init_connect set for the session; the check reads the three settings back, in this order.
+inline constexpr char16_t SetSessionUtf8mb4[] =
+    u"SET SESSION character_set_client = 'utf8mb4', character_set_connection = 'utf8mb4', "
+    u"character_set_results = 'utf8mb4';";
+inline constexpr char16_t SelectSessionCharacterSets[] =
+    u"SELECT @@SESSION.character_set_client, @@SESSION.character_set_connection, "
+    u"@@SESSION.character_set_results;";
+inline constexpr char16_t SessionCharacterSet[] = u"utf8mb4";
+
 // Whether the open connection is encrypted: the cipher, empty when it is not.
 inline constexpr char16_t SelectSessionCipher[] = u"SHOW SESSION STATUS LIKE 'Ssl_cipher';";
 

@@ -311,6 +311,11 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
             failure = {ConnectionFailure::Kind::NotEncrypted, server.host + u':' + server.port, {}};
             continue;
         }
+        if (!SpeaksUtf8mb4()) {
+            Close();
+            failure = {ConnectionFailure::Kind::CharacterSet, server.host + u':' + server.port, {}};
+            continue;
+        }
         PreferredServer() = server;
         failure = {};
         return true;
@@ -328,6 +333,26 @@ bool CDatabaseConnector::IsEncrypted()
     SQLWCHAR cipher[128] = {};
     SQLLEN length = 0;
     return SQL_SUCCEEDED(SQLGetData(statement.Get(), 2, SQL_C_WCHAR, cipher, sizeof cipher, &length)) && length > 0;
+}
+
+bool CDatabaseConnector::SpeaksUtf8mb4()
+{
+    StatementHandle statement;
+    if (!statement.Allocate(m_hDbc.Get()) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SetSessionUtf8mb4), SQL_NTS)))
+        return false;
+    SQLFreeStmt(statement.Get(), SQL_CLOSE);
+    if (!SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLFetch(statement.Get())))
+        return false;
+    for (SQLUSMALLINT column = 1; column <= 3; ++column) {
+        SQLWCHAR name[64] = {};
+        SQLLEN length = 0;
+        if (!SQL_SUCCEEDED(SQLGetData(statement.Get(), column, SQL_C_WCHAR, name, sizeof name, &length)) ||
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(name)) != QString::fromUtf16(Sql::SessionCharacterSet))
+            return false;
+    }
+    return true;
 }
 
 bool CDatabaseConnector::DriverConnect(const QString& connectionString)

@@ -89,6 +89,7 @@ private:
     void ReleaseConnection();
     void AllowBackslashEscapes();
     bool IsEncrypted();
+    bool SpeaksUtf8mb4();
     bool RunStatement(const QString& statement, const QByteArray* parameter);
     bool FinishExecution(SQLRETURN result);
     bool SendParameter(const QByteArray& parameter);

@@ -165,6 +165,7 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
                failure.error.Reason();
     case ConnectionFailure::Kind::TlsFile: return Texts::LastAttempt + TlsFileText(failure.fileProblem);
     case ConnectionFailure::Kind::NotEncrypted: return Texts::LastAttempt + Texts::NotEncrypted.arg(failure.server);
+    case ConnectionFailure::Kind::CharacterSet: return Texts::LastAttempt + Texts::CharacterSet.arg(failure.server);
     case ConnectionFailure::Kind::SyntaxInSetting:
         return Texts::LastAttempt + Texts::SyntaxInSetting.arg(FieldName(failure.syntax.field));
     }

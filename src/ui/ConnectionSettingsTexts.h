@@ -51,6 +51,9 @@ inline const QString FileNameName = QStringLiteral("File name");
 inline const QString TlsCaFileName = QStringLiteral("CA certificate");
 inline const QString TlsCertFileName = QStringLiteral("Client certificate");
 inline const QString TlsKeyFileName = QStringLiteral("Client key");
+inline const QString CharacterSet = QStringLiteral(
+    "The server %1 keeps its session from speaking utf8mb4; the connection was closed before any statement was "
+    "sent.");
 inline const QString NotEncrypted =
     QStringLiteral("The server %1 does not offer TLS; the connection was closed before any statement was sent.");
 
