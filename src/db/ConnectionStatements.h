@@ -37,8 +37,12 @@ inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};
 inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
 inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
 // The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
-// attempt, since it ignores the login-timeout attribute.
-inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
+// attempt, since it ignores the login-timeout attribute. Login methods are loaded only
+// from an empty folder (BuiltInLoginMethodsFolder): the client library keeps a method it
+// loaded once for every later connection, so the ones that send the password as it is
+// must never be loaded, not even for a verified server.
+inline constexpr char16_t MySql[] =
+    u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;PLUGIN_DIR=%s;";
 // TLS options of the MySQL form, appended to it: the server's certificate chain and
 // name checked against the given authority, or against the system's; encryption
 // without verification; the client's certificate and key.

@@ -1,6 +1,7 @@
 #include "db/DatabaseConnector.h"
 
 #include "db/ConnectionStatements.h"
+#include "db/LoginMethods.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
@@ -240,8 +241,11 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
     case 7: {
         const QString driver = MySqlDriverName();
-        QString text =
-            FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        const QString loginMethods = BuiltInLoginMethodsFolder();
+        if (loginMethods.isEmpty())
+            return QString();
+        QString text = FormatSQL(ConnectionStringForm::MySql,
+                                 {driver, host, port, database, user, password, loginTimeout, loginMethods});
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;

@@ -1,11 +1,14 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/LoginMethods.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlEncoding.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -185,10 +188,12 @@ private slots:
         QTest::newRow("6 Oracle") << "6" << plain << "Driver={Oracle ODBC Driver};Dbq=db1;Uid=u1;Pwd=p1;";
         QTest::newRow("7 MySQL")
             << "7" << plain
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;PLUGIN_DIR=%login;";
         QTest::newRow("7 password with separators is braced")
             << "7" << QStringList{"h1", "3307", "db1", "", "u1", "p;w}d"}
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd={p;w}}d};CONN_TIMEOUT=10;";
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd={p;w}}d};CONN_TIMEOUT=10;PLUGIN_DIR=%login;";
         // Any other value is never syntax: a form that would hold one is not built.
         QTest::newRow("7 host with an option")
             << "7" << QStringList{"h1;SSLVERIFY=0", "3307", "db1", "", "u1", "p1"} << "";
@@ -196,7 +201,8 @@ private slots:
         QTest::newRow("7 user name with a semicolon") << "7" << QStringList{"h1", "3307", "db1", "", "u;1", "p1"} << "";
         QTest::newRow("7 file name is not in the form")
             << "7" << QStringList{"h1", "3307", "db1", "a;b", "u1", "p1"}
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;PLUGIN_DIR=%login;";
         QTest::newRow("1 file name with an option")
             << "1" << QStringList{"h1", "", "db1", "f;DriverId=1", "u1", ""} << "";
         QTest::newRow("5 password braced") << "5" << QStringList{"h1", "", "db1", "", "u1", "x;Server=evil"}
@@ -218,13 +224,27 @@ private slots:
         WriteSetting("username", settings[4]);
         SavePassword(settings[5]);
         const quint32 type = static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7));
+        expected.replace(QStringLiteral("%login"), BuiltInLoginMethodsFolder());
         QCOMPARE(CDatabaseConnector::BuildConnectionString(type, CDatabaseConnector::ReadSettings()), expected);
     }
 
     void loginTimeoutGoesIntoTheMySqlForm()
     {
         ConnectionSettings settings;
-        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3).endsWith(QStringLiteral(";CONN_TIMEOUT=3;")));
+        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3).contains(QStringLiteral(";CONN_TIMEOUT=3;")));
+    }
+
+    // The client library keeps every login method it once loaded: the ones that send the
+    // password as it is are never loaded, since their folder is this empty one of the user's.
+    void loginMethodsComeFromAnEmptyFolderOfTheUsers()
+    {
+        const QFileInfo folder(BuiltInLoginMethodsFolder());
+        QVERIFY(folder.isDir());
+        QCOMPARE(folder.ownerId(), ::getuid());
+        QCOMPARE(folder.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                          QFile::WriteUser | QFile::ExeUser),
+                 QFile::Permissions());
+        QVERIFY(QDir(folder.filePath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
     }
 
     void freshStoreFillsTheMySqlFormWithDefaults()
@@ -234,7 +254,8 @@ private slots:
             static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7)),
             CDatabaseConnector::ReadSettings());
         QCOMPARE(built, QStringLiteral("Driver={MariaDB Unicode};Server=localhost;Port=3306;Database=Quillet;Uid=root;"
-                                       "Pwd=;CONN_TIMEOUT=10;"));
+                                       "Pwd=;CONN_TIMEOUT=10;PLUGIN_DIR=%1;")
+                            .arg(BuiltInLoginMethodsFolder()));
     }
 
     void connectsToTheTestServer()

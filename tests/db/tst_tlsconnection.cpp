@@ -1,3 +1,4 @@
+#include "support/ClearTextAskingServer.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
@@ -235,6 +236,36 @@ private slots:
         QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
         if (connects)
             QVERIFY(!Cipher().isEmpty());
+    }
+
+    // A server (or a man in the middle) that offers no TLS and asks for the clear-text login
+    // method never gets the password, whatever the TLS settings.
+    void noPasswordForAServerAskingForClearText_data()
+    {
+        QTest::addColumn<bool>("useTls");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<bool>("verify");
+        QTest::newRow("TLS verified by the authority") << true << TlsFile("ca.pem") << true;
+        QTest::newRow("TLS verified by the system's authorities") << true << QString() << true;
+        QTest::newRow("TLS without verification") << true << QString() << false;
+        QTest::newRow("TLS off") << false << QString() << true;
+    }
+
+    void noPasswordForAServerAskingForClearText()
+    {
+        QFETCH(bool, useTls);
+        QFETCH(QString, caFile);
+        QFETCH(bool, verify);
+        ClearTextAskingServer fake;
+        QVERIFY(fake.IsListening());
+        ConnectionSettings settings = SettingsFor(Server::WithoutTls);
+        settings.hostPort = fake.Port();
+        settings.password = QStringLiteral("Never-In-The-Clear-17");
+        settings.tls = {.use = useTls, .caFile = caFile, .verify = verify, .certFile = {}, .keyFile = {}};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects());
+        QVERIFY(fake.Connections() >= 1);
+        QVERIFY2(!fake.Received().contains("Never-In-The-Clear-17"), fake.Received().toHex().constData());
     }
 
     void unusableFileSendsNothing_data()
