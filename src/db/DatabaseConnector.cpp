@@ -33,7 +33,8 @@ constexpr StoredSetting StoredSettings[] = {
 };
 
 // The TLS settings, keys of their own that exist only once TLS settings were stored:
-// the switches (with their value when absent), then the files (empty when absent).
+// the switches (with their value when absent), then the files and the server setting for
+// which TLS was turned off (empty when absent: TLS for every other machine).
 struct StoredTlsFlag {
     const char16_t* key;
     int fallback;
@@ -51,6 +52,7 @@ constexpr StoredTlsText StoredTlsTexts[] = {
     {u"tlsca", &TlsSettings::caFile},
     {u"tlscert", &TlsSettings::certFile},
     {u"tlskey", &TlsSettings::keyFile},
+    {u"cleartextserver", &TlsSettings::clearTextServer},
 };
 
 ConnectionFailedFunction& DefaultFailureFunction()
@@ -209,6 +211,14 @@ bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
     return written;
 }
 
+bool UsesTls(const ConnectionSettings& settings)
+{
+    const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
+    return std::any_of(servers.cbegin(), servers.cend(), [&](const ServerAddress& server) {
+        return settings.tls.IsOnFor(server.host, settings.hostName);
+    });
+}
+
 ServerAddress CDatabaseConnector::CurrentServer()
 {
     return PreferredServer();
@@ -296,21 +306,22 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         failure = {ConnectionFailure::Kind::Refused, QString(), m_LastError};
         return false;
     }
-    if (const auto problem = CheckTlsFiles(settings.tls)) {
-        failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
-        return false;
-    }
     const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
     for (const ServerAddress& server : PreferredFirst(servers)) {
         ConnectionSettings one = settings;
         one.hostName = server.host;
         one.hostPort = server.port;
+        one.tls.use = settings.tls.IsOnFor(server.host, settings.hostName);
+        if (const auto problem = CheckTlsFiles(one.tls)) {
+            failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
+            return false;
+        }
         const QString named = servers.size() > 1 ? server.host + u':' + server.port : QString();
         if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
             failure = {ConnectionFailure::Kind::Refused, named, m_LastError};
             continue;
         }
-        if (settings.tls.use && !IsEncrypted()) {
+        if (one.tls.use && !IsEncrypted()) {
             Close();
             failure = {ConnectionFailure::Kind::NotEncrypted, server.host + u':' + server.port, {}};
             continue;

@@ -29,6 +29,9 @@ struct ConnectionSettings {
     TlsSettings tls{};
 };
 
+// Whether the connection to at least one server of the setting is encrypted.
+bool UsesTls(const ConnectionSettings& settings);
+
 // One ODBC environment, connection and statement handle for one data operation:
 // construct, Connect, run statements, Close (or let the destructor close).
 class CDatabaseConnector {

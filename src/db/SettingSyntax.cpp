@@ -17,7 +17,7 @@ std::optional<SyntaxInSetting> FindSyntaxInSettings(const ConnectionSettings& se
 {
     // The file name is a value of the file-based forms only, the TLS files of the MySQL form with TLS.
     const bool usesFile = databaseType >= 1 && databaseType <= 4;
-    const bool usesTlsFiles = databaseType == 7 && settings.tls.use;
+    const bool usesTlsFiles = databaseType == 7 && UsesTls(settings);
     const QString none;
     const struct {
         ConnectionField field;

@@ -1,5 +1,7 @@
 #include "db/TlsSettings.h"
 
+#include "db/ServerList.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -72,4 +74,9 @@ std::optional<TlsFileProblem> CheckTlsFiles(const TlsSettings& settings)
             return problem;
     }
     return std::nullopt;
+}
+
+bool TlsSettings::IsOnFor(const QString& host, const QString& serverSetting) const
+{
+    return use || (!IsLoopbackHost(host) && clearTextServer != serverSetting);
 }

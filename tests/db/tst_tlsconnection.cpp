@@ -2,6 +2,7 @@
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
+#include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 
 #include <QFile>
@@ -266,6 +267,61 @@ private slots:
         QVERIFY(!Connects());
         QVERIFY(fake.Connections() >= 1);
         QVERIFY2(!fake.Received().contains("Never-In-The-Clear-17"), fake.Received().toHex().constData());
+    }
+
+    // A server that is not this machine gets verified TLS whatever usetls says (every stored
+    // file has it, written as 0 by the dialog), until the user turned TLS off for that server
+    // setting (cleartextserver). "127.1" stands for another machine: only the plain loopback
+    // names count as this one.
+    void tlsIsOnForAnotherMachine_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<QString>("clearTextServer");
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("encrypted");
+        const int requiring = int(Server::RequiringTls);
+        const int without = int(Server::WithoutTls);
+        const QString other = QStringLiteral("127.1");
+        QTest::newRow("verified: the certificate does not hold that name")
+            << requiring << other << TlsFile("ca.pem") << QString() << false
+            << QStringLiteral("Validation of SSL server certificate failed") << false;
+        QTest::newRow("verified against the system's authorities")
+            << requiring << other << QString() << QString() << false
+            << QStringLiteral("self-signed certificate in certificate chain") << false;
+        QTest::newRow("a server without TLS is refused") << without << other << QString() << QString() << false
+                                                         << QStringLiteral("server does not support it") << false;
+        QTest::newRow("TLS turned off for another server setting")
+            << without << other << QString() << QStringLiteral("db.example.org") << false
+            << QStringLiteral("server does not support it") << false;
+        QTest::newRow("TLS turned off for this server setting")
+            << without << other << QString() << other << true << QString() << false;
+        QTest::newRow("this machine stays as it was")
+            << without << QStringLiteral("127.0.0.1") << QString() << QString() << true << QString() << false;
+    }
+
+    void tlsIsOnForAnotherMachine()
+    {
+        QFETCH(int, server);
+        QFETCH(QString, host);
+        QFETCH(QString, caFile);
+        QFETCH(QString, clearTextServer);
+        QFETCH(bool, connects);
+        QFETCH(QString, reason);
+        QFETCH(bool, encrypted);
+        ConnectionSettings settings = SettingsFor(Server(server));
+        settings.hostName = host;
+        settings.tls.caFile = caFile;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QCOMPARE(GetProfileString(Profile::Section, QStringLiteral("usetls"), QString()), QStringLiteral("0"));
+        WriteProfileString(Profile::Section, QStringLiteral("cleartextserver"), clearTextServer);
+        ConnectionFailure last;
+        QCOMPARE(Connects(&last), connects);
+        QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
+        if (connects)
+            QCOMPARE(!Cipher().isEmpty(), encrypted);
     }
 
     void unusableFileSendsNothing_data()

@@ -93,8 +93,9 @@ private slots:
         // before, so that the proxy is the first server tried.
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
         proxy.CutAt(marker, CuttingProxy::Cut(cut));
 
         quint32 id = 0;
