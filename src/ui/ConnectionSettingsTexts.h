@@ -27,6 +27,9 @@ inline const QString TlsCaFile = QStringLiteral("CA certificate:");
 inline const QString TlsVerify = QStringLiteral("&Verify the server's certificate and name");
 inline const QString TlsCertFile = QStringLiteral("Client certificate:");
 inline const QString TlsKeyFile = QStringLiteral("Client key:");
+// Shown while TLS is off for a server that is not this machine.
+inline const QString ClearTextWarning =
+    QStringLiteral("Without TLS the password and all data cross the network readable to anyone on the way.");
 
 // Why the last attempt failed, after LastAttempt. %1 is the server or the file.
 inline const QString TlsFileMissing = QStringLiteral("The TLS file %1 does not exist; nothing was sent to the server.");

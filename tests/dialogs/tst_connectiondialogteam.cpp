@@ -102,6 +102,43 @@ private slots:
         QVERIFY(Child<QCheckBox>(dialog, "tlsVerifyBox")->isEnabled());
     }
 
+    // Another machine gets TLS whatever usetls says; turning it off for that server setting
+    // shows what it means and is stored for that setting only.
+    void tlsForAnotherMachineIsOnUntilTurnedOffWithAWarning()
+    {
+        WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("db.example.org"));
+        WriteProfileString(Profile::Section, QStringLiteral("usetls"), QStringLiteral("0"));
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* warning = Child<QLabel>(dialog, "clearTextLabel");
+        QVERIFY(Child<QCheckBox>(dialog, "useTlsBox")->isChecked());
+        QVERIFY(!warning->isVisible());
+        Click(Child<QCheckBox>(dialog, "useTlsBox"));
+        QVERIFY(warning->isVisible());
+        QCOMPARE(
+            warning->text(),
+            QStringLiteral("Without TLS the password and all data cross the network readable to anyone on the way."));
+        // This machine's own server does not need it.
+        Retype(Child(dialog, "serverEdit"), QStringLiteral("127.0.0.1"));
+        QVERIFY(!warning->isVisible());
+        Retype(Child(dialog, "serverEdit"), QStringLiteral("db.example.org"));
+        QVERIFY(warning->isVisible());
+        Click(Child<QPushButton>(dialog, "okButton"));
+        QCOMPARE(dialog.result(), CConnectionSettingsDlg::ResultOk);
+        QCOMPARE(Stored("usetls"), QStringLiteral("0"));
+        QCOMPARE(Stored("cleartextserver"), QStringLiteral("db.example.org"));
+
+        // Another server setting gets TLS again.
+        WriteProfileString(Profile::Section, QStringLiteral("hostname"), QStringLiteral("db2.example.org"));
+        CConnectionSettingsDlg next(nullptr);
+        next.show();
+        QVERIFY(Child<QCheckBox>(next, "useTlsBox")->isChecked());
+        Click(Child<QPushButton>(next, "okButton"));
+        QCOMPARE(Stored("usetls"), QStringLiteral("1"));
+        QCOMPARE(Stored("cleartextserver"), QString());
+    }
+
     void okStoresTheTlsSettingsAsNewKeys()
     {
         const QString host = Stored("hostname");

@@ -81,13 +81,14 @@ private slots:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-            if (label->objectName() != u"reasonLabel")
+            if (label->objectName() != u"reasonLabel" && label->objectName() != u"clearTextLabel")
                 labels << label->text();
         }
         QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:", "CA certificate:",
                                       "Client certificate:", "Client key:"}));
-        // Opened without a failed attempt, it gives no reason.
+        // Opened without a failed attempt, it gives no reason; this machine's server needs no warning.
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("clearTextLabel"))->isHidden());
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
