@@ -19,6 +19,12 @@ struct ConnectionFailure {
         NotEncrypted,
         // The session could not be made to speak utf8mb4 (server names it); the connection was dropped.
         CharacterSet,
+        // No known authority signed the certificate of server: presented is its fingerprint, for
+        // the user to trust or not; the password was not sent.
+        UnknownAuthority,
+        // The certificate of server is not the one trusted (pinned) before, but presented; the
+        // password was not sent.
+        CertificateChanged,
         // A setting holds syntax of the driver's option lists (syntax); nothing was sent.
         SyntaxInSetting,
     };
@@ -27,4 +33,6 @@ struct ConnectionFailure {
     DatabaseError error;
     TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
     SyntaxInSetting syntax{ConnectionField::Server, QString()};
+    QString pinned;
+    QString presented;
 };

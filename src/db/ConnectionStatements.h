@@ -49,6 +49,8 @@ inline constexpr char16_t MySql[] =
 inline constexpr char16_t MySqlTlsVerified[] = u"SSLCA=%s;SSLVERIFY=1;";
 inline constexpr char16_t MySqlTlsVerifiedBySystem[] = u"SSLVERIFY=1;FORCETLS=1;";
 inline constexpr char16_t MySqlTlsUnverified[] = u"FORCETLS=1;";
+// A certificate that no known authority signed, trusted by the user: exactly that one.
+inline constexpr char16_t MySqlTlsPinned[] = u"TLSPEERFP=%s;FORCETLS=1;";
 inline constexpr char16_t MySqlClientCertificate[] = u"SSLCERT=%s;";
 inline constexpr char16_t MySqlClientKey[] = u"SSLKEY=%s;";
 } // namespace ConnectionStringForm

@@ -1,5 +1,6 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/CertificateProbe.h"
 #include "db/ConnectionStatements.h"
 #include "db/LoginMethods.h"
 #include "db/Password.h"
@@ -53,6 +54,8 @@ constexpr StoredTlsText StoredTlsTexts[] = {
     {u"tlscert", &TlsSettings::certFile},
     {u"tlskey", &TlsSettings::keyFile},
     {u"cleartextserver", &TlsSettings::clearTextServer},
+    {u"tlspeerfp", &TlsSettings::pinnedFingerprint},
+    {u"tlspeerserver", &TlsSettings::pinnedServer},
 };
 
 ConnectionFailedFunction& DefaultFailureFunction()
@@ -261,6 +264,8 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
             return text;
         if (!tls.verify)
             text += QString::fromUtf16(ConnectionStringForm::MySqlTlsUnverified);
+        else if (IsCertificateFingerprint(tls.pinnedFingerprint))
+            text += FormatSQL(ConnectionStringForm::MySqlTlsPinned, {tls.pinnedFingerprint});
         else if (tls.caFile.isEmpty())
             text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
         else
@@ -312,6 +317,7 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         one.hostName = server.host;
         one.hostPort = server.port;
         one.tls.use = settings.tls.IsOnFor(server.host, settings.hostName);
+        one.tls.pinnedFingerprint = settings.tls.PinFor(settings.hostName);
         if (const auto problem = CheckTlsFiles(one.tls)) {
             failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
             return false;
@@ -319,6 +325,9 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         const QString named = servers.size() > 1 ? server.host + u':' + server.port : QString();
         if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
             failure = {ConnectionFailure::Kind::Refused, named, m_LastError};
+            // A certificate to trust or a changed one is the user's to decide on before any other server.
+            if (one.tls.use && one.tls.verify && AskAboutCertificate(server, one.tls.pinnedFingerprint))
+                return false;
             continue;
         }
         if (one.tls.use && !IsEncrypted()) {
@@ -336,6 +345,23 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         return true;
     }
     return false;
+}
+
+bool CDatabaseConnector::AskAboutCertificate(const ServerAddress& server, const QString& pinned)
+{
+    ConnectionFailure& failure = m_LastFailure;
+    const bool changed = !pinned.isEmpty() && failure.error.IsOtherCertificate();
+    if (!changed && !(pinned.isEmpty() && failure.error.IsUnknownAuthority()))
+        return false;
+    const QString presented =
+        ProbeServerCertificate(server.host, server.port, static_cast<int>(m_nLoginTimeout) * 1000);
+    if (presented.isEmpty())
+        return false;
+    failure.kind = changed ? ConnectionFailure::Kind::CertificateChanged : ConnectionFailure::Kind::UnknownAuthority;
+    failure.server = server.host + u':' + server.port;
+    failure.pinned = pinned;
+    failure.presented = presented;
+    return true;
 }
 
 bool CDatabaseConnector::IsEncrypted()

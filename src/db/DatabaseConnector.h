@@ -91,6 +91,10 @@ private:
     bool ConnectToAnyServer(const ConnectionSettings& settings);
     void ReleaseConnection();
     void AllowBackslashEscapes();
+    // After a failed attempt with verified TLS: true when the server's certificate is one for the
+    // user to trust (no known authority signed it) or differs from the pinned one; the failure
+    // then names its fingerprint, read without sending the password.
+    bool AskAboutCertificate(const ServerAddress& server, const QString& pinned);
     bool IsEncrypted();
     bool SpeaksUtf8mb4();
     bool RunStatement(const QString& statement, const QByteArray* parameter);

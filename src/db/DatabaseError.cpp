@@ -14,6 +14,8 @@ constexpr qint32 Deadlock = 1213;
 constexpr qint32 ServerGone = 2006;
 constexpr qint32 ConnectionLost = 2013;
 constexpr qint32 NodeNotReady = 1047;
+// The client library's: the TLS handshake failed.
+constexpr qint32 TlsFailed = 2026;
 
 } // namespace
 
@@ -39,6 +41,18 @@ DatabaseError DatabaseError::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle
 bool DatabaseError::IsDeadlock() const
 {
     return nativeCode == Deadlock || sqlState == u"40001";
+}
+
+bool DatabaseError::IsUnknownAuthority() const
+{
+    return nativeCode == TlsFailed && (message.contains(u"self-signed certificate") ||
+                                       message.contains(u"unable to get local issuer certificate") ||
+                                       message.contains(u"unable to get issuer certificate"));
+}
+
+bool DatabaseError::IsOtherCertificate() const
+{
+    return nativeCode == TlsFailed && message.contains(u"Fingerprint verification of server certificate failed");
 }
 
 bool DatabaseError::IsConnectionLost() const

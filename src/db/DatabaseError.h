@@ -16,6 +16,10 @@ struct DatabaseError {
     bool IsEmpty() const { return sqlState.isEmpty() && nativeCode == 0 && message.isEmpty(); }
     // The statement lost a deadlock or a cluster's certification conflict and had no effect.
     bool IsDeadlock() const;
+    // The TLS handshake failed since no known authority signed the server's certificate.
+    bool IsUnknownAuthority() const;
+    // The TLS handshake failed since the server's certificate is not the pinned one.
+    bool IsOtherCertificate() const;
     // The connection went away; a statement sent before may or may not have taken effect.
     bool IsConnectionLost() const;
     // The first diagnostic record of the handle's last call.

@@ -1,5 +1,6 @@
 #include "db/TlsSettings.h"
 
+#include "db/CertificateProbe.h"
 #include "db/ServerList.h"
 
 #include <QByteArray>
@@ -79,4 +80,9 @@ std::optional<TlsFileProblem> CheckTlsFiles(const TlsSettings& settings)
 bool TlsSettings::IsOnFor(const QString& host, const QString& serverSetting) const
 {
     return use || (!IsLoopbackHost(host) && clearTextServer != serverSetting);
+}
+
+QString TlsSettings::PinFor(const QString& serverSetting) const
+{
+    return pinnedServer == serverSetting && IsCertificateFingerprint(pinnedFingerprint) ? pinnedFingerprint : QString();
 }

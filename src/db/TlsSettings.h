@@ -16,9 +16,15 @@ struct TlsSettings {
     QString certFile;
     QString keyFile;
     QString clearTextServer;
+    // The fingerprint of a certificate no known authority signed, which the user trusted for the
+    // server setting pinnedServer (see ProbeServerCertificate).
+    QString pinnedFingerprint;
+    QString pinnedServer;
 
     // Whether the connection to host, one server of the server setting serverSetting, is encrypted.
     bool IsOnFor(const QString& host, const QString& serverSetting) const;
+    // The trusted fingerprint for serverSetting; empty when none was trusted for it.
+    QString PinFor(const QString& serverSetting) const;
 };
 
 // Why a file named in the TLS settings cannot be used.

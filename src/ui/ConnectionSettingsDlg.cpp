@@ -78,6 +78,8 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
       m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
       m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))), m_pReasonLabel(new QLabel(this)),
       m_pClearTextLabel(new QLabel(Texts::ClearTextWarning, this)),
+      m_pTrustCertificateBox(NamedCheckBox(Texts::TrustCertificate, QStringLiteral("trustCertificateBox"))),
+      m_strPresentedFingerprint(failure.presented),
       m_pUseTlsBox(NamedCheckBox(Texts::UseTls, QStringLiteral("useTlsBox"))),
       m_pTlsCaEdit(LimitedEdit<QLineEdit>(QStringLiteral("tlsCaEdit"), PathLimit)),
       m_pTlsVerifyBox(NamedCheckBox(Texts::TlsVerify, QStringLiteral("tlsVerifyBox"))),
@@ -133,6 +135,10 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
     m_pReasonLabel->setToolTip(failure.error.IsEmpty() ? QString() : failure.error.Details());
     m_pReasonLabel->setVisible(failure.kind != ConnectionFailure::Kind::None);
     grid->addWidget(m_pReasonLabel, 11, 0, 1, 4);
+    m_pReasonLabel->setWordWrap(true);
+    grid->addWidget(m_pTrustCertificateBox, 12, 1, 1, 3);
+    m_pTrustCertificateBox->setVisible(failure.kind == ConnectionFailure::Kind::UnknownAuthority ||
+                                       failure.kind == ConnectionFailure::Kind::CertificateChanged);
     grid->setColumnStretch(1, 1);
     setMinimumWidth(sizeHint().width() * 3 / 2);
 
@@ -183,6 +189,10 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
     case ConnectionFailure::Kind::TlsFile: return Texts::LastAttempt + TlsFileText(failure.fileProblem);
     case ConnectionFailure::Kind::NotEncrypted: return Texts::LastAttempt + Texts::NotEncrypted.arg(failure.server);
     case ConnectionFailure::Kind::CharacterSet: return Texts::LastAttempt + Texts::CharacterSet.arg(failure.server);
+    case ConnectionFailure::Kind::UnknownAuthority:
+        return Texts::LastAttempt + Texts::UnknownAuthority.arg(failure.server, failure.presented);
+    case ConnectionFailure::Kind::CertificateChanged:
+        return Texts::LastAttempt + Texts::CertificateChanged.arg(failure.server, failure.pinned, failure.presented);
     case ConnectionFailure::Kind::SyntaxInSetting:
         return Texts::LastAttempt + Texts::SyntaxInSetting.arg(FieldName(failure.syntax.field));
     }
@@ -191,7 +201,8 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
 
 void CConnectionSettingsDlg::accept()
 {
-    ConnectionSettings settings;
+    // What the dialog does not show stays as stored: the file name, the trusted certificate.
+    ConnectionSettings settings = CDatabaseConnector::ReadSettings();
     settings.hostName = m_pServerEdit->text();
     settings.hostPort = m_pPortEdit->text();
     settings.database = m_pDatabaseEdit->text();
@@ -203,8 +214,11 @@ void CConnectionSettingsDlg::accept()
     settings.tls.certFile = m_pTlsCertEdit->text();
     settings.tls.keyFile = m_pTlsKeyEdit->text();
     // Turned off for another machine: for this server setting only, after the warning.
-    if (!settings.tls.use && NamesAnotherMachine())
-        settings.tls.clearTextServer = settings.hostName;
+    settings.tls.clearTextServer = !settings.tls.use && NamesAnotherMachine() ? settings.hostName : QString();
+    if (!m_pTrustCertificateBox->isHidden() && m_pTrustCertificateBox->isChecked()) {
+        settings.tls.pinnedFingerprint = m_strPresentedFingerprint;
+        settings.tls.pinnedServer = settings.hostName;
+    }
     if (settings.hostName.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::ServerEmpty);
         return;

@@ -42,6 +42,9 @@ private:
     CSecureEdit* m_pPasswordEdit;
     QLabel* m_pReasonLabel;
     QLabel* m_pClearTextLabel;
+    // Shown after an attempt met a certificate to trust: ticked, OK pins that one.
+    QCheckBox* m_pTrustCertificateBox;
+    QString m_strPresentedFingerprint;
     QCheckBox* m_pUseTlsBox;
     QLineEdit* m_pTlsCaEdit;
     QCheckBox* m_pTlsVerifyBox;

@@ -57,6 +57,14 @@ inline const QString TlsKeyFileName = QStringLiteral("Client key");
 inline const QString CharacterSet = QStringLiteral(
     "The server %1 keeps its session from speaking utf8mb4; the connection was closed before any statement was "
     "sent.");
+inline const QString UnknownAuthority = QStringLiteral(
+    "No known authority signed the certificate of the server %1; nothing was sent to it. Its SHA-1 fingerprint is "
+    "%2: trust it only when it is the one your administrator gives you.");
+inline const QString CertificateChanged = QStringLiteral(
+    "WARNING: the certificate of the server %1 has changed: the trusted one has the SHA-1 fingerprint %2, the one "
+    "presented now %3. Someone may be between you and the server; nothing was sent to it. Trust the new one only "
+    "when your administrator says that the change was theirs.");
+inline const QString TrustCertificate = QStringLiteral("T&rust this certificate for this server");
 inline const QString NotEncrypted =
     QStringLiteral("The server %1 does not offer TLS; the connection was closed before any statement was sent.");
 

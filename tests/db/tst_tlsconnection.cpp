@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,14 @@ bool Connects(ConnectionFailure* failure = nullptr)
     if (failure)
         *failure = connector.LastFailure();
     return connected;
+}
+
+QString FingerprintOf(const QString& certificateFile)
+{
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificateFile);
+    return certificates.isEmpty()
+               ? QString()
+               : QString::fromLatin1(certificates.first().digest(QCryptographicHash::Sha1).toHex(':').toUpper());
 }
 
 QString Cipher()
@@ -202,7 +211,7 @@ private slots:
         QTest::newRow("encrypted, not verified")
             << requiring << loopback << true << QString() << false << true << int(Kind::None) << QString();
         QTest::newRow("another authority")
-            << requiring << loopback << true << OtherAuthority() << true << false << int(Kind::Refused)
+            << requiring << loopback << true << OtherAuthority() << true << false << int(Kind::UnknownAuthority)
             << QStringLiteral("self-signed certificate in certificate chain");
         QTest::newRow("a name the certificate does not hold")
             << requiring << QStringLiteral("127.1") << true << ca << true << false << int(Kind::Refused)
@@ -322,6 +331,44 @@ private slots:
         QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
         if (connects)
             QCOMPARE(!Cipher().isEmpty(), encrypted);
+    }
+
+    // A certificate that no known authority signed: the attempt stops before the password is
+    // sent and names its fingerprint, read by a handshake of the client's own; once trusted
+    // (pinned) for the server setting, that certificate and only that one is accepted.
+    void certificateOfNoKnownAuthorityIsPinned()
+    {
+        const QString server = FingerprintOf(TlsFile("server-cert.pem"));
+        const QString other = FingerprintOf(TlsFile("client-cert.pem"));
+        QVERIFY(!server.isEmpty() && !other.isEmpty());
+        ConnectionSettings settings = SettingsFor(Server::RequiringTls);
+        settings.tls = VerifiedBy(QString());
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        ConnectionFailure last;
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::UnknownAuthority));
+        QCOMPARE(last.server, QStringLiteral("127.0.0.1:") + settings.hostPort);
+        QCOMPARE(last.presented, server);
+
+        settings.tls.pinnedFingerprint = server;
+        settings.tls.pinnedServer = settings.hostName;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(Connects(&last));
+        QVERIFY(!Cipher().isEmpty());
+
+        settings.tls.pinnedFingerprint = other;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::CertificateChanged));
+        QCOMPARE(last.pinned, other);
+        QCOMPARE(last.presented, server);
+
+        // Trusted for another server setting only: asked again.
+        settings.tls.pinnedFingerprint = server;
+        settings.tls.pinnedServer = QStringLiteral("localhost");
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::UnknownAuthority));
     }
 
     void unusableFileSendsNothing_data()

@@ -274,6 +274,44 @@ private slots:
         QCOMPARE(counting.Connections(), 0);
     }
 
+    // The server that accepts TLS only, with a certificate of the tests' own authority, which the
+    // system does not know: the dialog shows its fingerprint and asks once; trusted, it is pinned.
+    void aCertificateOfNoKnownAuthorityIsTrustedOnce()
+    {
+        WriteProfileString(Profile::Section, QStringLiteral("hostport"),
+                           qEnvironmentVariable("QUILLET_TEST_TLS_DB_PORT"));
+        WriteProfileString(Profile::Section, QStringLiteral("database"), QStringLiteral("information_schema"));
+        WriteProfileString(Profile::Section, QStringLiteral("usetls"), QStringLiteral("1"));
+        UiHooks hooks;
+        ConnectionSettings settings = CDatabaseConnector::ReadSettings();
+        settings.password = qEnvironmentVariable("QUILLET_TEST_TLS_DB_PASSWORD");
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QString shown;
+        int dialogs = 0;
+        QVERIFY(ConnectAnswering([&](CConnectionSettingsDlg& dialog) {
+            ++dialogs;
+            shown = Child<QLabel>(dialog, "reasonLabel")->text();
+            auto* trust = Child<QCheckBox>(dialog, "trustCertificateBox");
+            QVERIFY(trust->isVisible());
+            QVERIFY(!trust->isChecked());
+            Click(trust);
+            Click(Child<QPushButton>(dialog, "okButton"));
+        }));
+        QCOMPARE(dialogs, 1);
+        QVERIFY(hooks.messages.isEmpty());
+        const QString pinned = Stored("tlspeerfp");
+        QCOMPARE(pinned.size(), 59);
+        QCOMPARE(Stored("tlspeerserver"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(shown, QStringLiteral("Last attempt: No known authority signed the certificate of the server "
+                                       "127.0.0.1:%1; nothing was sent to it. Its SHA-1 fingerprint is %2: trust it "
+                                       "only when it is the one your administrator gives you.")
+                            .arg(settings.hostPort, pinned));
+        // Asked once: the next connection takes the pinned certificate without a question.
+        CDatabaseConnector again;
+        again.m_pfnConnectionFailed = nullptr;
+        QVERIFY(again.Connect());
+    }
+
     void allServersDownShowsTheDialogOnceWithTheLastReason()
     {
         RefusingServer first;
