@@ -33,6 +33,6 @@ struct ConnectionFailure {
     DatabaseError error;
     TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
     SyntaxInSetting syntax{ConnectionField::Server, QString()};
-    QString pinned;
-    QString presented;
+    QString pinned{};
+    QString presented{};
 };

@@ -15,11 +15,11 @@ struct TlsSettings {
     bool verify = true;
     QString certFile;
     QString keyFile;
-    QString clearTextServer;
+    QString clearTextServer{};
     // The fingerprint of a certificate no known authority signed, which the user trusted for the
     // server setting pinnedServer (see ProbeServerCertificate).
-    QString pinnedFingerprint;
-    QString pinnedServer;
+    QString pinnedFingerprint{};
+    QString pinnedServer{};
 
     // Whether the connection to host, one server of the server setting serverSetting, is encrypted.
     bool IsOnFor(const QString& host, const QString& serverSetting) const;
