@@ -76,7 +76,9 @@ public:
     // The server the last successful connection reached.
     static ServerAddress CurrentServer();
     // The connection string of the given database type for the one server of
-    // settings.hostName; empty for an unknown type.
+    // settings.hostName, with settings.tls as they stand; empty for an unknown type, for
+    // a value that is not plain (FindSyntaxInSettings) and when there is no folder of
+    // login methods (BuiltInLoginMethodsFolder).
     static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                          quint32 loginTimeout = 10);
     // The installed MySQL-compatible ODBC driver, preferring a Unicode MariaDB or MySQL driver.
