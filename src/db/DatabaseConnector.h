@@ -29,6 +29,9 @@ struct ConnectionSettings {
     TlsSettings tls{};
 };
 
+// Whether the connection to at least one server of the setting is encrypted.
+bool UsesTls(const ConnectionSettings& settings);
+
 // One ODBC environment, connection and statement handle for one data operation:
 // construct, Connect, run statements, Close (or let the destructor close).
 class CDatabaseConnector {
@@ -85,6 +88,8 @@ public:
     SQLHSTMT GetStatementHandle() const { return m_hStmt.Get(); }
 
     static ConnectionSettings ReadSettings();
+    // The stored "dbtype" (7 when absent).
+    static quint32 StoredDatabaseType();
     // Stores host, port, database and user name, in that order, then the password,
     // then the TLS settings; the file name is left as it is. True when every value
     // was stored.
@@ -92,7 +97,9 @@ public:
     // The server the last successful connection reached.
     static ServerAddress CurrentServer();
     // The connection string of the given database type for the one server of
-    // settings.hostName; empty for an unknown type.
+    // settings.hostName, with settings.tls as they stand; empty for an unknown type, for
+    // a value that is not plain (FindSyntaxInSettings) and when there is no folder of
+    // login methods (BuiltInLoginMethodsFolder).
     static QString BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                          quint32 loginTimeout = 10);
     // The installed MySQL-compatible ODBC driver, preferring a Unicode MariaDB or MySQL driver.
@@ -108,7 +115,12 @@ private:
     bool ConnectToAnyServer(const ConnectionSettings& settings);
     void ReleaseConnection();
     void AllowBackslashEscapes();
+    // After a failed attempt with verified TLS: true when the server's certificate is one for the
+    // user to trust (no known authority signed it) or differs from the pinned one; the failure
+    // then names its fingerprint, read without sending the password.
+    bool AskAboutCertificate(const ServerAddress& server, const QString& pinned);
     bool IsEncrypted();
+    bool SpeaksUtf8mb4();
     bool RunStatement(const QString& statement, const QByteArray* parameter);
     bool RunAgainWhereSafe(const QString& statement, const QByteArray* parameter);
     bool FinishExecution(SQLRETURN result);

@@ -111,8 +111,9 @@ private slots:
         // before, so that the proxy is the first server tried.
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
         // An operation before the store leaves its connection for it.
         if (kept)
             QVERIFY(CIssueUserList().LoadAll());
