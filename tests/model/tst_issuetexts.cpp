@@ -6,10 +6,10 @@
 
 #include "model/IssueDataList.h"
 #include "model/NoteContent.h"
-#include "ui/IssueHtmlExport.h"
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "ui/IssueHtmlExport.h"
 
 #include <QTest>
 
@@ -156,8 +156,8 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<int>("place");
         const std::pair<const char*, QString> characters[] = {
-            {"U+FEFF", QString(QChar(0xFEFF))}, {"U+FFFE", QString(QChar(0xFFFE))},
-            {"U+FFFF", QString(QChar(0xFFFF))}, {"U+0000", QString(QChar(0))},
+            {"U+FEFF", QString(QChar(0xFEFF))},        {"U+FFFE", QString(QChar(0xFFFE))},
+            {"U+FFFF", QString(QChar(0xFFFF))},        {"U+0000", QString(QChar(0))},
             {"U+1F600", QStringLiteral("\U0001F600")},
         };
         const std::pair<const char*, Place> places[] = {
@@ -244,8 +244,7 @@ private slots:
             (update.*field.set)(placed(field.column) + u'2');
         QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
         for (const TextField& field : kFields)
-            QVERIFY2(StoredExactly("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'),
-                     field.column);
+            QVERIFY2(StoredExactly("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'), field.column);
     }
 };
 

@@ -98,8 +98,10 @@ private slots:
         QCOMPARE(content, QByteArray("H\0i\0\0\0", 6));
         QCOMPARE(NoteContentFromText(text).size(), 2 * (text.size() + 1));
         QCOMPARE(NoteTextFromContent(NoteContentFromText(text)), text);
-        // Read up to the first zero unit, as a zero-terminated string.
-        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A"));
+        // Only the last zero unit ends the text: a U+0000 within it is kept.
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0\0\0", 8)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0B", 3)), QStringLiteral("A"));
     }
 };
 
