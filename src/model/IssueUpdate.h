@@ -44,4 +44,7 @@ struct IssueUpdateResult {
     Outcome outcome = Failed;
     std::unique_ptr<CIssueDataItem> stored;
     DatabaseError error;
+    // Failed although the server said nothing: the row still holds what was shown, yet the
+    // update matched nothing.
+    bool notApplied = false;
 };

@@ -298,6 +298,15 @@ private slots:
             << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
                "OLD.`modified`;"
             << int(IssueUpdateResult::Stored) << "Issue 2";
+        // Whoever stored them, the row holds what the user wants.
+        QTest::newRow("others stored the same values")
+            << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;" << int(IssueUpdateResult::Stored)
+            << "changed";
+        // The row still reads as shown, yet the update took nothing: never "stored".
+        QTest::newRow("the row kept as shown")
+            << "CREATE TRIGGER `keep_title` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`title` = "
+               "OLD.`title`, NEW.`modified` = OLD.`modified`;"
+            << int(IssueUpdateResult::Failed) << "Issue 2";
     }
 
     // An update writes only while the row holds what was shown; otherwise it says why.
@@ -322,6 +331,7 @@ private slots:
             QVERIFY(TestDatabase::Execute(meanwhile));
         const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
+        TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_title`;"));
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), storedTitle);
         QCOMPARE(result.stored != nullptr, outcome == IssueUpdateResult::ChangedByOthers);
@@ -330,6 +340,7 @@ private slots:
             QVERIFY(!DifferingFields(*result.stored, *shown).isEmpty());
         }
         QVERIFY(result.error.IsEmpty());
+        QCOMPARE(result.notApplied, outcome == IssueUpdateResult::Failed);
     }
 
     void findItemOfAnIdNotLoaded()

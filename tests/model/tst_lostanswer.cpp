@@ -139,6 +139,75 @@ private slots:
             QCOMPARE(id, 0u);
     }
 
+    // The connection is cut around the Update of issue 1: what the row holds then is the verdict.
+    void updateCut_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << int(IssueUpdateResult::Failed)
+                                        << "Present";
+        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdateResult::Stored)
+                                     << "Changed while the server died";
+    }
+
+    void updateCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, outcome);
+        QFETCH(QString, title);
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        const CIssueDataItem* shown = issues.FindItem(1);
+        QVERIFY(shown);
+        CIssueDataItem changed;
+        changed.CopyFrom(*shown);
+        changed.SetTitle(QStringLiteral("Changed while the server died"));
+
+        CuttingProxy proxy(TestDatabase::Port());
+        QVERIFY(proxy.IsListening());
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
+        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        QCOMPARE(proxy.Cuts(), 1);
+        QCOMPARE(int(result.outcome), outcome);
+        QVERIFY(!result.stored);
+        if (result.outcome == IssueUpdateResult::Failed)
+            QVERIFY(result.error.IsConnectionLost());
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;")), title);
+    }
+
+    // The answer to a committed Update is lost and no server answers: not stored, as far as the
+    // user can be told. Stored again once a server answers, it is the user's own change that the
+    // row holds, not someone else's: stored, no collision.
+    void updateStoredAgainAfterItsAnswerWasLost()
+    {
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        const CIssueDataItem* shown = issues.FindItem(1);
+        QVERIFY(shown);
+        CIssueDataItem changed;
+        changed.CopyFrom(*shown);
+        changed.SetTitle(QStringLiteral("Changed while every server died"));
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
+            const IssueUpdateResult lost = issues.UpdateItem(changed, *shown);
+            QCOMPARE(proxy.Cuts(), 1);
+            QCOMPARE(int(lost.outcome), int(IssueUpdateResult::Failed));
+        }
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        const IssueUpdateResult again = issues.UpdateItem(changed, *shown);
+        QCOMPARE(int(again.outcome), int(IssueUpdateResult::Stored));
+        QVERIFY(!again.stored);
+        QCOMPARE(issues.FindItem(1)->GetTitle(), changed.GetTitle());
+    }
+
     // The answer is lost and no server answers afterwards: the outcome stays unknown and
     // says so; the next store of the same issue, once a server answers, finds the row
     // instead of storing it a second time.
