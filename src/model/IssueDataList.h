@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDatabaseConnector;
 class CDatabaseRecordset;
 
 // The issues the window shows, newest first, and the users they refer to.
@@ -63,6 +64,10 @@ private:
     using UserTable = QHash<quint32, const CIssueUserItem*>;
     // The users of the list by id.
     UserTable UsersById() const;
+    // After an update that wrote no row or lost its answer (db's last error then), reads the
+    // row: true when it holds item's values; otherwise result says what became of the update.
+    bool JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item, const CIssueDataItem& shown,
+                          IssueUpdateResult& result) const;
     // Fills item from the current row of the issue SELECT, its users from usersById.
     static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
 

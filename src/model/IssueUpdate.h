@@ -37,7 +37,8 @@ struct IssueUpdateResult {
         // The row is gone.
         Deleted,
         // Nothing was written: no connection, a missing user, a failed statement (error says
-        // why), or the issue is not in the list.
+        // why), an answer lost while the row stayed as shown (error says so), the row kept as
+        // shown (notApplied), or the issue is not in the list.
         Failed,
     };
 

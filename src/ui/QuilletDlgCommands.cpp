@@ -304,7 +304,7 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
         case IssueUpdateResult::Stored: return true;
         case IssueUpdateResult::Failed:
             // The mode, the form and the typed note stay as the user left them.
-            ShowDatabaseFailure(Texts::IssueNotStored, result.error);
+            ShowDatabaseFailure(result.notApplied ? Texts::IssueNotApplied : Texts::IssueNotStored, result.error);
             return false;
         case IssueUpdateResult::Deleted:
             UiServices::ShowMessage(this, QMessageBox::Warning, Texts::Caption, Texts::IssueDeleted.arg(item.m_nID));

@@ -100,6 +100,9 @@ inline const QString IssuePartsNotRead =
                    "database, so the form shows the issue without them.");
 inline const QString SearchFailed =
     QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
+inline const QString IssueNotApplied =
+    QStringLiteral("Error: The issue was not stored: the database still holds it as it was shown, but took none of "
+                   "your changes. Your entries are still in the form: please check them and try again.");
 inline const QString IssueOutcomeUnknown =
     QStringLiteral("Error: The connection to the database was lost while the issue was being stored, and no server "
                    "could be asked whether it was. Your entries are still in the form: when you store them again, "
