@@ -5,6 +5,8 @@
 #include "support/MainWindowDriver.h"
 #include "support/TestDatabase.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -61,6 +63,37 @@ private slots:
         window.Press("Search");
         QCOMPARE(edit->text(), text);
         QCOMPARE(window.ListedIds(), QStringList{"1"});
+    }
+
+    // Typed after a number or pasted as one, a digit of another script never reaches the field.
+    void dependsOnTakesAsciiDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("digit");
+        QTest::newRow("Arabic-Indic") << QStringLiteral("\u0663");
+        QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F3");
+        QTest::newRow("Devanagari") << QStringLiteral("\u0969");
+        QTest::newRow("Thai") << QStringLiteral("\u0E53");
+        QTest::newRow("full-width") << QStringLiteral("\uFF13");
+        QTest::newRow("mathematical bold") << QStringLiteral("\U0001D7D1");
+    }
+
+    void dependsOnTakesAsciiDigitsOnly()
+    {
+        QFETCH(QString, digit);
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        QLineEdit* edit = window.Edit("DependsOn");
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, digit, Qt::NoModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 4") + digit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" ") + digit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QTest::keyClicks(edit, QStringLiteral(" 4"));
+        QCOMPARE(edit->text(), QStringLiteral("12 4"));
     }
 };
 
