@@ -13,11 +13,11 @@ namespace {
 QList<std::pair<const char*, QString>> OtherScriptsDigits()
 {
     return {
-        {"Arabic-Indic", QStringLiteral("\u0661")},   {"Extended Arabic-Indic", QStringLiteral("\u06F1")},
-        {"N'Ko", QStringLiteral("\u07C1")},           {"Devanagari", QStringLiteral("\u0967")},
-        {"Bengali", QStringLiteral("\u09E7")},        {"Thai", QStringLiteral("\u0E51")},
-        {"Tibetan", QStringLiteral("\u0F21")},        {"Mongolian", QStringLiteral("\u1811")},
-        {"full-width", QStringLiteral("\uFF11")},     {"mathematical bold", QStringLiteral("\U0001D7CF")},
+        {"Arabic-Indic", QStringLiteral("\u0661")}, {"Extended Arabic-Indic", QStringLiteral("\u06F1")},
+        {"N'Ko", QStringLiteral("\u07C1")},         {"Devanagari", QStringLiteral("\u0967")},
+        {"Bengali", QStringLiteral("\u09E7")},      {"Thai", QStringLiteral("\u0E51")},
+        {"Tibetan", QStringLiteral("\u0F21")},      {"Mongolian", QStringLiteral("\u1811")},
+        {"full-width", QStringLiteral("\uFF11")},   {"mathematical bold", QStringLiteral("\U0001D7CF")},
     };
 }
 
