@@ -1,5 +1,6 @@
 #include "UiHooks.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -52,9 +53,12 @@ QString UiHooks::CheckSingleError(const QStringList& parts) const
 QString UiHooks::CheckSingleFileError(const QString& path, const QString& cause) const
 {
     constexpr qsizetype MessageLimit = 255;
-    // A short path leaves room for the cause and the words around them.
+    // A short path is named whole; a long one gives way, but keeps its beginning and the file's
+    // name, and the cause always stays.
     const bool shortPath = path.size() + cause.size() <= MessageLimit / 2;
-    const QString problem = CheckSingleError(shortPath ? QStringList{path, cause} : QStringList{path.left(40)});
+    const QString problem =
+        CheckSingleError(shortPath ? QStringList{path, cause}
+                                   : QStringList{path.left(20), u'/' + QFileInfo(path).fileName(), cause + u'.'});
     if (!problem.isEmpty())
         return problem;
     const QString& text = messages.constFirst().text;
