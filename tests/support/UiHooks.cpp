@@ -8,19 +8,54 @@ QString NextAnswer(QStringList& answers)
 {
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
+
+QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons)
+{
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (buttons.testFlag(button))
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+bool& FailingOnUnexpectedDialogs()
+{
+    static bool failing = false;
+    return failing;
+}
+
+// Without hooks of a test: a dialog that would wait for a user fails the test function at once.
+void InstallFailingHooks()
+{
+    UiServices::SetMessageHook([](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                  QMessageBox::StandardButtons buttons, const QString&) {
+        QTest::qFail(qPrintable(QStringLiteral("a message no test expected: ") + text), __FILE__, __LINE__);
+        return FirstButton(buttons);
+    });
+    const auto failFileDialog = [](const UiServices::FileDialogRequest& request) {
+        QTest::qFail(qPrintable(QStringLiteral("a file dialog no test expected: ") + request.caption), __FILE__,
+                     __LINE__);
+        return QString();
+    };
+    UiServices::SetOpenFileHook(failFileDialog);
+    UiServices::SetSaveFileHook(failFileDialog);
+    UiServices::SetOpenHook(nullptr);
+}
 } // namespace
+
+void UiHooks::FailOnUnexpectedDialogs()
+{
+    FailingOnUnexpectedDialogs() = true;
+    InstallFailingHooks();
+}
 
 UiHooks::UiHooks()
 {
     UiServices::SetMessageHook([this](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& details) {
         messages.append(Message{icon, caption, text, details});
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-            if (buttons.testFlag(button))
-                return button;
-        }
-        return QMessageBox::NoButton;
+        return FirstButton(buttons);
     });
     UiServices::SetOpenFileHook([this](const UiServices::FileDialogRequest& request) {
         openFileRequests.append(request);
@@ -77,6 +112,10 @@ void UiHooks::AddFileErrorRows()
 
 UiHooks::~UiHooks()
 {
+    if (FailingOnUnexpectedDialogs()) {
+        InstallFailingHooks();
+        return;
+    }
     UiServices::SetMessageHook(nullptr);
     UiServices::SetOpenFileHook(nullptr);
     UiServices::SetSaveFileHook(nullptr);
