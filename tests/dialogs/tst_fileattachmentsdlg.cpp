@@ -1,7 +1,9 @@
+#include "support/CuttingProxy.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
+#include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 #include "platform/PrivateTemporaryFolder.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -383,6 +385,38 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 2);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
+    }
+
+    // The answer to a stored file is lost and no server answers: the user is told that it may
+    // be attached, not that it was not. Added again once a server answers, it is found, not
+    // stored twice.
+    void addWhoseAnswerIsLostSaysSo()
+    {
+        const QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
+        UiHooks hooks;
+        hooks.openFileAnswers << path << path;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("LAST_INSERT_ID()", CuttingProxy::Cut::AfterAnswerThenGone);
+            Click(*opened, "addButton");
+            QCOMPARE(proxy.Cuts(), 1);
+        }
+        TestDatabase::WriteConnectionSettings(QStringLiteral("QuilletTestAttachmentsDlg"));
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("new.txt"), QStringLiteral("the connection to the database was lost")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(!hooks.messages.first().text.contains(QStringLiteral("was not attached")));
+        QCOMPARE(StoredFileCount(), 1);
+
+        Click(*opened, "addButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("new.txt")});
     }
 
     void deleteHappensAtOnce_data()
