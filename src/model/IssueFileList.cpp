@@ -97,6 +97,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     };
 
     m_LastError = DatabaseError();
+    m_bOutcomeUnknown = false;
     CDatabaseConnector db;
     if (!db.Connect()) {
         m_LastError = db.LastError();
@@ -122,6 +123,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     }
     if (!stored) {
         m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
     }
     Append(file);
