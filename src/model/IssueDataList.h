@@ -51,6 +51,8 @@ public:
     // After a failed InsertItem: the connection was lost once the issue was sent and no
     // server could tell whether it was stored (storing it again asks first).
     bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
+    // After a failed InsertItem: the field that holds half of a surrogate pair (nothing was sent).
+    std::optional<IssueField> LastHalfCharacterIn() const { return m_LastHalfCharacterIn; }
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -75,4 +77,5 @@ private:
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
     DatabaseError m_LastError;
     bool m_bOutcomeUnknown = false;
+    std::optional<IssueField> m_LastHalfCharacterIn;
 };

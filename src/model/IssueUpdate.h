@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class CIssueDataItem;
 
@@ -48,4 +49,6 @@ struct IssueUpdateResult {
     // Failed although the server said nothing: the row still holds what was shown, yet the
     // update matched nothing.
     bool notApplied = false;
+    // Failed before anything was sent: this field holds half of a surrogate pair.
+    std::optional<IssueField> halfCharacterIn;
 };

@@ -6,6 +6,7 @@
 #include "model/IssueDataList.h"
 #include "model/Timestamp.h"
 
+#include <QMap>
 #include <QTest>
 
 using ModelFixtures::Ids;
@@ -28,6 +29,22 @@ QList<quint32> Descending(quint32 from, quint32 to)
     for (quint32 id = from; id >= to; --id)
         ids.append(id);
     return ids;
+}
+
+// The text fields of an issue and their setters.
+const QMap<IssueField, void (CIssueDataItem::*)(QString)>& TextFields()
+{
+    static const QMap<IssueField, void (CIssueDataItem::*)(QString)> fields = {
+        {IssueField::Title, &CIssueDataItem::SetTitle},
+        {IssueField::Product, &CIssueDataItem::SetProduct},
+        {IssueField::Component, &CIssueDataItem::SetComponent},
+        {IssueField::Version, &CIssueDataItem::SetVersion},
+        {IssueField::Platform, &CIssueDataItem::SetPlatform},
+        {IssueField::Milestone, &CIssueDataItem::SetMilestone},
+        {IssueField::Dependencies, &CIssueDataItem::SetDependencies},
+        {IssueField::Distribution, &CIssueDataItem::SetDistribution},
+    };
+    return fields;
 }
 
 QString StoredColumn(const QString& column, quint32 id)
@@ -350,6 +367,51 @@ private slots:
         QVERIFY(issues.FindItem(2));
         QVERIFY(!issues.FindItem(4));
         QVERIFY(!issues.FindItem(0));
+    }
+
+    // Half of a surrogate pair would make the server refuse the statement in its own words: the
+    // issue is refused before anything is sent, naming the field.
+    void halfCharacterIsRefusedNamingItsField_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("half");
+        for (const char* operation : {"INSERT", "UPDATE"}) {
+            for (const IssueField field : TextFields().keys()) {
+                for (const char16_t half : {u'\xD83D', u'\xDE00'})
+                    QTest::addRow("%s, field %d, U+%X", operation, int(field), unsigned(half))
+                        << QString::fromLatin1(operation) << int(field) << int(half);
+            }
+        }
+    }
+
+    void halfCharacterIsRefusedNamingItsField()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, field);
+        QFETCH(int, half);
+        SeedIssues(2);
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        CIssueDataItem issue;
+        Fill(issue, QStringLiteral("changed"));
+        (issue.*TextFields().value(IssueField(field)))(QStringLiteral("a") + QChar(char16_t(half)) + QStringLiteral("b"));
+        // The one field named: every other one is whole, a pair included.
+        if (field != int(IssueField::Title))
+            issue.SetTitle(QStringLiteral("\U0001F600"));
+        if (operation == u"INSERT") {
+            QVERIFY(!issues.InsertItem(issue));
+            QCOMPARE(issues.LastHalfCharacterIn().value_or(IssueField::Status), IssueField(field));
+            QVERIFY(issues.LastError().IsEmpty());
+        } else {
+            issue.m_nID = 2;
+            const IssueUpdateResult result = issues.UpdateItem(issue, *issues.FindItem(2));
+            QCOMPARE(int(result.outcome), int(IssueUpdateResult::Failed));
+            QCOMPARE(result.halfCharacterIn.value_or(IssueField::Status), IssueField(field));
+            QVERIFY(result.error.IsEmpty());
+        }
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
+        QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
 
     void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "UPDATE"}); }
