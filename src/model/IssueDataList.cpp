@@ -180,8 +180,11 @@ CIssueDataList::UserTable CIssueDataList::UsersById() const
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
 {
-    if (!HasAllUsers(item))
+    m_LastHalfCharacterIn = FieldWithHalfCharacter(item);
+    if (!HasAllUsers(item) || m_LastHalfCharacterIn) {
+        m_LastError = DatabaseError();
         return false;
+    }
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
@@ -201,7 +204,8 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
 IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
     IssueUpdateResult result;
-    if (!HasAllUsers(item))
+    result.halfCharacterIn = FieldWithHalfCharacter(item);
+    if (!HasAllUsers(item) || result.halfCharacterIn)
         return result;
     CDatabaseConnector db;
     if (!db.Connect()) {

@@ -22,8 +22,9 @@ public:
     // Replaces every element with the 100 issues of highest id, newest first.
     bool LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
-    // at index 0. False, with item and the list unchanged, when a user is missing, there
-    // is no connection or no row was stored.
+    // at index 0. False, with item and the list unchanged, when a user is missing, a text
+    // holds half of a surrogate pair (nothing is sent), there is no connection or no row
+    // was stored.
     bool InsertItem(CIssueDataItem& item);
     // Stores item over the row with its id while that row still holds what shown holds (the
     // issue as the user saw it), writes the new time back and copies item into the element

@@ -29,6 +29,10 @@ enum class IssueField {
 // The stored fields in which two issues differ, in column order; the users are compared by id.
 QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataItem& second);
 
+// The first text field, in column order, that holds half of a surrogate pair, which the server
+// would refuse the whole statement for; none when every text is whole.
+std::optional<IssueField> FieldWithHalfCharacter(const CIssueDataItem& item);
+
 // What became of an update that is made only while the row still holds what was shown.
 struct IssueUpdateResult {
     enum Outcome {

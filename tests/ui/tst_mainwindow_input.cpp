@@ -95,6 +95,33 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral(" 4"));
         QCOMPARE(edit->text(), QStringLiteral("12 4"));
     }
+
+    // A text cut at a field's limit of 255 keeps no half of the character it cut: pasted or typed.
+    void limitKeepsNoHalfCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        for (const char* field : {"Title", "Product", "Component", "Version", "Platform", "Milestone"})
+            QTest::newRow(field) << QByteArray(field);
+    }
+
+    void limitKeepsNoHalfCharacter()
+    {
+        QFETCH(QByteArray, field);
+        const QString character = QStringLiteral("\U0001F600");
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        window.Press("New");
+        QLineEdit* edit = window.Edit(field.constData());
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QGuiApplication::clipboard()->setText(QString(254, u'x') + character + u'y');
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString(254, u'x'));
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        QCOMPARE(edit->text(), QString(254, u'x'));
+        QTest::keyClick(edit, Qt::Key_Z);
+        QCOMPARE(edit->text(), QString(254, u'x') + u'z');
+    }
 };
 
 QTEST_MAIN(TestMainWindowInput)
