@@ -395,7 +395,8 @@ private slots:
         QVERIFY(issues.LoadAll());
         CIssueDataItem issue;
         Fill(issue, QStringLiteral("changed"));
-        (issue.*TextFields().value(IssueField(field)))(QStringLiteral("a") + QChar(char16_t(half)) + QStringLiteral("b"));
+        (issue.*TextFields().value(IssueField(field)))(QStringLiteral("a") + QChar(char16_t(half)) +
+                                                       QStringLiteral("b"));
         // The one field named: every other one is whole, a pair included.
         if (field != int(IssueField::Title))
             issue.SetTitle(QStringLiteral("\U0001F600"));
