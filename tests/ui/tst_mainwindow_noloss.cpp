@@ -138,7 +138,8 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(0);
-        QCOMPARE(window.Edit("Title")->text(), title.left(255));
+        // Cut at the field's limit, without the half of the character the limit cut.
+        QCOMPARE(window.Edit("Title")->text(), title.left(254));
         window.Press("Change");
         window.Type("Product", QStringLiteral("Edited"));
         window.Press("Change");
