@@ -309,6 +309,14 @@ private slots:
         QTest::newRow("confirmer changed to no listed user")
             << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdateResult::ChangedByOthers)
             << "Issue 2";
+        // A change by others to any one stored field, `modified` kept, is caught.
+        for (const char* assignment :
+             {"`product` = 'Other'", "`component` = 'Other'", "`version` = '9'", "`platform` = 'Other'",
+              "`importance` = 5", "`milestone` = 'Other'", "`reporter_id` = 0", "`resolver_id` = 1",
+              "`dependencies` = '1'", "`distribution` = 'o@example.org'"})
+            QTest::addRow("%s by others", assignment)
+                << QStringLiteral("UPDATE `IssueData` SET %1 WHERE `id` = 2;").arg(QString::fromLatin1(assignment))
+                << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
         QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
