@@ -61,7 +61,7 @@ private slots:
     {
         QTest::addColumn<int>("characters");
         QTest::newRow("255, the schema's widest") << 255;
-        QTest::newRow("256: 1,024 bytes") << 256;
+        QTest::newRow("256: 1,021 bytes") << 256;
         QTest::newRow("700") << 700;
     }
 
