@@ -603,6 +603,8 @@ private slots:
     {
         QTest::addColumn<QString>("taken");
         QTest::newRow("open to others") << "open to others";
+        QTest::newRow("open to the group") << "open to the group";
+        QTest::newRow("the group may look in") << "the group may look in";
         QTest::newRow("link to another folder") << "link";
         QTest::newRow("a file") << "file";
         QTest::newRow("another account's folder") << "other owner";
@@ -623,7 +625,11 @@ private slots:
             QVERIFY(WriteFile(folder, QByteArray("not a folder")));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), taken == u"open to others" ? 0777 : 0700) == 0);
+            const mode_t mode = taken == u"open to others"          ? 0777
+                                : taken == u"open to the group"     ? 0770
+                                : taken == u"the group may look in" ? 0710
+                                                                    : 0700;
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode) == 0);
             if (taken == u"other owner") {
                 if (::geteuid() != 0)
                     QSKIP("giving a folder to another account needs root");
