@@ -51,12 +51,7 @@ void FillEveryField(CIssueDataItem& issue, const QString& text, const CIssueUser
 QString StoredDifference(quint32 id, const QString& text)
 {
     for (const TextField& field : kFields) {
-        const QString expected = text + QString::fromLatin1(field.column);
-        const QString same = TestDatabase::QueryValue(
-            QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `IssueData` WHERE `id` = %3;")
-                .arg(QString::fromLatin1(field.column), QString::fromLatin1(expected.toUtf8().toHex().toUpper()))
-                .arg(id));
-        if (same != u"1")
+        if (!ModelFixtures::StoredIs("IssueData", field.column, id, text + QString::fromLatin1(field.column)))
             return QString::fromLatin1(field.column);
     }
     return QString();
@@ -75,15 +70,7 @@ QString Placed(const QString& character, Place place, const QString& base)
     return base;
 }
 
-// Whether the column of row id of table holds exactly the UTF-8 bytes of text.
-bool StoredExactly(const char* table, const char* column, quint32 id, const QString& text)
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `%3` WHERE `id` = %4;")
-                                        .arg(QString::fromLatin1(column),
-                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()),
-                                             QString::fromLatin1(table))
-                                        .arg(id)) == u"1";
-}
+using ModelFixtures::StoredIs;
 
 } // namespace
 
@@ -193,8 +180,8 @@ private slots:
         issue.SetConfirmer(&author);
         QVERIFY(issues.InsertItem(issue));
         for (const TextField& field : kFields)
-            QVERIFY2(StoredExactly("IssueData", field.column, issue.m_nID, placed(field.column)), field.column);
-        QVERIFY(StoredExactly("IssueUser", "fullname", author.m_nID, placed("Ada")));
+            QVERIFY2(StoredIs("IssueData", field.column, issue.m_nID, placed(field.column)), field.column);
+        QVERIFY(StoredIs("IssueUser", "fullname", author.m_nID, placed("Ada")));
 
         QVERIFY(issues.LoadAll());
         CIssueDataItem* loaded = issues.FindItem(issue.m_nID);
@@ -219,7 +206,7 @@ private slots:
         file.m_nSize = 1;
         file.SetContent(&fileContent);
         QVERIFY(loaded->GetFileList().InsertIssueFile(file));
-        QVERIFY(StoredExactly("IssueFile", "filename", file.m_nID, placed("file.txt")));
+        QVERIFY(StoredIs("IssueFile", "filename", file.m_nID, placed("file.txt")));
         CIssueNoteList notes;
         QVERIFY(notes.LoadIssueNotes(issue.m_nID, &issues.GetUserList()));
         QCOMPARE(notes.GetSize(), 1);
@@ -244,7 +231,7 @@ private slots:
             (update.*field.set)(placed(field.column) + u'2');
         QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
         for (const TextField& field : kFields)
-            QVERIFY2(StoredExactly("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'), field.column);
+            QVERIFY2(StoredIs("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'), field.column);
     }
 };
 

@@ -28,6 +28,16 @@ QString LastId(const char* table)
     return TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `%1`;").arg(QString::fromLatin1(table)));
 }
 
+// Loads the issues; changed becomes a copy of issue 1 with another title.
+bool LoadWithChangedTitle(CIssueDataList& issues, const QString& title, CIssueDataItem& changed)
+{
+    if (!issues.LoadAll() || !issues.FindItem(1))
+        return false;
+    changed.CopyFrom(*issues.FindItem(1));
+    changed.SetTitle(title);
+    return true;
+}
+
 } // namespace
 
 class TestLostAnswer : public QObject {
@@ -157,12 +167,9 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, title);
         CIssueDataList issues;
-        QVERIFY(issues.LoadAll());
-        const CIssueDataItem* shown = issues.FindItem(1);
-        QVERIFY(shown);
         CIssueDataItem changed;
-        changed.CopyFrom(*shown);
-        changed.SetTitle(QStringLiteral("Changed while the server died"));
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while the server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
 
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
@@ -185,12 +192,9 @@ private slots:
     void updateStoredAgainAfterItsAnswerWasLost()
     {
         CIssueDataList issues;
-        QVERIFY(issues.LoadAll());
-        const CIssueDataItem* shown = issues.FindItem(1);
-        QVERIFY(shown);
         CIssueDataItem changed;
-        changed.CopyFrom(*shown);
-        changed.SetTitle(QStringLiteral("Changed while every server died"));
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while every server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
         {
             CuttingProxy proxy(TestDatabase::Port());
             QVERIFY(proxy.IsListening());
