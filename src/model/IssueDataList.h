@@ -28,9 +28,11 @@ public:
     bool InsertItem(CIssueDataItem& item);
     // Stores item over the row with its id while that row still holds what shown holds (the
     // issue as the user saw it), writes the new time back and copies item into the element
-    // with that id. Otherwise nothing is written and the result says why: the row changed
-    // (with the row as it is now) or is gone, or the update failed (a missing user, no
-    // connection, a failed statement, or no element with that id).
+    // with that id. Stored is said only when the row then holds item's values (also when
+    // the answer was lost, or no row was counted, and the row is read to tell). Otherwise
+    // the result says why: the row changed (with the row as it is now) or is gone, or the
+    // update failed (a missing user, a half character, no connection, a failed statement, a
+    // row kept as shown, or no element with that id).
     IssueUpdateResult UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown);
     const CIssueDataItem* FindItem(quint32 id) const;
     CIssueDataItem* FindItem(quint32 id);
