@@ -180,8 +180,11 @@ CIssueDataList::UserTable CIssueDataList::UsersById() const
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
 {
-    if (!HasAllUsers(item))
+    m_LastHalfCharacterIn = FieldWithHalfCharacter(item);
+    if (!HasAllUsers(item) || m_LastHalfCharacterIn) {
+        m_LastError = DatabaseError();
         return false;
+    }
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
@@ -201,34 +204,25 @@ bool CIssueDataList::InsertItem(CIssueDataItem& item)
 IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
     IssueUpdateResult result;
-    if (!HasAllUsers(item))
+    result.halfCharacterIn = FieldWithHalfCharacter(item);
+    if (!HasAllUsers(item) || result.halfCharacterIn)
         return result;
     CDatabaseConnector db;
-    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown))) {
+    if (!db.Connect()) {
         result.error = db.LastError();
         m_LastError = result.error;
         return result;
     }
-    if (db.m_nRowCount == 0) {
-        // Nothing written: the row is gone or holds something else than was shown, or (within
-        // the second it was stored) it already holds what item holds.
-        CDatabaseRecordset reader(db.GetConnectionHandle());
-        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
-            result.error = reader.LastError();
-            m_LastError = result.error;
-            return result;
-        }
-        if (reader.IsEOF()) {
-            result.outcome = IssueUpdateResult::Deleted;
-            return result;
-        }
-        result.stored = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, UsersById(), *result.stored);
-        if (!DifferingFields(*result.stored, shown).isEmpty()) {
-            result.outcome = IssueUpdateResult::ChangedByOthers;
-            return result;
-        }
-        result.stored.reset();
+    const bool answered = db.ExecuteSQL(FormatUnchangedUpdate(item, shown));
+    if (!answered && !db.LastError().IsConnectionLost()) {
+        result.error = db.LastError();
+        m_LastError = result.error;
+        return result;
+    }
+    // No row written, or no answer: the row as it is now tells what became of the update.
+    if ((!answered || db.m_nRowCount == 0) && !JudgeByStoredRow(db, item, shown, result)) {
+        m_LastError = result.error;
+        return result;
     }
     ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
     db.Close();
@@ -236,6 +230,45 @@ IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueD
     if (CopyIntoElement(FindItem(item.m_nID), item))
         result.outcome = IssueUpdateResult::Stored;
     return result;
+}
+
+bool CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item, const CIssueDataItem& shown,
+                                      IssueUpdateResult& result) const
+{
+    // A lost answer is asked of the next server that answers, once the writes it took are in.
+    const DatabaseError lost = db.LastError();
+    if (!lost.IsEmpty()) {
+        db.Close();
+        if (!db.Connect()) {
+            result.error = lost;
+            return false;
+        }
+        db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
+    }
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
+        result.error = lost.IsEmpty() ? reader.LastError() : lost;
+        return false;
+    }
+    if (reader.IsEOF()) {
+        result.outcome = IssueUpdateResult::Deleted;
+        return false;
+    }
+    auto row = std::make_unique<CIssueDataItem>();
+    ReadIssueRow(reader, UsersById(), *row);
+    // Whoever wrote them (this update, a replayed write set, someone else), the row holds the
+    // values being stored.
+    if (DifferingFields(*row, item).isEmpty())
+        return true;
+    if (!DifferingFields(*row, shown).isEmpty()) {
+        result.outcome = IssueUpdateResult::ChangedByOthers;
+        result.stored = std::move(row);
+        return false;
+    }
+    // The row holds what was shown: the update never reached it.
+    result.error = lost;
+    result.notApplied = lost.IsEmpty();
+    return false;
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDatabaseConnector;
 class CDatabaseRecordset;
 
 // The issues the window shows, newest first, and the users they refer to.
@@ -21,14 +22,17 @@ public:
     // Replaces every element with the 100 issues of highest id, newest first.
     bool LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
-    // at index 0. False, with item and the list unchanged, when a user is missing, there
-    // is no connection or no row was stored.
+    // at index 0. False, with item and the list unchanged, when a user is missing, a text
+    // holds half of a surrogate pair (nothing is sent), there is no connection or no row
+    // was stored.
     bool InsertItem(CIssueDataItem& item);
     // Stores item over the row with its id while that row still holds what shown holds (the
     // issue as the user saw it), writes the new time back and copies item into the element
-    // with that id. Otherwise nothing is written and the result says why: the row changed
-    // (with the row as it is now) or is gone, or the update failed (a missing user, no
-    // connection, a failed statement, or no element with that id).
+    // with that id. Stored is said only when the row then holds item's values (also when
+    // the answer was lost, or no row was counted, and the row is read to tell). Otherwise
+    // the result says why: the row changed (with the row as it is now) or is gone, or the
+    // update failed (a missing user, a half character, no connection, a failed statement, a
+    // row kept as shown, or no element with that id).
     IssueUpdateResult UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown);
     const CIssueDataItem* FindItem(quint32 id) const;
     CIssueDataItem* FindItem(quint32 id);
@@ -50,6 +54,8 @@ public:
     // After a failed InsertItem: the connection was lost once the issue was sent and no
     // server could tell whether it was stored (storing it again asks first).
     bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
+    // After a failed InsertItem: the field that holds half of a surrogate pair (nothing was sent).
+    std::optional<IssueField> LastHalfCharacterIn() const { return m_LastHalfCharacterIn; }
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -63,6 +69,10 @@ private:
     using UserTable = QHash<quint32, const CIssueUserItem*>;
     // The users of the list by id.
     UserTable UsersById() const;
+    // After an update that wrote no row or lost its answer (db's last error then), reads the
+    // row: true when it holds item's values; otherwise result says what became of the update.
+    bool JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item, const CIssueDataItem& shown,
+                          IssueUpdateResult& result) const;
     // Fills item from the current row of the issue SELECT, its users from usersById.
     static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
 
@@ -70,4 +80,5 @@ private:
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
     DatabaseError m_LastError;
     bool m_bOutcomeUnknown = false;
+    std::optional<IssueField> m_LastHalfCharacterIn;
 };

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class CIssueDataItem;
 
@@ -28,6 +29,10 @@ enum class IssueField {
 // The stored fields in which two issues differ, in column order; the users are compared by id.
 QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataItem& second);
 
+// The first text field, in column order, that holds half of a surrogate pair, which the server
+// would refuse the whole statement for; none when every text is whole.
+std::optional<IssueField> FieldWithHalfCharacter(const CIssueDataItem& item);
+
 // What became of an update that is made only while the row still holds what was shown.
 struct IssueUpdateResult {
     enum Outcome {
@@ -37,11 +42,17 @@ struct IssueUpdateResult {
         // The row is gone.
         Deleted,
         // Nothing was written: no connection, a missing user, a failed statement (error says
-        // why), or the issue is not in the list.
+        // why), an answer lost while the row stayed as shown (error says so), the row kept as
+        // shown (notApplied), or the issue is not in the list.
         Failed,
     };
 
     Outcome outcome = Failed;
     std::unique_ptr<CIssueDataItem> stored;
     DatabaseError error;
+    // Failed although the server said nothing: the row still holds what was shown, yet the
+    // update matched nothing.
+    bool notApplied = false;
+    // Failed before anything was sent: this field holds half of a surrogate pair.
+    std::optional<IssueField> halfCharacterIn;
 };

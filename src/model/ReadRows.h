@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/StoredText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -51,7 +52,7 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
     if (!reader.GetLongBinaryPart(column, part, PartBytes, filled) || filled == 0)
         return QString();
     if (filled < PartBytes)
-        return QString::fromUtf8(part, filled);
+        return TextFromUtf8(part, filled);
     QByteArray bytes(part, filled);
     while (bytes.size() < MaxBytes &&
            reader.GetLongBinaryPart(column, part, std::min(PartBytes, MaxBytes - bytes.size()), filled) && filled > 0) {
@@ -59,5 +60,5 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
         if (filled < PartBytes)
             break;
     }
-    return QString::fromUtf8(bytes);
+    return TextFromUtf8(bytes.constData(), bytes.size());
 }

@@ -119,6 +119,14 @@ QString FieldName(IssueField field)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
+// What the user is told of an issue that was not stored, when no server's words say more.
+QString NotStoredText(std::optional<IssueField> halfCharacterIn, bool notApplied)
+{
+    if (halfCharacterIn)
+        return Texts::HalfCharacter.arg(FieldName(*halfCharacterIn));
+    return notApplied ? Texts::IssueNotApplied : Texts::IssueNotStored;
+}
+
 QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
                                         const CIssueUserList& users)
 {
@@ -264,8 +272,9 @@ bool CQuilletDlg::StoreIssue(quint32 nID)
         }
         if (!inserted) {
             // The mode and the form stay as the user left them; no note is saved.
-            ShowDatabaseFailure(m_IssueDataList.LastOutcomeUnknown() ? Texts::IssueOutcomeUnknown
-                                                                     : Texts::IssueNotStored,
+            ShowDatabaseFailure(m_IssueDataList.LastOutcomeUnknown()
+                                    ? Texts::IssueOutcomeUnknown
+                                    : NotStoredText(m_IssueDataList.LastHalfCharacterIn(), false),
                                 m_IssueDataList.LastError());
             return false;
         }
@@ -304,7 +313,7 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
         case IssueUpdateResult::Stored: return true;
         case IssueUpdateResult::Failed:
             // The mode, the form and the typed note stay as the user left them.
-            ShowDatabaseFailure(Texts::IssueNotStored, result.error);
+            ShowDatabaseFailure(NotStoredText(result.halfCharacterIn, result.notApplied), result.error);
             return false;
         case IssueUpdateResult::Deleted:
             UiServices::ShowMessage(this, QMessageBox::Warning, Texts::Caption, Texts::IssueDeleted.arg(item.m_nID));

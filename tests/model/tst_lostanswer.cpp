@@ -30,6 +30,16 @@ QString LastId(const char* table)
     return TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `%1`;").arg(QString::fromLatin1(table)));
 }
 
+// Loads the issues; changed becomes a copy of issue 1 with another title.
+bool LoadWithChangedTitle(CIssueDataList& issues, const QString& title, CIssueDataItem& changed)
+{
+    if (!issues.LoadAll() || !issues.FindItem(1))
+        return false;
+    changed.CopyFrom(*issues.FindItem(1));
+    changed.SetTitle(title);
+    return true;
+}
+
 } // namespace
 
 class TestLostAnswer : public QObject {
@@ -155,6 +165,69 @@ private slots:
             QCOMPARE(QString::number(id), LastId(table.toLatin1().constData()));
         else
             QCOMPARE(id, 0u);
+    }
+
+    // The connection is cut around the Update of issue 1: what the row holds then is the verdict.
+    void updateCut_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << int(IssueUpdateResult::Failed)
+                                        << "Present";
+        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdateResult::Stored)
+                                     << "Changed while the server died";
+    }
+
+    void updateCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, outcome);
+        QFETCH(QString, title);
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while the server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+
+        CuttingProxy proxy(TestDatabase::Port());
+        QVERIFY(proxy.IsListening());
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
+        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        QCOMPARE(proxy.Cuts(), 1);
+        QCOMPARE(int(result.outcome), outcome);
+        QVERIFY(!result.stored);
+        if (result.outcome == IssueUpdateResult::Failed)
+            QVERIFY(result.error.IsConnectionLost());
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;")), title);
+    }
+
+    // The answer to a committed Update is lost and no server answers: not stored, as far as the
+    // user can be told. Stored again once a server answers, it is the user's own change that the
+    // row holds, not someone else's: stored, no collision.
+    void updateStoredAgainAfterItsAnswerWasLost()
+    {
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while every server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
+            const IssueUpdateResult lost = issues.UpdateItem(changed, *shown);
+            QCOMPARE(proxy.Cuts(), 1);
+            QCOMPARE(int(lost.outcome), int(IssueUpdateResult::Failed));
+        }
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        const IssueUpdateResult again = issues.UpdateItem(changed, *shown);
+        QCOMPARE(int(again.outcome), int(IssueUpdateResult::Stored));
+        QVERIFY(!again.stored);
+        QCOMPARE(issues.FindItem(1)->GetTitle(), changed.GetTitle());
     }
 
     // The answer is lost and no server answers afterwards: the outcome stays unknown and
