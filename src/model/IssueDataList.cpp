@@ -4,6 +4,7 @@
 #include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/IssueSearchIndex.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
@@ -88,14 +89,17 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIss
 
 bool CIssueDataList::LoadAll()
 {
-    return LoadIssues(FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit}));
+    const QString query = FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit});
+    return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
 bool CIssueDataList::Search(const CIssueDataItem* criteria)
 {
     if (!criteria)
         return LoadAll();
-    return LoadIssues(FormatSQL(Sql::SearchIssues, {TableName::Data, BuildSearchClause(*criteria), RowLimit}));
+    const QString clause = BuildSearchClause(*criteria);
+    return LoadIssues(
+        [&](CDatabaseConnector& db) { return BuildSearchStatement(db, *criteria, clause, RowLimit); });
 }
 
 QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
@@ -117,7 +121,7 @@ QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
     return clause;
 }
 
-bool CIssueDataList::LoadIssues(const QString& query)
+bool CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     RemoveAll();
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
@@ -126,8 +130,8 @@ bool CIssueDataList::LoadIssues(const QString& query)
         return false;
     }
     const UserTable usersById = UsersById();
-    return ReadRows(
-        query,
+    return ReadRowsOfQueryMadeOn(
+        makeQuery,
         [&](CDatabaseRecordset& reader) {
             auto item = std::make_unique<CIssueDataItem>();
             ReadIssueRow(reader, usersById, *item);

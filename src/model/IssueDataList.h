@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CDatabaseConnector;
 class CDatabaseRecordset;
 
 // The issues the window shows, newest first, and the users they refer to.
@@ -37,7 +39,8 @@ public:
     const CIssueUserList& GetUserList() const { return m_listUsers; }
 
     // Replaces every element with at most 100 issues matching every criterion given in
-    // criteria (null: exactly LoadAll), newest first.
+    // criteria (null: exactly LoadAll), newest first. The search index narrows the candidates
+    // where it can (IssueSearchIndex.h); the rows are those the plain statement finds.
     bool Search(const CIssueDataItem* criteria);
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
     // error, when given, receives why the connection or the query failed.
@@ -56,10 +59,10 @@ public:
     CIssueDataItem* GetAt(int index) { return m_arrIssues[static_cast<size_t>(index)].get(); }
 
 private:
-    // Replaces every element with the rows of query (the columns of the issue
-    // SELECT) after reloading the users they refer to. False when the users or
-    // the issues cannot be reached.
-    bool LoadIssues(const QString& query);
+    // Replaces every element with the rows of the query makeQuery makes on the connection (the
+    // columns of the issue SELECT) after reloading the users they refer to. False when the users
+    // or the issues cannot be reached.
+    bool LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
     using UserTable = QHash<quint32, const CIssueUserItem*>;
     // The users of the list by id.
     UserTable UsersById() const;

@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-// Runs query on a connection of its own and hands the reader to readRow once for
-// each row of the result, in order. False only without a connection; a query
-// that fails reads no rows. error, when given, receives why the connection or the
-// query failed (empty when neither did). Whatever readRow throws passes on after the reader
-// and the connection are closed.
-template <class ReadRow>
-bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+// Runs the query that makeQuery makes on a connection of its own (from what earlier statements on
+// that connection answered) and hands the reader to readRow once for each row of the result, in
+// order. False only without a connection; a query that fails reads no rows. error, when given,
+// receives why the connection or the query failed (empty when neither did). Whatever readRow throws
+// passes on after the reader and the connection are closed.
+template <class MakeQuery, class ReadRow>
+bool ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow, DatabaseError* error = nullptr)
 {
     CDatabaseConnector db;
     if (!db.Connect()) {
@@ -22,6 +22,7 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
             *error = db.LastError();
         return false;
     }
+    const QString query = makeQuery(db);
     CDatabaseRecordset reader(db.GetConnectionHandle());
     reader.Open(query);
     if (error)
@@ -29,6 +30,13 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
     for (; !reader.IsEOF(); reader.MoveNext())
         readRow(reader);
     return true;
+}
+
+// The same for a query known beforehand.
+template <class ReadRow>
+bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+{
+    return ReadRowsOfQueryMadeOn([&query](CDatabaseConnector&) { return query; }, readRow, error);
 }
 
 // A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8

@@ -65,6 +65,16 @@ inline constexpr char16_t UpdateIssueUnchangedConditions[] =
 inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
 inline constexpr char16_t SearchIssues[] =
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+// The same search on the candidates of the search index only (IssueSearchGram, then IssueData): the
+// issues holding one weight string in one field, read newest first; or those whose weights in a
+// field start with a prefix (from, up to but not including).
+inline constexpr char16_t SearchIndexedIssues[] =
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u "
+    u"AND `gram` = X'%s' %s ORDER BY `issue_id` DESC LIMIT %u;";
+inline constexpr char16_t SearchPrefixedIssues[] =
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u "
+    u"AND `gram` >= X'%s' AND `gram` < X'%s') AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s "
+    u"ORDER BY `id` DESC LIMIT %u;";
 #undef QUILLET_ISSUE_COLUMNS
 inline constexpr char16_t SelectBlocks[] =
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
@@ -89,6 +99,26 @@ inline constexpr SearchFragment SearchDependencies{u"WHERE `dependencies` LIKE '
                                                    u"AND `dependencies` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
                                                    u"AND `distribution` LIKE '%%%s%%'"};
+
+// Search index (IssueSearchPosition, IssueSearchGram). The windows of a criterion's text, joined by
+// " UNION ALL " into one statement: for each position up to the third character from the end (the
+// first only, for a text of one or two characters) the criterion's number, the position, the
+// text's length in characters and, in hex, the weights of up to three characters from there
+// under the column's collation (the text takes the column's collation from a row of IssueData).
+// None while the index is not complete (no row of field 0).
+inline constexpr char16_t SearchWindows[] =
+    u"SELECT %u, `n`, CHAR_LENGTH(`text`), HEX(WEIGHT_STRING(SUBSTRING(`text`, `n`, 3))) FROM `%s` "
+    u"JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
+    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE EXISTS (SELECT 1 FROM `%s` WHERE `field` = 0)";
+// How many issues a window holds, joined by " UNION ALL ": the window's number, then among at most
+// the given number of its newest issues how many, the lowest and the highest id. The prefix form
+// counts only.
+inline constexpr char16_t SearchWindowProbe[] =
+    u"SELECT %u, COUNT(*), MIN(`issue_id`), MAX(`issue_id`) FROM (SELECT `issue_id` FROM `%s` "
+    u"WHERE `field` = %u AND `gram` = X'%s' ORDER BY `issue_id` DESC LIMIT %u) AS `newest`";
+inline constexpr char16_t SearchPrefixProbe[] =
+    u"SELECT %u, COUNT(*), 0, 0 FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
+    u"AND `gram` < X'%s' LIMIT %u) AS `newest`";
 
 // IssueNote
 // A content is selected as its bytes: the server turns the stored digits back

@@ -41,7 +41,7 @@ private slots:
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
         QStringList grants = TestDatabase::StatementsOfFile(TestDatabase::GrantsFile());
-        QCOMPARE(grants.size(), 4);
+        QCOMPARE(grants.size(), 6);
         grants.replaceInStrings(QStringLiteral("__DATABASE__"), DatabaseName);
         grants.replaceInStrings(QStringLiteral("__ACCOUNT__"), QStringLiteral("'%1'@'%2'").arg(Account, AccountHost));
         const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -133,6 +133,10 @@ private slots:
         QTest::newRow("delete an issue") << QStringLiteral("DELETE FROM `IssueData`;");
         QTest::newRow("change a note") << QStringLiteral("UPDATE `IssueNote` SET `content` = NULL;");
         QTest::newRow("delete a user") << QStringLiteral("DELETE FROM `IssueUser`;");
+        QTest::newRow("add to the search index")
+            << QStringLiteral("INSERT INTO `IssueSearchGram` VALUES (1, X'00', 1);");
+        QTest::newRow("empty the search index") << QStringLiteral("DELETE FROM `IssueSearchGram`;");
+        QTest::newRow("change the search positions") << QStringLiteral("DELETE FROM `IssueSearchPosition`;");
         QTest::newRow("grant itself more")
             << QStringLiteral("GRANT ALL ON `%1`.* TO CURRENT_USER();").arg(DatabaseName);
     }

@@ -126,7 +126,9 @@ QString TestDatabase::Prepare(const QString& databaseName)
 bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
-                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
+                    // The search index keeps the row that says it is complete.
+                    QStringLiteral("DELETE FROM `IssueSearchGram` WHERE `field` <> 0;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)
