@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "model/IssueDataList.h"
+#include "model/IssueSearchIndex.h"
 
 #include <QTest>
 #include <QUuid>
@@ -92,6 +93,13 @@ private slots:
         criteria.SetTitle(QStringLiteral("member"));
         QVERIFY(issues.Search(&criteria));
         QCOMPARE(issues.GetSize(), 1);
+        {
+            // The search reads the index (which the triggers filled with the administrator's rights).
+            CDatabaseConnector db;
+            QVERIFY(db.Connect());
+            QVERIFY(BuildSearchStatement(db, criteria, CIssueDataList::BuildSearchClause(criteria), 100)
+                        .contains(QStringLiteral("`IssueSearchGram`")));
+        }
         QString blocks;
         QVERIFY(issues.LoadBlocks(issue.m_nID, blocks));
 

@@ -127,8 +127,7 @@ bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
                     QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
-                    // The search index keeps the row that says it is complete.
-                    QStringLiteral("DELETE FROM `IssueSearchGram` WHERE `field` <> 0;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueSearchGram`;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)
