@@ -33,9 +33,11 @@ constexpr IndexedText IndexedTexts[] = {
     {8, u"distribution", &CIssueDataItem::GetDistribution},
 };
 
-// Each window's count reads at most this many of its issues; fewer are counted exactly, and a
-// prefix with more is not used.
-constexpr quint32 ProbeRows = 2000;
+// A window's count reads at most this many of its newest issues: fewer are counted exactly, more
+// are estimated from how densely they lie. A prefix with more candidates than its limit is not used
+// (its candidates are gathered whole, not read newest first).
+constexpr quint32 ProbeRows = 200;
+constexpr quint32 PrefixProbeRows = 2000;
 // Windows of one text whose counts are read (spread over the text).
 constexpr size_t MostProbesPerText = 8;
 
@@ -119,8 +121,7 @@ std::vector<Window> ProbedWindows(const std::vector<Window>& windows)
     return probed;
 }
 
-// How many issues each window holds: exact below ProbeRows, otherwise estimated from how densely
-// its newest issues lie (a prefix beyond ProbeRows is not to be used: nullopt).
+// How many issues each window holds (nullopt: a prefix not to be used).
 std::vector<std::optional<double>> ReadEstimates(CDatabaseConnector& db, const std::vector<Window>& windows)
 {
     QStringList parts;
@@ -128,7 +129,7 @@ std::vector<std::optional<double>> ReadEstimates(CDatabaseConnector& db, const s
         const Window& window = windows[index];
         parts.append(window.prefix ? FormatSQL(Sql::SearchPrefixProbe,
                                                {index, TableName::SearchGram, window.field, Hex(window.weights),
-                                                Hex(PrefixEnd(window.weights)), ProbeRows})
+                                                Hex(PrefixEnd(window.weights)), PrefixProbeRows})
                                    : FormatSQL(Sql::SearchWindowProbe, {index, TableName::SearchGram, window.field,
                                                                         Hex(window.weights), ProbeRows}));
     }
@@ -144,10 +145,13 @@ std::vector<std::optional<double>> ReadEstimates(CDatabaseConnector& db, const s
             continue;
         reader.GetFieldValue(3, lowest);
         reader.GetFieldValue(4, highest);
-        if (count < ProbeRows)
-            estimates[index] = count;
-        else if (!windows[index].prefix)
-            estimates[index] = double(count) * highest / std::max(1.0, double(highest) - lowest + 1);
+        if (windows[index].prefix) {
+            if (count < PrefixProbeRows)
+                estimates[index] = count;
+        } else {
+            estimates[index] =
+                count < ProbeRows ? count : double(count) * highest / std::max(1.0, double(highest) - lowest + 1);
+        }
     }
     return estimates;
 }
