@@ -62,9 +62,9 @@ CREATE TABLE IF NOT EXISTS `IssueFile` (
 -- characters: two texts that LIKE finds equal character by character have the
 -- same weights under the column's own collation, so a search narrows its
 -- candidates to the issues holding the weights of its text, then runs the same
--- LIKE on those only. Position 0 records that the issues stored before the
--- index existed have been added to it. Running this file again leaves the
--- tables above and their rows as they are.
+-- LIKE on those only. The row of IssueSearchState records that the issues
+-- stored before the index existed have been added to it. Running this file
+-- again leaves the tables above and their rows as they are.
 CREATE TABLE IF NOT EXISTS `IssueSearchPosition` (
     `n` SMALLINT UNSIGNED NOT NULL,
     PRIMARY KEY (`n`)
@@ -86,6 +86,11 @@ JOIN (SELECT 0 AS `d` UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 U
       UNION ALL SELECT 11 UNION ALL SELECT 12 UNION ALL SELECT 13 UNION ALL SELECT 14 UNION ALL SELECT 15) AS `e`
 WHERE 1 + `a`.`d` + 16 * `b`.`d` + 256 * `c`.`d` + 4096 * `e`.`d` <= 65535;
 
+CREATE TABLE IF NOT EXISTS `IssueSearchState` (
+    `complete` TINYINT UNSIGNED NOT NULL,
+    PRIMARY KEY (`complete`)
+) ENGINE=InnoDB;
+
 CREATE TABLE IF NOT EXISTS `IssueSearchGram` (
     `field`    TINYINT UNSIGNED NOT NULL,
     `gram`     VARBINARY(255) NOT NULL,
@@ -99,56 +104,56 @@ CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_insert` AFTER INSERT ON `Iss
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT `field`, `gram`, NEW.`id` FROM (
     SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(NEW.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`title`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`title`)
     UNION ALL
     SELECT 2, WEIGHT_STRING(SUBSTRING(NEW.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`product`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`product`)
     UNION ALL
     SELECT 3, WEIGHT_STRING(SUBSTRING(NEW.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`component`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`component`)
     UNION ALL
     SELECT 4, WEIGHT_STRING(SUBSTRING(NEW.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`version`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`version`)
     UNION ALL
     SELECT 5, WEIGHT_STRING(SUBSTRING(NEW.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`platform`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`platform`)
     UNION ALL
     SELECT 6, WEIGHT_STRING(SUBSTRING(NEW.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`milestone`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`milestone`)
     UNION ALL
     SELECT 7, WEIGHT_STRING(SUBSTRING(NEW.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`dependencies`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`dependencies`)
     UNION ALL
     SELECT 8, WEIGHT_STRING(SUBSTRING(NEW.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`distribution`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`distribution`)
 ) AS `grams`
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_update_remove` AFTER UPDATE ON `IssueData` FOR EACH ROW
 DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
     SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(OLD.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
     UNION ALL
     SELECT 2, WEIGHT_STRING(SUBSTRING(OLD.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
     UNION ALL
     SELECT 3, WEIGHT_STRING(SUBSTRING(OLD.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
     UNION ALL
     SELECT 4, WEIGHT_STRING(SUBSTRING(OLD.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
     UNION ALL
     SELECT 5, WEIGHT_STRING(SUBSTRING(OLD.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
     UNION ALL
     SELECT 6, WEIGHT_STRING(SUBSTRING(OLD.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
     UNION ALL
     SELECT 7, WEIGHT_STRING(SUBSTRING(OLD.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
     UNION ALL
     SELECT 8, WEIGHT_STRING(SUBSTRING(OLD.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
 ) AS `grams`
     ON `IssueSearchGram`.`field` = `grams`.`field` AND `IssueSearchGram`.`gram` = `grams`.`gram`
     AND `IssueSearchGram`.`issue_id` = OLD.`id`;
@@ -157,56 +162,56 @@ CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_update_add` AFTER UPDATE ON 
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT `field`, `gram`, NEW.`id` FROM (
     SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(NEW.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
     UNION ALL
     SELECT 2, WEIGHT_STRING(SUBSTRING(NEW.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
     UNION ALL
     SELECT 3, WEIGHT_STRING(SUBSTRING(NEW.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
     UNION ALL
     SELECT 4, WEIGHT_STRING(SUBSTRING(NEW.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
     UNION ALL
     SELECT 5, WEIGHT_STRING(SUBSTRING(NEW.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
     UNION ALL
     SELECT 6, WEIGHT_STRING(SUBSTRING(NEW.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
     UNION ALL
     SELECT 7, WEIGHT_STRING(SUBSTRING(NEW.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
     UNION ALL
     SELECT 8, WEIGHT_STRING(SUBSTRING(NEW.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(NEW.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
 ) AS `grams`
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_delete` AFTER DELETE ON `IssueData` FOR EACH ROW
 DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
     SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(OLD.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`title`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`title`)
     UNION ALL
     SELECT 2, WEIGHT_STRING(SUBSTRING(OLD.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`product`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`product`)
     UNION ALL
     SELECT 3, WEIGHT_STRING(SUBSTRING(OLD.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`component`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`component`)
     UNION ALL
     SELECT 4, WEIGHT_STRING(SUBSTRING(OLD.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`version`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`version`)
     UNION ALL
     SELECT 5, WEIGHT_STRING(SUBSTRING(OLD.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`platform`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`platform`)
     UNION ALL
     SELECT 6, WEIGHT_STRING(SUBSTRING(OLD.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`milestone`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`milestone`)
     UNION ALL
     SELECT 7, WEIGHT_STRING(SUBSTRING(OLD.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`dependencies`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`dependencies`)
     UNION ALL
     SELECT 8, WEIGHT_STRING(SUBSTRING(OLD.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` BETWEEN 1 AND CHAR_LENGTH(OLD.`distribution`)
+    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`distribution`)
 ) AS `grams`
     ON `IssueSearchGram`.`field` = `grams`.`field` AND `IssueSearchGram`.`gram` = `grams`.`gram`
     AND `IssueSearchGram`.`issue_id` = OLD.`id`;
@@ -215,42 +220,42 @@ DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
 -- transactions, also for a cluster).
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 1, WEIGHT_STRING(SUBSTRING(`title`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`title`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`title`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 2, WEIGHT_STRING(SUBSTRING(`product`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`product`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`product`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 3, WEIGHT_STRING(SUBSTRING(`component`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`component`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`component`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 4, WEIGHT_STRING(SUBSTRING(`version`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`version`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`version`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 5, WEIGHT_STRING(SUBSTRING(`platform`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`platform`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`platform`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 6, WEIGHT_STRING(SUBSTRING(`milestone`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`milestone`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`milestone`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 7, WEIGHT_STRING(SUBSTRING(`dependencies`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`dependencies`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`dependencies`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT 8, WEIGHT_STRING(SUBSTRING(`distribution`, `n`, 3)), `id`
-FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` BETWEEN 1 AND CHAR_LENGTH(`distribution`)
-WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchPosition` WHERE `n` = 0)
+FROM `IssueData` STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(`distribution`)
+WHERE NOT EXISTS (SELECT 1 FROM `IssueSearchState`)
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
-INSERT IGNORE INTO `IssueSearchPosition` VALUES (0);
+INSERT IGNORE INTO `IssueSearchState` VALUES (1);

@@ -81,7 +81,7 @@ std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& cr
         if (!text.isEmpty())
             parts.append(FormatSQL(Sql::SearchWindows, {indexed.field, TableName::SearchPosition, indexed.column,
                                                         EscapeSQLString(text), TableName::Data,
-                                                        TableName::SearchPosition}));
+                                                        TableName::SearchState}));
     }
     std::vector<Window> windows;
     if (parts.isEmpty())

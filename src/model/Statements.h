@@ -105,11 +105,11 @@ inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '
 // first only, for a text of one or two characters) the criterion's number, the position, the
 // text's length in characters and, in hex, the weights of up to three characters from there
 // under the column's collation (the text takes the column's collation from a row of IssueData).
-// None while the index is not complete (no position 0).
+// None while the index is not complete (no row in IssueSearchState).
 inline constexpr char16_t SearchWindows[] =
     u"SELECT %u, `n`, CHAR_LENGTH(`text`), HEX(WEIGHT_STRING(SUBSTRING(`text`, `n`, 3))) FROM `%s` "
     u"JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
-    u"ON `n` BETWEEN 1 AND GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE EXISTS (SELECT 1 FROM `%s` WHERE `n` = 0)";
+    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE EXISTS (SELECT 1 FROM `%s`)";
 // How many issues a window holds, joined by " UNION ALL ": the window's number, then among at most
 // the given number of its newest issues how many, the lowest and the highest id. The prefix form
 // counts only.

@@ -42,7 +42,7 @@ private slots:
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
         QStringList grants = TestDatabase::StatementsOfFile(TestDatabase::GrantsFile());
-        QCOMPARE(grants.size(), 6);
+        QCOMPARE(grants.size(), 7);
         grants.replaceInStrings(QStringLiteral("__DATABASE__"), DatabaseName);
         grants.replaceInStrings(QStringLiteral("__ACCOUNT__"), QStringLiteral("'%1'@'%2'").arg(Account, AccountHost));
         const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);

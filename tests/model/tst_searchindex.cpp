@@ -214,7 +214,8 @@ private slots:
     {
         QVERIFY(TestDatabase::Reset());
         QStringList dropIndex = DropSearchTriggers();
-        dropIndex += {QStringLiteral("DROP TABLE `IssueSearchGram`;"), QStringLiteral("DROP TABLE `IssueSearchPosition`;")};
+        dropIndex += {QStringLiteral("DROP TABLE `IssueSearchGram`;"), QStringLiteral("DROP TABLE `IssueSearchPosition`;"),
+                      QStringLiteral("DROP TABLE `IssueSearchState`;")};
         QVERIFY(TestDatabase::Execute(dropIndex));
         QVERIFY(TestDatabase::Execute(
             {QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);"),
