@@ -176,16 +176,23 @@ std::optional<Window> NarrowestWindow(CDatabaseConnector& db, const CIssueDataIt
 
 } // namespace
 
-QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause,
-                             quint32 limit)
+SearchSource BuildSearchSource(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause)
 {
     const std::optional<Window> window = NarrowestWindow(db, criteria);
     if (!window)
-        return FormatSQL(Sql::SearchIssues, {TableName::Data, clause, limit});
+        return {FormatSQL(Sql::SearchSource, {TableName::Data, clause})};
     if (window->prefix)
-        return FormatSQL(Sql::SearchPrefixedIssues,
-                         {TableName::SearchGram, window->field, Hex(window->weights), Hex(PrefixEnd(window->weights)),
-                          TableName::Data, clause, limit});
-    return FormatSQL(Sql::SearchIndexedIssues,
-                     {TableName::SearchGram, TableName::Data, window->field, Hex(window->weights), clause, limit});
+        return {FormatSQL(Sql::SearchPrefixedSource, {TableName::SearchGram, window->field, Hex(window->weights),
+                                                      Hex(PrefixEnd(window->weights)), TableName::Data, clause})};
+    return {FormatSQL(Sql::SearchIndexedSource,
+                      {TableName::SearchGram, TableName::Data, window->field, Hex(window->weights), clause}),
+            u"issue_id"};
+}
+
+QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause,
+                             quint32 limit)
+{
+    const SearchSource source = BuildSearchSource(db, criteria, clause);
+    return FormatSQL(Sql::SelectIssuesFrom,
+                     {source.from, FormatSQL(Sql::OrderById, {source.idColumn, Sql::Descending}), limit});
 }

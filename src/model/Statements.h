@@ -65,16 +65,34 @@ inline constexpr char16_t UpdateIssueUnchangedConditions[] =
 inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
 inline constexpr char16_t SearchIssues[] =
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
-// The same search on the candidates of the search index only (IssueSearchGram, then IssueData): the
-// issues holding one weight string in one field, read newest first; or those whose weights in a
-// field start with a prefix (from, up to but not including).
-inline constexpr char16_t SearchIndexedIssues[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u "
-    u"AND `gram` = X'%s' %s ORDER BY `issue_id` DESC LIMIT %u;";
-inline constexpr char16_t SearchPrefixedIssues[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u "
-    u"AND `gram` >= X'%s' AND `gram` < X'%s') AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s "
-    u"ORDER BY `id` DESC LIMIT %u;";
+// A search's rows or its count from a source: the FROM part with the search clause. The first
+// screen newest first is the plain SearchIssues when the source is the whole table; further
+// screens skip the rows already read (ordered by one of the Order fragments below).
+inline constexpr char16_t SelectIssuesFrom[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u;";
+inline constexpr char16_t SelectIssuesFromAfter[] =
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u OFFSET %u;";
+inline constexpr char16_t CountIssuesFrom[] = u"SELECT COUNT(*) %s;";
+// The sources: the whole table; the candidates of the search index only (IssueSearchGram, then
+// IssueData), those holding one weight string in one field, read by the index's order of ids; or
+// those whose weights in a field start with a prefix (from, up to but not including). Each ends
+// with the search clause.
+inline constexpr char16_t SearchSource[] = u"FROM `%s` %s";
+inline constexpr char16_t SearchIndexedSource[] =
+    u"FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u AND `gram` = X'%s' %s";
+inline constexpr char16_t SearchPrefixedSource[] =
+    u"FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' AND `gram` < X'%s') "
+    u"AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s";
+// Orders: by the id (the column that holds it in the source, then ASC or DESC), or by a column
+// (ASC or DESC) and among equals newest first; the assignee by the name of the user.
+inline constexpr char16_t OrderById[] = u"`%s` %s";
+inline constexpr char16_t OrderByTitle[] = u"`title` %s, `id` DESC";
+inline constexpr char16_t OrderByStatus[] = u"`status` %s, `id` DESC";
+inline constexpr char16_t OrderByImportance[] = u"`importance` %s, `id` DESC";
+inline constexpr char16_t OrderByAssignee[] =
+    u"(SELECT `fullname` FROM `%s` WHERE `%s`.`id` = `resolver_id` LIMIT 1) %s, `id` DESC";
+inline constexpr char16_t OrderByModified[] = u"`modified` %s, `id` DESC";
+inline constexpr char16_t Ascending[] = u"ASC";
+inline constexpr char16_t Descending[] = u"DESC";
 #undef QUILLET_ISSUE_COLUMNS
 inline constexpr char16_t SelectBlocks[] =
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
