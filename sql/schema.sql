@@ -100,60 +100,24 @@ CREATE TABLE IF NOT EXISTS `IssueSearchGram` (
 
 -- The triggers come before the issues already stored are added, so that none
 -- stored meanwhile is missed; weights added twice are kept once.
+-- Each text by its field number: ELT(`field`, the eight texts).
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_insert` AFTER INSERT ON `IssueData` FOR EACH ROW
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT `field`, `gram`, NEW.`id` FROM (
-    SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(NEW.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`title`)
-    UNION ALL
-    SELECT 2, WEIGHT_STRING(SUBSTRING(NEW.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`product`)
-    UNION ALL
-    SELECT 3, WEIGHT_STRING(SUBSTRING(NEW.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`component`)
-    UNION ALL
-    SELECT 4, WEIGHT_STRING(SUBSTRING(NEW.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`version`)
-    UNION ALL
-    SELECT 5, WEIGHT_STRING(SUBSTRING(NEW.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`platform`)
-    UNION ALL
-    SELECT 6, WEIGHT_STRING(SUBSTRING(NEW.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`milestone`)
-    UNION ALL
-    SELECT 7, WEIGHT_STRING(SUBSTRING(NEW.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`dependencies`)
-    UNION ALL
-    SELECT 8, WEIGHT_STRING(SUBSTRING(NEW.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`distribution`)
+    SELECT `field`, WEIGHT_STRING(SUBSTRING(ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`), `n`, 3)) AS `gram`
+    FROM (SELECT 1 AS `field` UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5
+          UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8) AS `fields`
+    STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`))
 ) AS `grams`
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_update_remove` AFTER UPDATE ON `IssueData` FOR EACH ROW
 DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
-    SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(OLD.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
-    UNION ALL
-    SELECT 2, WEIGHT_STRING(SUBSTRING(OLD.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
-    UNION ALL
-    SELECT 3, WEIGHT_STRING(SUBSTRING(OLD.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
-    UNION ALL
-    SELECT 4, WEIGHT_STRING(SUBSTRING(OLD.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
-    UNION ALL
-    SELECT 5, WEIGHT_STRING(SUBSTRING(OLD.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
-    UNION ALL
-    SELECT 6, WEIGHT_STRING(SUBSTRING(OLD.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
-    UNION ALL
-    SELECT 7, WEIGHT_STRING(SUBSTRING(OLD.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
-    UNION ALL
-    SELECT 8, WEIGHT_STRING(SUBSTRING(OLD.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
+    SELECT `field`, WEIGHT_STRING(SUBSTRING(ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`), `n`, 3)) AS `gram`
+    FROM (SELECT 1 AS `field` UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5
+          UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8) AS `fields`
+    STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`))
+    WHERE BINARY ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`) <> BINARY ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`)
 ) AS `grams`
     ON `IssueSearchGram`.`field` = `grams`.`field` AND `IssueSearchGram`.`gram` = `grams`.`gram`
     AND `IssueSearchGram`.`issue_id` = OLD.`id`;
@@ -161,57 +125,20 @@ DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_update_add` AFTER UPDATE ON `IssueData` FOR EACH ROW FOLLOWS `IssueSearch_IssueData_update_remove`
 INSERT INTO `IssueSearchGram` (`field`, `gram`, `issue_id`)
 SELECT `field`, `gram`, NEW.`id` FROM (
-    SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(NEW.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`title`) AND BINARY OLD.`title` <> BINARY NEW.`title`
-    UNION ALL
-    SELECT 2, WEIGHT_STRING(SUBSTRING(NEW.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`product`) AND BINARY OLD.`product` <> BINARY NEW.`product`
-    UNION ALL
-    SELECT 3, WEIGHT_STRING(SUBSTRING(NEW.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`component`) AND BINARY OLD.`component` <> BINARY NEW.`component`
-    UNION ALL
-    SELECT 4, WEIGHT_STRING(SUBSTRING(NEW.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`version`) AND BINARY OLD.`version` <> BINARY NEW.`version`
-    UNION ALL
-    SELECT 5, WEIGHT_STRING(SUBSTRING(NEW.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`platform`) AND BINARY OLD.`platform` <> BINARY NEW.`platform`
-    UNION ALL
-    SELECT 6, WEIGHT_STRING(SUBSTRING(NEW.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`milestone`) AND BINARY OLD.`milestone` <> BINARY NEW.`milestone`
-    UNION ALL
-    SELECT 7, WEIGHT_STRING(SUBSTRING(NEW.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`dependencies`) AND BINARY OLD.`dependencies` <> BINARY NEW.`dependencies`
-    UNION ALL
-    SELECT 8, WEIGHT_STRING(SUBSTRING(NEW.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(NEW.`distribution`) AND BINARY OLD.`distribution` <> BINARY NEW.`distribution`
+    SELECT `field`, WEIGHT_STRING(SUBSTRING(ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`), `n`, 3)) AS `gram`
+    FROM (SELECT 1 AS `field` UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5
+          UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8) AS `fields`
+    STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`))
+    WHERE BINARY ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`) <> BINARY ELT(`field`, NEW.`title`, NEW.`product`, NEW.`component`, NEW.`version`, NEW.`platform`, NEW.`milestone`, NEW.`dependencies`, NEW.`distribution`)
 ) AS `grams`
 ON DUPLICATE KEY UPDATE `issue_id` = `IssueSearchGram`.`issue_id`;
 
 CREATE TRIGGER IF NOT EXISTS `IssueSearch_IssueData_delete` AFTER DELETE ON `IssueData` FOR EACH ROW
 DELETE `IssueSearchGram` FROM `IssueSearchGram` JOIN (
-    SELECT 1 AS `field`, WEIGHT_STRING(SUBSTRING(OLD.`title`, `n`, 3)) AS `gram`
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`title`)
-    UNION ALL
-    SELECT 2, WEIGHT_STRING(SUBSTRING(OLD.`product`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`product`)
-    UNION ALL
-    SELECT 3, WEIGHT_STRING(SUBSTRING(OLD.`component`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`component`)
-    UNION ALL
-    SELECT 4, WEIGHT_STRING(SUBSTRING(OLD.`version`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`version`)
-    UNION ALL
-    SELECT 5, WEIGHT_STRING(SUBSTRING(OLD.`platform`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`platform`)
-    UNION ALL
-    SELECT 6, WEIGHT_STRING(SUBSTRING(OLD.`milestone`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`milestone`)
-    UNION ALL
-    SELECT 7, WEIGHT_STRING(SUBSTRING(OLD.`dependencies`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`dependencies`)
-    UNION ALL
-    SELECT 8, WEIGHT_STRING(SUBSTRING(OLD.`distribution`, `n`, 3))
-    FROM `IssueSearchPosition` WHERE `n` <= CHAR_LENGTH(OLD.`distribution`)
+    SELECT `field`, WEIGHT_STRING(SUBSTRING(ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`), `n`, 3)) AS `gram`
+    FROM (SELECT 1 AS `field` UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5
+          UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8) AS `fields`
+    STRAIGHT_JOIN `IssueSearchPosition` ON `n` <= CHAR_LENGTH(ELT(`field`, OLD.`title`, OLD.`product`, OLD.`component`, OLD.`version`, OLD.`platform`, OLD.`milestone`, OLD.`dependencies`, OLD.`distribution`))
 ) AS `grams`
     ON `IssueSearchGram`.`field` = `grams`.`field` AND `IssueSearchGram`.`gram` = `grams`.`gram`
     AND `IssueSearchGram`.`issue_id` = OLD.`id`;
