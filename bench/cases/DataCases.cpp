@@ -130,10 +130,10 @@ void IndexedSearchCases(ResultTable& table, const CaseOptions& options)
     const std::vector<SearchCase> cases{
         {"Search 1M: title (100 of 1M)", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("4242 wrong")); }, 100},
         {"Search 1M: product (200 of 1M)", [](CIssueDataItem& c) { c.SetProduct(QStringLiteral("cloud")); }, 100},
-        {"Search 1M: a CC address (1 of 1M)",
-         [](CIssueDataItem& c) { c.SetDistribution(QStringLiteral("user4042@")); }, 1},
-        {"Search 1M: a dependency (120 of 1M)",
-         [](CIssueDataItem& c) { c.SetDependencies(QStringLiteral("4247")); }, 100},
+        {"Search 1M: a CC address (1 of 1M)", [](CIssueDataItem& c) { c.SetDistribution(QStringLiteral("user4042@")); },
+         1},
+        {"Search 1M: a dependency (120 of 1M)", [](CIssueDataItem& c) { c.SetDependencies(QStringLiteral("4247")); },
+         100},
         {"Search 1M: title, fills early", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("slow search")); }, 100},
         {"Search 1M: title of one character", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("y")); }, 100},
     };

@@ -145,24 +145,14 @@ QString CIssueDataList::PageStatement(CDatabaseConnector& db, quint32 offset) co
     const char16_t* direction = m_QuerySort.ascending ? Sql::Ascending : Sql::Descending;
     QString order;
     switch (m_QuerySort.column) {
-    case IssueSort::Column::Id:
-        order = FormatSQL(Sql::OrderById, {source.idColumn, direction});
-        break;
-    case IssueSort::Column::Title:
-        order = FormatSQL(Sql::OrderByTitle, {direction});
-        break;
-    case IssueSort::Column::Status:
-        order = FormatSQL(Sql::OrderByStatus, {direction});
-        break;
-    case IssueSort::Column::Importance:
-        order = FormatSQL(Sql::OrderByImportance, {direction});
-        break;
+    case IssueSort::Column::Id: order = FormatSQL(Sql::OrderById, {source.idColumn, direction}); break;
+    case IssueSort::Column::Title: order = FormatSQL(Sql::OrderByTitle, {direction}); break;
+    case IssueSort::Column::Status: order = FormatSQL(Sql::OrderByStatus, {direction}); break;
+    case IssueSort::Column::Importance: order = FormatSQL(Sql::OrderByImportance, {direction}); break;
     case IssueSort::Column::Assignee:
         order = FormatSQL(Sql::OrderByAssignee, {TableName::User, TableName::User, direction});
         break;
-    case IssueSort::Column::Modified:
-        order = FormatSQL(Sql::OrderByModified, {direction});
-        break;
+    case IssueSort::Column::Modified: order = FormatSQL(Sql::OrderByModified, {direction}); break;
     }
     if (offset == 0)
         return FormatSQL(Sql::SelectIssuesFrom, {source.from, order, RowLimit});

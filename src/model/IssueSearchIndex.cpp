@@ -79,9 +79,9 @@ std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& cr
     for (const IndexedText& indexed : IndexedTexts) {
         const QString text = (criteria.*indexed.text)();
         if (!text.isEmpty())
-            parts.append(FormatSQL(Sql::SearchWindows, {indexed.field, TableName::SearchPosition, indexed.column,
-                                                        EscapeSQLString(text), TableName::Data,
-                                                        TableName::SearchState}));
+            parts.append(
+                FormatSQL(Sql::SearchWindows, {indexed.field, TableName::SearchPosition, indexed.column,
+                                               EscapeSQLString(text), TableName::Data, TableName::SearchState}));
     }
     std::vector<Window> windows;
     if (parts.isEmpty())

@@ -46,18 +46,12 @@ QList<quint32> ExpectedIds(IssueSort sort, bool onlyTitleAaa)
     }
     const auto key = [&](const Row& a, const Row& b) {
         switch (sort.column) {
-        case IssueSort::Column::Id:
-            return int(a.id > b.id) - int(a.id < b.id);
-        case IssueSort::Column::Title:
-            return a.title.compare(b.title, Qt::CaseInsensitive);
-        case IssueSort::Column::Status:
-            return int(a.status > b.status) - int(a.status < b.status);
-        case IssueSort::Column::Importance:
-            return int(a.importance > b.importance) - int(a.importance < b.importance);
-        case IssueSort::Column::Assignee:
-            return a.assignee.compare(b.assignee);
-        case IssueSort::Column::Modified:
-            return int(a.daysOld < b.daysOld) - int(a.daysOld > b.daysOld);
+        case IssueSort::Column::Id: return int(a.id > b.id) - int(a.id < b.id);
+        case IssueSort::Column::Title: return a.title.compare(b.title, Qt::CaseInsensitive);
+        case IssueSort::Column::Status: return int(a.status > b.status) - int(a.status < b.status);
+        case IssueSort::Column::Importance: return int(a.importance > b.importance) - int(a.importance < b.importance);
+        case IssueSort::Column::Assignee: return a.assignee.compare(b.assignee);
+        case IssueSort::Column::Modified: return int(a.daysOld < b.daysOld) - int(a.daysOld > b.daysOld);
         }
         return 0;
     };
@@ -97,13 +91,12 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<bool>("titleAaa");
-        const std::pair<const char*, IssueSort::Column> columns[] = {
-            {"id", IssueSort::Column::Id},
-            {"title", IssueSort::Column::Title},
-            {"status", IssueSort::Column::Status},
-            {"importance", IssueSort::Column::Importance},
-            {"assignee", IssueSort::Column::Assignee},
-            {"modified", IssueSort::Column::Modified}};
+        const std::pair<const char*, IssueSort::Column> columns[] = {{"id", IssueSort::Column::Id},
+                                                                     {"title", IssueSort::Column::Title},
+                                                                     {"status", IssueSort::Column::Status},
+                                                                     {"importance", IssueSort::Column::Importance},
+                                                                     {"assignee", IssueSort::Column::Assignee},
+                                                                     {"modified", IssueSort::Column::Modified}};
         for (const auto& [name, column] : columns) {
             for (const bool ascending : {true, false}) {
                 for (const bool titleAaa : {false, true})

@@ -25,16 +25,40 @@ namespace {
 // metacharacters and the characters the literal encoding escapes, characters outside the Basic
 // Multilingual Plane, one the collation ignores (zero width space), a combining accent and
 // letters written with and without one.
-const std::array<QString, 34> Pieces{
-    QStringLiteral("a"),      QStringLiteral("b"),      QStringLiteral("A"),      QStringLiteral("B"),
-    QStringLiteral("e"),      QStringLiteral("\u00e9"), QStringLiteral("\u00c9"), QStringLiteral("s"),
-    QStringLiteral("S"),      QStringLiteral("\u00df"), QStringLiteral("\u00c6"), QStringLiteral("\u00e6"),
-    QStringLiteral("d"),      QStringLiteral("z"),      QStringLiteral("\u01c6"), QStringLiteral(" "),
-    QStringLiteral("\u00a0"), QStringLiteral("%"),      QStringLiteral("_"),      QStringLiteral("\\"),
-    QStringLiteral("'"),      QStringLiteral("\""),     QStringLiteral("1"),      QStringLiteral("2"),
-    QStringLiteral("@"),      QStringLiteral("\u200b"), QStringLiteral("\u0301"), QStringLiteral("\u0418"),
-    QStringLiteral("\u0419"), QStringLiteral("\u00ad"), QString::fromUcs4(U"\U0001F600"),
-    QString::fromUcs4(U"\U0001F603"), QString::fromUcs4(U"\U00020000"), QStringLiteral("ss")};
+const std::array<QString, 34> Pieces{QStringLiteral("a"),
+                                     QStringLiteral("b"),
+                                     QStringLiteral("A"),
+                                     QStringLiteral("B"),
+                                     QStringLiteral("e"),
+                                     QStringLiteral("\u00e9"),
+                                     QStringLiteral("\u00c9"),
+                                     QStringLiteral("s"),
+                                     QStringLiteral("S"),
+                                     QStringLiteral("\u00df"),
+                                     QStringLiteral("\u00c6"),
+                                     QStringLiteral("\u00e6"),
+                                     QStringLiteral("d"),
+                                     QStringLiteral("z"),
+                                     QStringLiteral("\u01c6"),
+                                     QStringLiteral(" "),
+                                     QStringLiteral("\u00a0"),
+                                     QStringLiteral("%"),
+                                     QStringLiteral("_"),
+                                     QStringLiteral("\\"),
+                                     QStringLiteral("'"),
+                                     QStringLiteral("\""),
+                                     QStringLiteral("1"),
+                                     QStringLiteral("2"),
+                                     QStringLiteral("@"),
+                                     QStringLiteral("\u200b"),
+                                     QStringLiteral("\u0301"),
+                                     QStringLiteral("\u0418"),
+                                     QStringLiteral("\u0419"),
+                                     QStringLiteral("\u00ad"),
+                                     QString::fromUcs4(U"\U0001F600"),
+                                     QString::fromUcs4(U"\U0001F603"),
+                                     QString::fromUcs4(U"\U00020000"),
+                                     QStringLiteral("ss")};
 
 constexpr int CorpusSize = 20000;
 constexpr int QueryCount = 2000;
@@ -42,9 +66,9 @@ constexpr int QueryCount = 2000;
 void SetText(CIssueDataItem& item, int field, const QString& text)
 {
     using Setter = void (CIssueDataItem::*)(QString);
-    static constexpr Setter Setters[] = {&CIssueDataItem::SetTitle,     &CIssueDataItem::SetProduct,
-                                         &CIssueDataItem::SetComponent, &CIssueDataItem::SetVersion,
-                                         &CIssueDataItem::SetPlatform,  &CIssueDataItem::SetMilestone,
+    static constexpr Setter Setters[] = {&CIssueDataItem::SetTitle,        &CIssueDataItem::SetProduct,
+                                         &CIssueDataItem::SetComponent,    &CIssueDataItem::SetVersion,
+                                         &CIssueDataItem::SetPlatform,     &CIssueDataItem::SetMilestone,
                                          &CIssueDataItem::SetDependencies, &CIssueDataItem::SetDistribution};
     (item.*Setters[field])(text);
 }
@@ -73,12 +97,24 @@ public:
             for (QStringList& text : texts)
                 text = RandomPieces(0, 8);
             m_stored.push_back(texts);
-            const auto literal = [&](int field) { return u'\'' + EscapeSQLString(texts[field].join(QString())) + u'\''; };
+            const auto literal = [&](int field) {
+                return u'\'' + EscapeSQLString(texts[field].join(QString())) + u'\'';
+            };
             const QString status = QString::number(1 + Below(6));
             const QString importance = QString::number(1 + Below(5));
-            statement += QStringList{QString::number(id), literal(0), literal(1), literal(2), literal(3),
-                                     literal(4), status, importance, literal(5), QStringLiteral("1, 1, 1"),
-                                     literal(6), literal(7), QStringLiteral("NOW()")}
+            statement += QStringList{QString::number(id),
+                                     literal(0),
+                                     literal(1),
+                                     literal(2),
+                                     literal(3),
+                                     literal(4),
+                                     status,
+                                     importance,
+                                     literal(5),
+                                     QStringLiteral("1, 1, 1"),
+                                     literal(6),
+                                     literal(7),
+                                     QStringLiteral("NOW()")}
                              .join(QStringLiteral(", "))
                              .prepend(u'(')
                              .append(QStringLiteral("),"));
@@ -95,8 +131,8 @@ public:
             const int field = Below(8);
             QString text;
             if (Below(2) == 0 && !m_stored.empty()) {
-                const QStringList& stored = m_stored[static_cast<size_t>(Below(static_cast<int>(m_stored.size())))]
-                                                    [static_cast<size_t>(field)];
+                const QStringList& stored =
+                    m_stored[static_cast<size_t>(Below(static_cast<int>(m_stored.size())))][static_cast<size_t>(field)];
                 const int start = stored.isEmpty() ? 0 : Below(static_cast<int>(stored.size()));
                 text = stored.mid(start, 1 + Below(6)).join(QString());
                 if (Below(3) == 0)
@@ -119,8 +155,7 @@ QList<quint32> IdsOf(CDatabaseConnector& db, const QString& statement)
 {
     QList<quint32> ids;
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    if (!reader.Open(statement))
-    {
+    if (!reader.Open(statement)) {
         qWarning() << reader.LastError().Reason() << statement;
         return {quint32(-1)};
     }
@@ -137,10 +172,9 @@ bool UsesIndex(const QString& statement)
     return statement.contains(QStringLiteral("`IssueSearchGram`"));
 }
 
-const QStringList SearchTriggers{QStringLiteral("IssueSearch_IssueData_insert"),
-                                 QStringLiteral("IssueSearch_IssueData_update_remove"),
-                                 QStringLiteral("IssueSearch_IssueData_update_add"),
-                                 QStringLiteral("IssueSearch_IssueData_delete")};
+const QStringList SearchTriggers{
+    QStringLiteral("IssueSearch_IssueData_insert"), QStringLiteral("IssueSearch_IssueData_update_remove"),
+    QStringLiteral("IssueSearch_IssueData_update_add"), QStringLiteral("IssueSearch_IssueData_delete")};
 
 QStringList DropSearchTriggers()
 {
@@ -168,7 +202,8 @@ private slots:
         REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestSearchIndex")));
         // The triggers as an administrator whose server reads no backslash escapes makes them.
         QStringList statements = DropSearchTriggers();
-        statements.append(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES');"));
+        statements.append(
+            QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES');"));
         statements += TestDatabase::StatementsOfFile(TestDatabase::SchemaStatementsFile());
         QVERIFY(TestDatabase::Execute(statements));
     }
@@ -214,14 +249,16 @@ private slots:
     {
         QVERIFY(TestDatabase::Reset());
         QStringList dropIndex = DropSearchTriggers();
-        dropIndex += {QStringLiteral("DROP TABLE `IssueSearchGram`;"), QStringLiteral("DROP TABLE `IssueSearchPosition`;"),
-                      QStringLiteral("DROP TABLE `IssueSearchState`;")};
+        dropIndex +=
+            {QStringLiteral("DROP TABLE `IssueSearchGram`;"), QStringLiteral("DROP TABLE `IssueSearchPosition`;"),
+             QStringLiteral("DROP TABLE `IssueSearchState`;")};
         QVERIFY(TestDatabase::Execute(dropIndex));
         QVERIFY(TestDatabase::Execute(
             {QStringLiteral("INSERT INTO `IssueUser` VALUES (DEFAULT, 'Ada', '', 0);"),
-             QStringLiteral("INSERT INTO `IssueData` SELECT `seq`, CONCAT('Stored before ', `seq`), 'Quillet', 'C', '1', "
-                            "'L', 1, 1, '', 1, 1, 1, '', CONCAT('cc', `seq`, '@example.org'), NOW() FROM "
-                            "`seq_1_to_300`;")}));
+             QStringLiteral(
+                 "INSERT INTO `IssueData` SELECT `seq`, CONCAT('Stored before ', `seq`), 'Quillet', 'C', '1', "
+                 "'L', 1, 1, '', 1, 1, 1, '', CONCAT('cc', `seq`, '@example.org'), NOW() FROM "
+                 "`seq_1_to_300`;")}));
         const QString before = Checksums();
         const QStringList schema = TestDatabase::StatementsOfFile(TestDatabase::SchemaStatementsFile());
         QVERIFY(TestDatabase::Execute(schema));
@@ -239,10 +276,11 @@ private slots:
         QVERIFY(UsesIndex(statement));
         QCOMPARE(IdsOf(db, statement), (QList<quint32>{279, 278, 277, 276, 275, 274, 273, 272, 271, 270, 27}));
         // An issue stored now is found through the triggers made by the second run.
-        QVERIFY(db.ExecuteSQL(QStringLiteral(
-            "INSERT INTO `IssueData` VALUES (DEFAULT, 't', 'p', 'c', 'v', 'l', 1, 1, '', 1, 1, 1, '', 'cc27@x', NOW());")));
-        QCOMPARE(IdsOf(db, BuildSearchStatement(db, criteria, CIssueDataList::BuildSearchClause(criteria), 100)).first(),
-                 301u);
+        QVERIFY(db.ExecuteSQL(QStringLiteral("INSERT INTO `IssueData` VALUES (DEFAULT, 't', 'p', 'c', 'v', 'l', 1, 1, "
+                                             "'', 1, 1, 1, '', 'cc27@x', NOW());")));
+        QCOMPARE(
+            IdsOf(db, BuildSearchStatement(db, criteria, CIssueDataList::BuildSearchClause(criteria), 100)).first(),
+            301u);
     }
 };
 
