@@ -39,15 +39,17 @@ constexpr IndexedText IndexedTexts[] = {
 constexpr quint32 ProbeRows = 200;
 constexpr quint32 PrefixProbeRows = 2000;
 // Windows of one text whose counts are read (spread over the text).
-constexpr size_t MostProbesPerText = 8;
+constexpr qsizetype MostProbesPerText = 8;
 
 // The weights of up to three characters of a criterion's text: every issue whose field holds the
 // text has them in the index at the text's place. A prefix window (a text of one or two
-// characters) is found at the start of the weights of a position.
+// characters) is found at the start of the weights of a position. The estimate is how many issues
+// hold the window (none: a prefix too common to be used).
 struct Window {
     quint32 field = 0;
     bool prefix = false;
     QByteArray weights;
+    std::optional<double> estimate;
 };
 
 QString Hex(const QByteArray& bytes)
@@ -71,17 +73,32 @@ bool IsHex(const QString& text)
                        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); });
 }
 
-// The windows of every text criterion, as the server weighs them; none when the index cannot tell
-// (not complete, not readable, or an empty table).
+// The positions of a text's windows whose counts are read: at most MostProbesPerText, spread from
+// the first to the last (by the text's characters; the server's own count decides the windows).
+QString ProbedPositions(const QString& text)
+{
+    const qsizetype windows = std::max<qsizetype>(text.toUcs4().size() - 2, 1);
+    const qsizetype taken = std::min(windows, MostProbesPerText);
+    QStringList positions;
+    for (qsizetype i = 0; i < taken; ++i)
+        positions.append(QString::number(1 + (taken == 1 ? 0 : i * (windows - 1) / (taken - 1))));
+    return positions.join(u", ");
+}
+
+// The probed windows of every text criterion, as the server weighs them, with the estimates of
+// those of three characters; none when the index cannot tell (not complete, not readable, or an
+// empty table).
 std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& criteria)
 {
     QStringList parts;
     for (const IndexedText& indexed : IndexedTexts) {
         const QString text = (criteria.*indexed.text)();
         if (!text.isEmpty())
-            parts.append(
-                FormatSQL(Sql::SearchWindows, {indexed.field, TableName::SearchPosition, indexed.column,
-                                               EscapeSQLString(text), TableName::Data, TableName::SearchState}));
+            parts.append(FormatSQL(Sql::SearchWindows,
+                                   {TableName::SearchGram, indexed.field, TableName::SearchGram, indexed.field,
+                                    TableName::SearchGram, indexed.field, ProbeRows - 1, TableName::SearchPosition,
+                                    indexed.column, EscapeSQLString(text), TableName::Data, ProbedPositions(text),
+                                    TableName::SearchState}));
     }
     std::vector<Window> windows;
     if (parts.isEmpty())
@@ -90,88 +107,76 @@ std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& cr
     reader.Open(parts.join(u" UNION ALL ") + u';');
     for (; !reader.IsEOF(); reader.MoveNext()) {
         Window window;
-        quint32 position = 0;
         quint32 length = 0;
         QString hex;
-        if (!reader.GetFieldValue(1, window.field) || !reader.GetFieldValue(2, position) ||
-            !reader.GetFieldValue(3, length) || !reader.GetFieldValue(4, hex) || !IsHex(hex))
+        if (!reader.GetFieldValue(1, window.field) || !reader.GetFieldValue(2, length) ||
+            !reader.GetFieldValue(3, hex) || !IsHex(hex))
             return {};
         window.prefix = length < 3;
         window.weights = QByteArray::fromHex(hex.toLatin1());
-        // A prefix without weights (characters the collation ignores) narrows nothing.
-        if (window.prefix && PrefixEnd(window.weights).isEmpty())
+        if (window.prefix) {
+            // A prefix without weights (characters the collation ignores) narrows nothing.
+            if (!PrefixEnd(window.weights).isEmpty())
+                windows.push_back(std::move(window));
             continue;
+        }
+        // The columns in order: the newest id, the one at the depth (none: fewer), then the count.
+        quint32 newest = 0;
+        quint32 deepest = 0;
+        quint32 count = 0;
+        reader.GetFieldValue(4, newest);
+        const bool deep = reader.GetFieldValue(5, deepest);
+        if (reader.GetFieldValue(6, count))
+            window.estimate = count;
+        else if (deep)
+            window.estimate = double(ProbeRows) * newest / std::max(1.0, double(newest) - deepest + 1);
         windows.push_back(std::move(window));
     }
     return windows;
 }
 
-// At most MostProbesPerText windows of each text, spread from its first to its last.
-std::vector<Window> ProbedWindows(const std::vector<Window>& windows)
-{
-    std::vector<Window> probed;
-    for (auto start = windows.begin(); start != windows.end();) {
-        const auto end = std::find_if(start, windows.end(), [&](const Window& w) { return w.field != start->field; });
-        const size_t count = static_cast<size_t>(end - start);
-        const size_t taken = std::min(count, MostProbesPerText);
-        for (size_t i = 0; i < taken; ++i)
-            probed.push_back(start[taken == 1 ? 0 : static_cast<std::ptrdiff_t>(i * (count - 1) / (taken - 1))]);
-        start = end;
-    }
-    return probed;
-}
-
-// How many issues each window holds (nullopt: a prefix not to be used).
-std::vector<std::optional<double>> ReadEstimates(CDatabaseConnector& db, const std::vector<Window>& windows)
+// Counts the candidates of the prefix windows (an estimate only below PrefixProbeRows).
+void ReadPrefixEstimates(CDatabaseConnector& db, std::vector<Window>& windows)
 {
     QStringList parts;
     for (quint32 index = 0; index < windows.size(); ++index) {
         const Window& window = windows[index];
-        parts.append(window.prefix ? FormatSQL(Sql::SearchPrefixProbe,
-                                               {index, TableName::SearchGram, window.field, Hex(window.weights),
-                                                Hex(PrefixEnd(window.weights)), PrefixProbeRows})
-                                   : FormatSQL(Sql::SearchWindowProbe, {index, TableName::SearchGram, window.field,
-                                                                        Hex(window.weights), ProbeRows}));
+        if (window.prefix)
+            parts.append(FormatSQL(Sql::SearchPrefixProbe,
+                                   {index, TableName::SearchGram, window.field, Hex(window.weights),
+                                    Hex(PrefixEnd(window.weights)), PrefixProbeRows}));
     }
-    std::vector<std::optional<double>> estimates(windows.size());
+    if (parts.isEmpty())
+        return;
     CDatabaseRecordset reader(db.GetConnectionHandle());
     reader.Open(parts.join(u" UNION ALL ") + u';');
     for (; !reader.IsEOF(); reader.MoveNext()) {
         quint32 index = 0;
         quint32 count = 0;
-        quint32 lowest = 0;
-        quint32 highest = 0;
-        if (!reader.GetFieldValue(1, index) || index >= windows.size() || !reader.GetFieldValue(2, count))
-            continue;
-        reader.GetFieldValue(3, lowest);
-        reader.GetFieldValue(4, highest);
-        if (windows[index].prefix) {
-            if (count < PrefixProbeRows)
-                estimates[index] = count;
-        } else {
-            estimates[index] =
-                count < ProbeRows ? count : double(count) * highest / std::max(1.0, double(highest) - lowest + 1);
-        }
+        if (reader.GetFieldValue(1, index) && index < windows.size() && reader.GetFieldValue(2, count) &&
+            count < PrefixProbeRows)
+            windows[index].estimate = count;
     }
-    return estimates;
 }
 
-// The window whose issues are the fewest candidates, if any is known.
+// The window whose issues are the fewest candidates, if any is known. Prefixes are counted only
+// when no window of three characters is rare already.
 std::optional<Window> NarrowestWindow(CDatabaseConnector& db, const CIssueDataItem& criteria)
 {
-    const std::vector<Window> windows = ProbedWindows(ReadWindows(db, criteria));
-    if (windows.empty())
-        return std::nullopt;
-    const std::vector<std::optional<double>> estimates = ReadEstimates(db, windows);
-    std::optional<Window> narrowest;
-    double fewest = std::numeric_limits<double>::infinity();
-    for (size_t index = 0; index < windows.size(); ++index) {
-        if (estimates[index] && *estimates[index] < fewest) {
-            fewest = *estimates[index];
-            narrowest = windows[index];
+    std::vector<Window> windows = ReadWindows(db, criteria);
+    const auto fewest = [&]() -> std::optional<Window> {
+        const auto known = [](const Window& w) { return w.estimate.has_value(); };
+        std::optional<Window> narrowest;
+        for (const Window& window : windows) {
+            if (known(window) && (!narrowest || *window.estimate < *narrowest->estimate))
+                narrowest = window;
         }
-    }
-    return narrowest;
+        return narrowest;
+    };
+    if (const std::optional<Window> exact = fewest(); exact && *exact->estimate < ProbeRows)
+        return exact;
+    ReadPrefixEstimates(db, windows);
+    return fewest();
 }
 
 } // namespace

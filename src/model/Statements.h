@@ -118,24 +118,29 @@ inline constexpr SearchFragment SearchDependencies{u"WHERE `dependencies` LIKE '
 inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
                                                    u"AND `distribution` LIKE '%%%s%%'"};
 
-// Search index (IssueSearchPosition, IssueSearchGram). The windows of a criterion's text, joined by
-// " UNION ALL " into one statement: for each position up to the third character from the end (the
-// first only, for a text of one or two characters) the criterion's number, the position, the
-// text's length in characters and, in hex, the weights of up to three characters from there
-// under the column's collation (the text takes the column's collation from a row of IssueData).
-// None while the index is not complete (no row in IssueSearchState).
+// Search index (IssueSearchPosition, IssueSearchState, IssueSearchGram). The windows of a
+// criterion's text, joined by " UNION ALL " into one statement: for each of the listed positions
+// up to the third character from the end (the first only, for a text of one or two characters) the
+// criterion's field number, the text's length in characters, in hex the weights of up to three
+// characters from there under the column's collation (the text takes the column's collation from
+// a row of IssueData), and how many issues hold them: the newest's id, the id of the one at the
+// given depth (NULL when fewer do) and then their number (else NULL). None while the index is not
+// complete (no row in IssueSearchState). Placeholders: the index and the field (three times, the
+// depth after the last), the positions table, the column, the text, the issue table, the positions
+// listed, the state table.
 inline constexpr char16_t SearchWindows[] =
-    u"SELECT %u, `n`, CHAR_LENGTH(`text`), HEX(WEIGHT_STRING(SUBSTRING(`text`, `n`, 3))) FROM `%s` "
-    u"JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
-    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE EXISTS (SELECT 1 FROM `%s`)";
-// How many issues a window holds, joined by " UNION ALL ": the window's number, then among at most
-// the given number of its newest issues how many, the lowest and the highest id. The prefix form
-// counts only.
-inline constexpr char16_t SearchWindowProbe[] =
-    u"SELECT %u, COUNT(*), MIN(`issue_id`), MAX(`issue_id`) FROM (SELECT `issue_id` FROM `%s` "
-    u"WHERE `field` = %u AND `gram` = X'%s' ORDER BY `issue_id` DESC LIMIT %u) AS `newest`";
+    u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `%s` "
+    u"WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT %u AS `field`, `length`, `w`, "
+    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS `newest`, "
+    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET %u) "
+    u"AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` "
+    u"FROM `%s` JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
+    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (%s) AND EXISTS (SELECT 1 FROM `%s`)) "
+    u"AS `weighed`) AS `windows`";
+// How many issues hold a prefix, joined by " UNION ALL ": the window's number, then how many
+// (counting at most the given number).
 inline constexpr char16_t SearchPrefixProbe[] =
-    u"SELECT %u, COUNT(*), 0, 0 FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
+    u"SELECT %u, COUNT(*) FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
     u"AND `gram` < X'%s' LIMIT %u) AS `newest`";
 
 // IssueNote
