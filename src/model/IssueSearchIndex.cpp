@@ -94,11 +94,11 @@ std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& cr
     for (const IndexedText& indexed : IndexedTexts) {
         const QString text = (criteria.*indexed.text)();
         if (!text.isEmpty())
-            parts.append(FormatSQL(Sql::SearchWindows,
-                                   {TableName::SearchGram, indexed.field, TableName::SearchGram, indexed.field,
-                                    TableName::SearchGram, indexed.field, ProbeRows - 1, TableName::SearchPosition,
-                                    indexed.column, EscapeSQLString(text), TableName::Data, ProbedPositions(text),
-                                    TableName::SearchState}));
+            parts.append(
+                FormatSQL(Sql::SearchWindows, {TableName::SearchGram, indexed.field, TableName::SearchGram,
+                                               indexed.field, TableName::SearchGram, indexed.field, ProbeRows - 1,
+                                               TableName::SearchPosition, indexed.column, EscapeSQLString(text),
+                                               TableName::Data, ProbedPositions(text), TableName::SearchState}));
     }
     std::vector<Window> windows;
     if (parts.isEmpty())
@@ -142,9 +142,9 @@ void ReadPrefixEstimates(CDatabaseConnector& db, std::vector<Window>& windows)
     for (quint32 index = 0; index < windows.size(); ++index) {
         const Window& window = windows[index];
         if (window.prefix)
-            parts.append(FormatSQL(Sql::SearchPrefixProbe,
-                                   {index, TableName::SearchGram, window.field, Hex(window.weights),
-                                    Hex(PrefixEnd(window.weights)), PrefixProbeRows}));
+            parts.append(
+                FormatSQL(Sql::SearchPrefixProbe, {index, TableName::SearchGram, window.field, Hex(window.weights),
+                                                   Hex(PrefixEnd(window.weights)), PrefixProbeRows}));
     }
     if (parts.isEmpty())
         return;
