@@ -4,12 +4,15 @@
 #include "db/DatabaseRecordset.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/IssueSearchIndex.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
+
+#include <QSet>
 
 #include <utility>
 
@@ -88,14 +91,72 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIss
 
 bool CIssueDataList::LoadAll()
 {
-    return LoadIssues(FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit}));
+    KeepQuery(nullptr, IssueSort());
+    const QString query = FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit});
+    return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
 bool CIssueDataList::Search(const CIssueDataItem* criteria)
 {
-    if (!criteria)
+    return Search(criteria, IssueSort());
+}
+
+bool CIssueDataList::Search(const CIssueDataItem* criteria, IssueSort sort)
+{
+    if (!criteria && sort.IsNewestFirst())
         return LoadAll();
-    return LoadIssues(FormatSQL(Sql::SearchIssues, {TableName::Data, BuildSearchClause(*criteria), RowLimit}));
+    KeepQuery(criteria, sort);
+    return LoadIssues([this](CDatabaseConnector& db) { return PageStatement(db, 0); });
+}
+
+bool CIssueDataList::FetchMore()
+{
+    return AppendIssues([this](CDatabaseConnector& db) { return PageStatement(db, m_nQueryRowsRead); });
+}
+
+bool CIssueDataList::CountMatches(quint32& count)
+{
+    count = 0;
+    const CIssueDataItem none;
+    const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
+    const QString clause = BuildSearchClause(criteria);
+    return ReadRowsOfQueryMadeOn(
+        [&](CDatabaseConnector& db) {
+            return FormatSQL(Sql::CountIssuesFrom, {BuildSearchSource(db, criteria, clause).from});
+        },
+        [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); }, &m_LastError);
+}
+
+void CIssueDataList::KeepQuery(const CIssueDataItem* criteria, IssueSort sort)
+{
+    m_pQueryCriteria.reset();
+    if (criteria) {
+        m_pQueryCriteria = std::make_unique<CIssueDataItem>();
+        m_pQueryCriteria->CopyFrom(*criteria);
+    }
+    m_QuerySort = sort;
+}
+
+QString CIssueDataList::PageStatement(CDatabaseConnector& db, quint32 offset) const
+{
+    const CIssueDataItem none;
+    const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
+    const SearchSource source = BuildSearchSource(db, criteria, BuildSearchClause(criteria));
+    const char16_t* direction = m_QuerySort.ascending ? Sql::Ascending : Sql::Descending;
+    QString order;
+    switch (m_QuerySort.column) {
+    case IssueSort::Column::Id: order = FormatSQL(Sql::OrderById, {source.idColumn, direction}); break;
+    case IssueSort::Column::Title: order = FormatSQL(Sql::OrderByTitle, {direction}); break;
+    case IssueSort::Column::Status: order = FormatSQL(Sql::OrderByStatus, {direction}); break;
+    case IssueSort::Column::Importance: order = FormatSQL(Sql::OrderByImportance, {direction}); break;
+    case IssueSort::Column::Assignee:
+        order = FormatSQL(Sql::OrderByAssignee, {TableName::User, TableName::User, direction});
+        break;
+    case IssueSort::Column::Modified: order = FormatSQL(Sql::OrderByModified, {direction}); break;
+    }
+    if (offset == 0)
+        return FormatSQL(Sql::SelectIssuesFrom, {source.from, order, RowLimit});
+    return FormatSQL(Sql::SelectIssuesFromAfter, {source.from, order, RowLimit, offset});
 }
 
 QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
@@ -117,23 +178,39 @@ QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
     return clause;
 }
 
-bool CIssueDataList::LoadIssues(const QString& query)
+bool CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     RemoveAll();
+    m_nQueryRowsRead = 0;
+    m_bHasMore = false;
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
     if (!m_listUsers.LoadAll()) {
         m_LastError = m_listUsers.LastError();
         return false;
     }
+    return AppendIssues(makeQuery);
+}
+
+bool CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
+{
     const UserTable usersById = UsersById();
-    return ReadRows(
-        query,
+    QSet<quint32> held;
+    for (const auto& item : m_arrIssues)
+        held.insert(item->m_nID);
+    quint32 read = 0;
+    const bool connected = ReadRowsOfQueryMadeOn(
+        makeQuery,
         [&](CDatabaseRecordset& reader) {
             auto item = std::make_unique<CIssueDataItem>();
             ReadIssueRow(reader, usersById, *item);
-            m_arrIssues.push_back(std::move(item));
+            ++read;
+            if (!held.contains(item->m_nID))
+                m_arrIssues.push_back(std::move(item));
         },
         &m_LastError);
+    m_nQueryRowsRead += read;
+    m_bHasMore = read == RowLimit;
+    return connected;
 }
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and

@@ -2,12 +2,14 @@
 
 #include "db/DatabaseError.h"
 #include "model/IssueDataItem.h"
+#include "model/IssueSort.h"
 #include "model/IssueUpdate.h"
 #include "model/IssueUserList.h"
 
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,8 +43,20 @@ public:
     const CIssueUserList& GetUserList() const { return m_listUsers; }
 
     // Replaces every element with at most 100 issues matching every criterion given in
-    // criteria (null: exactly LoadAll), newest first.
+    // criteria (null: exactly LoadAll), newest first. The search index narrows the candidates
+    // where it can (IssueSearchIndex.h); the rows are those the plain statement finds.
     bool Search(const CIssueDataItem* criteria);
+    // The same in the given order (the newest first: exactly Search(criteria)). The list keeps
+    // the criteria and the order for FetchMore and CountMatches.
+    bool Search(const CIssueDataItem* criteria, IssueSort sort);
+    // Appends the next (up to) 100 issues of the last load or search in its order, leaving out
+    // any already held (issues stored meanwhile move the later ones down). False without a
+    // connection; the elements held stay.
+    bool FetchMore();
+    // Whether the last load, search or fetch read a whole screen, so that more may follow.
+    bool HasMore() const { return m_bHasMore; }
+    // The number of all issues the last load or search matches (not only those read).
+    bool CountMatches(quint32& count);
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
     // error, when given, receives why the connection or the query failed.
     bool LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error = nullptr) const;
@@ -62,10 +76,16 @@ public:
     CIssueDataItem* GetAt(int index) { return m_arrIssues[static_cast<size_t>(index)].get(); }
 
 private:
-    // Replaces every element with the rows of query (the columns of the issue
-    // SELECT) after reloading the users they refer to. False when the users or
-    // the issues cannot be reached.
-    bool LoadIssues(const QString& query);
+    // Replaces every element with the rows of the query makeQuery makes on the connection (the
+    // columns of the issue SELECT) after reloading the users they refer to. False when the users
+    // or the issues cannot be reached.
+    bool LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
+    // Appends the rows of the query makeQuery makes, their users from the list, skipping ids held.
+    bool AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
+    // Keeps what the next FetchMore and CountMatches continue (no criteria: every issue).
+    void KeepQuery(const CIssueDataItem* criteria, IssueSort sort);
+    // The SELECT of the kept query's screen that skips offset rows.
+    QString PageStatement(CDatabaseConnector& db, quint32 offset) const;
     using UserTable = QHash<quint32, const CIssueUserItem*>;
     // The users of the list by id.
     UserTable UsersById() const;
@@ -81,4 +101,9 @@ private:
     DatabaseError m_LastError;
     bool m_bOutcomeUnknown = false;
     std::optional<IssueField> m_LastHalfCharacterIn;
+    // What FetchMore continues: the criteria (none: every issue), the order, the rows read so far.
+    std::unique_ptr<CIssueDataItem> m_pQueryCriteria;
+    IssueSort m_QuerySort;
+    quint32 m_nQueryRowsRead = 0;
+    bool m_bHasMore = false;
 };

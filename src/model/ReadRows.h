@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <optional>
 
-// Runs query on a connection of its own (one kept from an earlier operation, or a new
-// one when that was found dead: the query then runs again, unseen) and hands the reader
-// to readRow once for each row of the result, in order. False only without a
-// connection; a query that fails reads no rows. error, when given, receives why the connection or the
-// query failed (empty when neither did). Whatever readRow throws passes on after the reader
-// and the connection are closed.
-template <class ReadRow>
-bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+// Runs the query that makeQuery makes on a connection of its own (from what earlier statements on
+// that connection answered; a connection kept from an earlier operation, or a new one when that
+// was found dead: the query is then made and run again, unseen) and hands the reader to readRow
+// once for each row of the result, in order. False only without a connection; a query that fails
+// reads no rows. error, when given, receives why the connection or the query failed (empty when
+// neither did). Whatever readRow throws passes on after the reader and the connection are closed.
+template <class MakeQuery, class ReadRow>
+bool ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow, DatabaseError* error = nullptr)
 {
     CDatabaseConnector db;
     if (!db.Connect()) {
@@ -26,9 +26,9 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
         return false;
     }
     std::optional<CDatabaseRecordset> reader(std::in_place, db.GetConnectionHandle());
-    if (!reader->Open(query) && db.ReplaceDeadKeptConnection(reader->LastError())) {
+    if (!reader->Open(makeQuery(db)) && db.ReplaceDeadKeptConnection(reader->LastError())) {
         reader.emplace(db.GetConnectionHandle());
-        reader->Open(query);
+        reader->Open(makeQuery(db));
     }
     if (error)
         *error = reader->LastError();
@@ -37,6 +37,13 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
     for (; !reader->IsEOF(); reader->MoveNext())
         readRow(*reader);
     return true;
+}
+
+// The same for a query known beforehand.
+template <class ReadRow>
+bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+{
+    return ReadRowsOfQueryMadeOn([&query](CDatabaseConnector&) { return query; }, readRow, error);
 }
 
 // A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8
