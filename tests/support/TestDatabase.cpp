@@ -136,6 +136,8 @@ bool TestDatabase::Execute(const QStringList& statements)
     connector.m_pfnConnectionFailed = nullptr;
     if (!connector.Connect())
         return false;
+    // The statements may change the session (its sql_mode, say): no later operation gets it.
+    connector.DiscardWhenClosed();
     for (const QString& statement : statements) {
         if (!connector.ExecuteSQL(statement))
             return false;
