@@ -4,6 +4,7 @@
 #include "controls/FileDialog.h"
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
+#include "platform/QuitRequest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +103,9 @@ int OnGuiThread(const std::function<int()>& call)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         return call();
+    // Once the client ends, that thread may no longer take calls: nothing more is asked.
+    if (IsQuitRequested())
+        return 0;
     int result = 0;
     QMetaObject::invokeMethod(
         application, [&] { result = call(); }, Qt::BlockingQueuedConnection);

@@ -125,7 +125,7 @@ bool CIssueDataList::LoadIssues(const QString& query)
         m_LastError = m_listUsers.LastError();
         return false;
     }
-    const UserTable usersById = UsersById();
+    const UserTable usersById = UsersById(m_listUsers);
     return ReadRows(
         query,
         [&](CDatabaseRecordset& reader) {
@@ -166,76 +166,92 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& u
 
 // Three users per row: found by id in a table made once, not by a walk through the list
 // (the first user of an id, as FindUserByID finds it).
-CIssueDataList::UserTable CIssueDataList::UsersById() const
+CIssueDataList::UserTable CIssueDataList::UsersById(const CIssueUserList& users)
 {
     UserTable usersById;
-    usersById.reserve(m_listUsers.GetSize());
-    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
-        const CIssueUserItem* user = m_listUsers.GetAt(index);
+    usersById.reserve(users.GetSize());
+    for (int index = 0; index < users.GetSize(); ++index) {
+        const CIssueUserItem* user = users.GetAt(index);
         if (user && !usersById.contains(user->m_nID))
             usersById.insert(user->m_nID, user);
     }
     return usersById;
 }
 
-bool CIssueDataList::InsertItem(CIssueDataItem& item)
+Result<> CIssueDataList::InsertItem(CIssueDataItem& item)
+{
+    Result<> stored = StoreNewItem(item);
+    if (stored)
+        AddStoredItem(item);
+    return stored;
+}
+
+Result<> CIssueDataList::StoreNewItem(CIssueDataItem& item)
 {
     if (!HasAllUsers(item))
-        return false;
+        return Result<>::Failed();
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
-                                            FormatIssueStatement(Sql::FindIssue, item))) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
-    m_bOutcomeUnknown = false;
+                                            FormatIssueStatement(Sql::FindIssue, item)))
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
     item.m_storedUserIds = UserIdsOf(item);
+    return {};
+}
+
+void CIssueDataList::AddStoredItem(const CIssueDataItem& item)
+{
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
-    return true;
 }
 
-IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
+Result<IssueUpdate> CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
-    IssueUpdateResult result;
+    Result<IssueUpdate> result = StoreOverShown(item, shown, m_listUsers);
+    if (result && result.Value().outcome == IssueUpdate::Stored && !CopyIntoElement(item))
+        return Result<IssueUpdate>::Failed();
+    return result;
+}
+
+Result<IssueUpdate> CIssueDataList::StoreOverShown(CIssueDataItem& item, const CIssueDataItem& shown,
+                                                   const CIssueUserList& users)
+{
+    using Failed = Result<IssueUpdate>;
     if (!HasAllUsers(item))
-        return result;
+        return Failed::Failed();
     CDatabaseConnector db;
-    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown))) {
-        result.error = db.LastError();
-        m_LastError = result.error;
-        return result;
-    }
+    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown)))
+        return Failed::Failed(db.LastError());
     if (db.m_nRowCount == 0) {
         // Nothing written: the row is gone or holds something else than was shown, or (within
         // the second it was stored) it already holds what item holds.
         CDatabaseRecordset reader(db.GetConnectionHandle());
-        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
-            result.error = reader.LastError();
-            m_LastError = result.error;
-            return result;
-        }
-        if (reader.IsEOF()) {
-            result.outcome = IssueUpdateResult::Deleted;
-            return result;
-        }
-        result.stored = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, UsersById(), *result.stored);
-        if (!DifferingFields(*result.stored, shown).isEmpty()) {
-            result.outcome = IssueUpdateResult::ChangedByOthers;
-            return result;
-        }
-        result.stored.reset();
+        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID})))
+            return Failed::Failed(reader.LastError());
+        if (reader.IsEOF())
+            return IssueUpdate{IssueUpdate::Deleted, nullptr};
+        auto stored = std::make_unique<CIssueDataItem>();
+        ReadIssueRow(reader, UsersById(users), *stored);
+        if (!DifferingFields(*stored, shown).isEmpty())
+            return IssueUpdate{IssueUpdate::ChangedByOthers, std::move(stored)};
     }
     ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
     db.Close();
     item.m_storedUserIds = UserIdsOf(item);
-    if (CopyIntoElement(FindItem(item.m_nID), item))
-        result.outcome = IssueUpdateResult::Stored;
-    return result;
+    return IssueUpdate{};
+}
+
+bool CIssueDataList::CopyIntoElement(const CIssueDataItem& item)
+{
+    return ::CopyIntoElement(FindItem(item.m_nID), item);
+}
+
+void CIssueDataList::TakeContents(CIssueDataList&& loaded)
+{
+    m_listUsers.TakeUsers(std::move(loaded.m_listUsers));
+    m_arrIssues = std::move(loaded.m_arrIssues);
+    m_LastError = std::move(loaded.m_LastError);
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
@@ -252,10 +268,11 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
-bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error) const
+Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
-    blocks.clear();
-    return ReadRows(
+    QString blocks;
+    DatabaseError error;
+    const bool connected = ReadRows(
         FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
@@ -265,5 +282,8 @@ bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError*
                 blocks += u' ';
             blocks += QString::number(id);
         },
-        error);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<QString>::Failed(error);
+    return blocks;
 }

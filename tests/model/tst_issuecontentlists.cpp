@@ -22,7 +22,7 @@ struct NoteLists {
     {
         return list.LoadIssueNotes(issueId, users);
     }
-    static bool Insert(List& list, Item& item) { return list.InsertIssueNote(item); }
+    static bool Insert(List& list, Item& item) { return bool(list.InsertIssueNote(item)); }
     // The columns of a row after its id and issue id.
     static QString RowValues(quint32 authorId, quint32 size, const QString& content, const QString& modified)
     {

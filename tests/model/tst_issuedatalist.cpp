@@ -154,7 +154,7 @@ private slots:
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
-        QCOMPARE(issues.UpdateItem(issue, issue).outcome, IssueUpdateResult::Failed);
+        QVERIFY(!issues.UpdateItem(issue, issue));
         QCOMPARE(server.Attempts(), 0);
         QCOMPARE(issue.m_nID, 0u);
         QCOMPARE(issues.GetSize(), 0);
@@ -262,7 +262,8 @@ private slots:
             QVERIFY(target);
             target->CopyFrom(changed);
         }
-        QCOMPARE(issues.UpdateItem(*target, shown).outcome == IssueUpdateResult::Stored, inTheList);
+        const Result<IssueUpdate> updated = issues.UpdateItem(*target, shown);
+        QCOMPARE(updated && updated.Value().outcome == IssueUpdate::Stored, inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
         const qint64 stored =
@@ -283,21 +284,21 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("storedTitle");
-        QTest::newRow("nothing") << "" << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("nothing") << "" << int(IssueUpdate::Stored) << "changed";
         QTest::newRow("a note by others")
             << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
-            << int(IssueUpdateResult::Stored) << "changed";
+            << int(IssueUpdate::Stored) << "changed";
         QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
-                                                       << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
+                                                       << int(IssueUpdate::ChangedByOthers) << "Issue 2";
         QTest::newRow("confirmer changed to no listed user")
-            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdateResult::ChangedByOthers)
+            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers)
             << "Issue 2";
-        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
+        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdate::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
             << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
                "OLD.`modified`;"
-            << int(IssueUpdateResult::Stored) << "Issue 2";
+            << int(IssueUpdate::Stored) << "Issue 2";
     }
 
     // An update writes only while the row holds what was shown; otherwise it says why.
@@ -320,16 +321,17 @@ private slots:
             changed.SetTitle(QStringLiteral("changed"));
         if (!meanwhile.isEmpty())
             QVERIFY(TestDatabase::Execute(meanwhile));
-        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        const Result<IssueUpdate> updated = issues.UpdateItem(changed, *shown);
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
+        QVERIFY(updated);
+        const IssueUpdate& result = updated.Value();
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), storedTitle);
-        QCOMPARE(result.stored != nullptr, outcome == IssueUpdateResult::ChangedByOthers);
+        QCOMPARE(result.stored != nullptr, outcome == IssueUpdate::ChangedByOthers);
         if (result.stored) {
             QCOMPARE(result.stored->GetTitle(), QStringLiteral("Issue 2"));
             QVERIFY(!DifferingFields(*result.stored, *shown).isEmpty());
         }
-        QVERIFY(result.error.IsEmpty());
     }
 
     void findItemOfAnIdNotLoaded()
@@ -360,9 +362,7 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT"
-                          ? issues.InsertItem(issue)
-                          : issues.UpdateItem(issue, *issues.FindItem(2)).outcome == IssueUpdateResult::Stored));
+            QVERIFY(operation == u"INSERT" ? !issues.InsertItem(issue) : !issues.UpdateItem(issue, *issues.FindItem(2)));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

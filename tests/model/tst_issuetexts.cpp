@@ -112,7 +112,9 @@ private slots:
         CIssueDataItem update;
         update.m_nID = 2;
         FillEveryField(update, changed, ada);
-        QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
+        const Result<IssueUpdate> updated = issues.UpdateItem(update, *loaded);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
         QCOMPARE(StoredDifference(2, changed), QString());
 
         // Each field's text as a criterion finds the issue and only it.

@@ -107,7 +107,7 @@ private slots:
             issue.SetReporter(ada);
             issue.SetResolver(ada);
             issue.SetConfirmer(ada);
-            reported = issues.InsertItem(issue);
+            reported = bool(issues.InsertItem(issue));
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
             CIssueNoteItem note;
@@ -116,7 +116,7 @@ private slots:
             note.m_nSize = static_cast<quint32>(bytes.size());
             note.SetContent(&bytes);
             CIssueNoteList notes;
-            reported = notes.InsertIssueNote(note);
+            reported = bool(notes.InsertIssueNote(note));
             id = note.m_nID;
         } else {
             CIssueFileItem file;
@@ -160,14 +160,16 @@ private slots:
         issue.SetResolver(ada);
         issue.SetConfirmer(ada);
         CIssueDataList issues;
-        QVERIFY(!issues.InsertItem(issue));
-        QVERIFY(issues.LastOutcomeUnknown());
+        const Result<> lost = issues.InsertItem(issue);
+        QVERIFY(!lost);
+        QVERIFY(lost.OutcomeUnknown());
         QCOMPARE(proxy.Cuts(), 1);
         TestDatabase::WriteConnectionSettings(DatabaseName);
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
 
-        QVERIFY(issues.InsertItem(issue));
-        QVERIFY(!issues.LastOutcomeUnknown());
+        const Result<> stored = issues.InsertItem(issue);
+        QVERIFY(stored);
+        QVERIFY(!stored.OutcomeUnknown());
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
         QCOMPARE(QString::number(issue.m_nID), LastId("IssueData"));
     }
