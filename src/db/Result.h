@@ -20,14 +20,8 @@ class Result {
     };
 
 public:
-    Result()
-        requires std::is_void_v<T>
-        : m_State(std::monostate{})
-    {}
-    Result(Value_t value)
-        requires(!std::is_void_v<T>)
-        : m_State(std::move(value))
-    {}
+    Result() requires std::is_void_v<T> : m_State(std::monostate{}) {}
+    Result(Value_t value) requires(!std::is_void_v<T>) : m_State(std::move(value)) {}
     static Result Failed(DatabaseError error = DatabaseError(), bool outcomeUnknown = false)
     {
         return Result(Failure{std::move(error), outcomeUnknown});
@@ -37,16 +31,8 @@ public:
     explicit operator bool() const { return HasValue(); }
 
     // Only on a result that has its value.
-    Value_t& Value()
-        requires(!std::is_void_v<T>)
-    {
-        return std::get<0>(m_State);
-    }
-    const Value_t& Value() const
-        requires(!std::is_void_v<T>)
-    {
-        return std::get<0>(m_State);
-    }
+    Value_t& Value() requires(!std::is_void_v<T>) { return std::get<0>(m_State); }
+    const Value_t& Value() const requires(!std::is_void_v<T>) { return std::get<0>(m_State); }
 
     // Why it failed; empty after a success or when the server was not reached.
     const DatabaseError& Error() const

@@ -62,4 +62,3 @@ QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssu
         rows.append({FieldName(field), FieldText(shown, field, users), FieldText(stored, field, users)});
     return rows;
 }
-

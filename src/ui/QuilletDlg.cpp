@@ -46,8 +46,9 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     setWindowTitle(Texts::Caption);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
     m_pIssueList->setObjectName(QStringLiteral("IssueList"));
-    connect(m_pIssueList, &CIssueListCtrl::Chosen, this,
-            [this] { m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); }); });
+    connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] {
+        m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); });
+    });
     const auto dispatch = [this](int nCommand) {
         m_Session.RunCommand([this, nCommand] { m_Session.DispatchCommand(nCommand); });
     };

@@ -286,10 +286,10 @@ private slots:
         QTest::addColumn<QString>("storedTitle");
         QTest::newRow("nothing") << "" << int(IssueUpdate::Stored) << "changed";
         QTest::newRow("a note by others")
-            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
-            << int(IssueUpdate::Stored) << "changed";
-        QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
-                                                       << int(IssueUpdate::ChangedByOthers) << "Issue 2";
+            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));" << int(IssueUpdate::Stored)
+            << "changed";
+        QTest::newRow("status changed, modified kept")
+            << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers) << "Issue 2";
         QTest::newRow("confirmer changed to no listed user")
             << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers)
             << "Issue 2";
@@ -362,7 +362,8 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(operation == u"INSERT" ? !issues.InsertItem(issue) : !issues.UpdateItem(issue, *issues.FindItem(2)));
+            QVERIFY(operation == u"INSERT" ? !issues.InsertItem(issue)
+                                           : !issues.UpdateItem(issue, *issues.FindItem(2)));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

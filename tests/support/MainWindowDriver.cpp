@@ -67,7 +67,8 @@ QRect MainWindowDriver::CellRect(int row, int column) const
 
 int MainWindowDriver::SelectedRow() const
 {
-    const QModelIndexList rows = List()->selectionModel() ? List()->selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList rows =
+        List()->selectionModel() ? List()->selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
