@@ -5,6 +5,7 @@
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
 #include "platform/QuitRequest.h"
+#include "platform/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,8 +108,16 @@ int OnGuiThread(const std::function<int()>& call)
     if (IsQuitRequested())
         return 0;
     int result = 0;
+    HandOver();
     QMetaObject::invokeMethod(
-        application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+        application,
+        [&] {
+            TakeOver();
+            result = call();
+            HandOver();
+        },
+        Qt::BlockingQueuedConnection);
+    TakeOver();
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ThreadHandOff.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -27,7 +29,7 @@ auto RunOffUiThread(Work work, CCancelToken* cancelToken = nullptr) -> QFuture<s
 template <typename T>
 T Await(QFuture<T> future);
 
-// Starts future's event loop; for Await.
+// Runs an event loop until future ended, or until the application's exit was asked for.
 void AwaitEnd(const QFuture<void>& future);
 
 // The thread's cancel token for the work's lifetime; for RunOffUiThread.
@@ -49,7 +51,9 @@ auto RunOffUiThread(Work work, CCancelToken* cancelToken) -> QFuture<std::invoke
     auto promise = std::make_shared<QPromise<T>>();
     QFuture<T> future = promise->future();
     promise->start();
+    HandOver();
     QThreadPool::globalInstance()->start([promise, work = std::move(work), cancelToken]() mutable {
+        TakeOver();
         {
             const WorkScope scope(cancelToken);
             try {
@@ -61,6 +65,7 @@ auto RunOffUiThread(Work work, CCancelToken* cancelToken) -> QFuture<std::invoke
                 promise->setException(std::current_exception());
             }
         }
+        HandOver();
         promise->finish();
     });
     return future;
@@ -70,8 +75,9 @@ template <typename T>
 T Await(QFuture<T> future)
 {
     AwaitEnd(QFuture<void>(future));
-    if constexpr (std::is_void_v<T>)
-        future.waitForFinished();
-    else
+    // At once, unless the loop ended early with the application.
+    future.waitForFinished();
+    TakeOver();
+    if constexpr (!std::is_void_v<T>)
         return future.takeResult();
 }

@@ -53,9 +53,14 @@ CIssueSession::CIssueSession(IssueSessionView& view, QObject* parent) : QObject(
 
 CIssueSession::~CIssueSession()
 {
-    // What the reads ask of the user-interface thread is done while waiting.
-    if (m_StartReads.isValid())
-        AwaitEnd(QFuture<void>(m_StartReads));
+    // What the reads ask of the user-interface thread is done while waiting; what they found
+    // or threw goes unused.
+    if (!m_StartReads.isValid())
+        return;
+    try {
+        Await(std::exchange(m_StartReads, {}));
+    } catch (...) {
+    }
 }
 
 void CIssueSession::StartReads()
