@@ -13,6 +13,7 @@
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowMenu.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -20,11 +21,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,12 +38,13 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_View(*this, *m_pForm, m_TemporaryFiles),
-      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
-      m_pMenuButton(new QToolButton(this)), m_pSystemMenu(new QMenu(this))
+      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); }))
 {
     m_Session.StartReads();
     setWindowTitle(Texts::Caption);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
+    // With the icon in place, which its button shows.
+    m_pWindowMenu = new CWindowMenu(*this);
     m_pIssueList->setObjectName(QStringLiteral("IssueList"));
     connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] {
         m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); });
@@ -85,18 +85,9 @@ void CQuilletDlg::BuildWindow()
     layout->addWidget(m_pIssueList, 2);
     layout->addWidget(m_pForm, 3);
 
-    m_pMenuButton->setObjectName(QStringLiteral("WindowMenu"));
-    m_pMenuButton->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_TitleBarMenuButton) : windowIcon());
-    m_pMenuButton->setToolTip(Texts::WindowMenu);
-    m_pMenuButton->setAccessibleName(Texts::WindowMenu);
-    m_pMenuButton->setPopupMode(QToolButton::InstantPopup);
-    m_pMenuButton->setMenu(m_pSystemMenu);
-    m_pSystemMenu->addAction(Texts::MenuMinimize, this, &QWidget::showMinimized);
-    m_pSystemMenu->addAction(Texts::MenuClose, this, &QWidget::close);
-
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(units.X(6));
-    buttons->addWidget(m_pMenuButton);
+    buttons->addWidget(m_pWindowMenu->Button());
     for (QPushButton* button : m_pButtons->Buttons()) {
         button->setMinimumWidth(units.X(83));
         buttons->addWidget(button, 1);
@@ -107,7 +98,7 @@ void CQuilletDlg::BuildWindow()
     order += m_pForm->GetTabOrder();
     for (QPushButton* button : m_pButtons->Buttons())
         order += button;
-    order += m_pMenuButton;
+    order += m_pWindowMenu->Button();
     for (qsizetype index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
 }
@@ -137,8 +128,7 @@ void CQuilletDlg::done(int result)
 
 void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
 {
-    m_pSystemMenu->addSeparator();
-    m_pSystemMenu->addAction(text, this, [this, nID] { m_Session.RunCommand([this, nID] { OnSysCommand(nID); }); });
+    m_pWindowMenu->AddEntry(text, [this, nID] { m_Session.RunCommand([this, nID] { OnSysCommand(nID); }); });
 }
 
 void CQuilletDlg::OnSysCommand(quint32 nID)
@@ -235,5 +225,5 @@ void CQuilletDlg::keyPressEvent(QKeyEvent* event)
 
 void CQuilletDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_pSystemMenu->popup(event->globalPos());
+    m_pWindowMenu->PopUp(event->globalPos());
 }

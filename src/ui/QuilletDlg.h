@@ -9,8 +9,7 @@
 class CCommandButtons;
 class CIssueForm;
 class CIssueListCtrl;
-class QMenu;
-class QToolButton;
+class CWindowMenu;
 
 // The client's only window: the newest issues in a list, the selected one in the
 // form below, the command buttons along the bottom. It lays them out, takes the
@@ -60,6 +59,5 @@ private:
     CWindowSessionView m_View;
     CIssueSession m_Session{m_View};
     CCommandButtons* m_pButtons;
-    QToolButton* m_pMenuButton;
-    QMenu* m_pSystemMenu;
+    CWindowMenu* m_pWindowMenu = nullptr;
 };
