@@ -15,6 +15,35 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <mutex>
+
+namespace {
+
+// Takes calls from other threads on the user-interface thread, one at a time: the calling
+// thread sets call, asks for Run by name and waits for its end. By name, so that what
+// carries the request is made and freed by Qt; the call and its result are handed over
+// as ThreadHandOff.h says.
+class GuiThreadCalls : public QObject {
+    Q_OBJECT
+
+public:
+    const std::function<int()>* call = nullptr;
+    int result = 0;
+
+    Q_INVOKABLE void Run()
+    {
+        TakeOver();
+        result = (*call)();
+        HandOver();
+    }
+};
+
+// Made before main, on the thread that becomes the user-interface thread, so that every
+// other thread sees it whole.
+GuiThreadCalls callsOnGuiThread;
+
+} // namespace
+
 namespace UiServices {
 namespace {
 
@@ -107,18 +136,13 @@ int OnGuiThread(const std::function<int()>& call)
     // Once the client ends, that thread may no longer take calls: nothing more is asked.
     if (IsQuitRequested())
         return 0;
-    int result = 0;
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    callsOnGuiThread.call = &call;
     HandOver();
-    QMetaObject::invokeMethod(
-        application,
-        [&] {
-            TakeOver();
-            result = call();
-            HandOver();
-        },
-        Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&callsOnGuiThread, "Run", Qt::BlockingQueuedConnection);
     TakeOver();
-    return result;
+    return callsOnGuiThread.result;
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
@@ -189,3 +213,5 @@ void SetOpenHook(OpenHook hook)
 }
 
 } // namespace UiServices
+
+#include "UiServices.moc"

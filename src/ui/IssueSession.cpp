@@ -55,10 +55,10 @@ CIssueSession::~CIssueSession()
 {
     // What the reads ask of the user-interface thread is done while waiting; what they found
     // or threw goes unused.
-    if (!m_StartReads.isValid())
+    if (!m_StartReads)
         return;
     try {
-        Await(std::exchange(m_StartReads, {}));
+        Await(*std::exchange(m_StartReads, std::nullopt));
     } catch (...) {
     }
 }
@@ -78,7 +78,7 @@ bool CIssueSession::TakeStartReads()
     m_nNewMode = CommandMode::ModeBrowse;
     m_nSelectedIssueID = 0;
     m_nCurrentMode = CommandMode::ModeView; // so that Begin applies the Browse set-up in full
-    const std::shared_ptr<StartResults> reads = Await(std::exchange(m_StartReads, {}));
+    const std::shared_ptr<StartResults> reads = Await(*std::exchange(m_StartReads, std::nullopt));
     if (!reads->userIdentified)
         return false;
     m_ListModel.ChangeRows([&] { m_IssueDataList = std::move(reads->issues); });

@@ -2,10 +2,10 @@
 
 #include "model/IssueDataList.h"
 #include "ui/CommandMode.h"
+#include "ui/DatabaseRunner.h"
 #include "ui/IssueListModel.h"
 #include "ui/ProgressRunner.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QStringList>
 
@@ -97,7 +97,7 @@ private:
     CIssueListModel m_ListModel{m_IssueDataList};
     // What the start reads: the user and the issues, into a list of its own.
     struct StartResults;
-    QFuture<std::shared_ptr<StartResults>> m_StartReads;
+    std::optional<PendingWork<std::shared_ptr<StartResults>>> m_StartReads;
     // Held by id, so that no reload of the collection leaves it pointing at a freed element.
     quint32 m_nSelectedIssueID = 0;
     CommandMode m_nCurrentMode = CommandMode::ModeView;
