@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
+#include "support/TableLock.h"
 #include "support/TestAccount.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
@@ -367,13 +368,8 @@ private slots:
         window.Press("Change");
         window.Type("Milestone", QStringLiteral("2.0"));
 
-        CDatabaseConnector holder;
-        QVERIFY(holder.Connect());
-        QVERIFY(holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
-        const QString waitingUpdates =
-            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `DB` = '%1' AND "
-                           "`STATE` = 'Waiting for table metadata lock' AND `INFO` LIKE 'UPDATE %IssueData%'")
-                .arg(TestDatabase::Name());
+        TableLock holder;
+        QVERIFY(holder.IsHeld());
         PaintCounter paints(window.Window());
         int ticksWhileWaiting = 0;
         int paintsWhileWaiting = 0;
@@ -383,7 +379,7 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, &window.Window(), [&] {
             window.Window().update();
-            if (!sawTheWait && TestDatabase::QueryValue(waitingUpdates) == u"1") {
+            if (!sawTheWait && holder.IsWaitedFor(QStringLiteral("UPDATE"))) {
                 sawTheWait = true;
                 paints.count = 0;
             } else if (sawTheWait) {
@@ -397,13 +393,13 @@ private slots:
                     QTest::mouseClick(button, Qt::LeftButton);
             } else if ((enough && !cancel) || waited.elapsed() > WaitLimits::Milliseconds(WaitLimits::Window)) {
                 ticker.stop();
-                holder.ExecuteSQL(QStringLiteral("UNLOCK TABLES;"));
+                holder.Release();
             }
         });
         ticker.start(50);
         window.Press("Change");
         ticker.stop();
-        holder.ExecuteSQL(QStringLiteral("UNLOCK TABLES;"));
+        holder.Release();
 
         QVERIFY(sawTheWait);
         QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));

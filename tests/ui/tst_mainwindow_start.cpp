@@ -5,6 +5,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ModalDialogCloser.h"
 #include "support/ServerFaults.h"
+#include "support/TableLock.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 #include "support/WaitLimits.h"
@@ -112,16 +113,11 @@ private slots:
     {
         UiHooks hooks;
         // A second connection holds the issues table: the start's read of the issues waits for it.
-        CDatabaseConnector holder;
-        QVERIFY(holder.Connect());
-        QVERIFY(holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
-        const QString waitingReads =
-            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `DB` = '%1' AND "
-                           "`STATE` = 'Waiting for table metadata lock' AND `INFO` LIKE 'SELECT %IssueData%'")
-                .arg(TestDatabase::Name());
+        TableLock holder;
+        QVERIFY(holder.IsHeld());
 
         CQuilletDlg window;
-        QTRY_VERIFY_WITH_TIMEOUT(TestDatabase::QueryValue(waitingReads) == u"1",
+        QTRY_VERIFY_WITH_TIMEOUT(holder.IsWaitedFor(QStringLiteral("SELECT")),
                                  WaitLimits::Milliseconds(WaitLimits::Window));
         const auto* list = window.findChild<QTableView*>(QStringLiteral("IssueList"));
         const auto rowCount = [list] { return list->model() ? list->model()->rowCount() : 0; };
@@ -140,7 +136,7 @@ private slots:
             newCaptionAfterClick = newButton->text();
             QTest::keyClick(&window, Qt::Key_Escape);
             shownAfterEscape = window.isVisible();
-            released = holder.ExecuteSQL(QStringLiteral("UNLOCK TABLES;"));
+            released = holder.Release();
         });
         QVERIFY(window.OnInitDialog());
         QVERIFY(released);
