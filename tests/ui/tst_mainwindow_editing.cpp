@@ -368,7 +368,7 @@ private slots:
         window.Press("Change");
         window.Type("Milestone", QStringLiteral("2.0"));
 
-        TableLock holder;
+        TableLock holder(WaitLimits::Window);
         QVERIFY(holder.IsHeld());
         PaintCounter paints(window.Window());
         int ticksWhileWaiting = 0;

@@ -113,7 +113,7 @@ private slots:
     {
         UiHooks hooks;
         // A second connection holds the issues table: the start's read of the issues waits for it.
-        TableLock holder;
+        TableLock holder(WaitLimits::Window);
         QVERIFY(holder.IsHeld());
 
         CQuilletDlg window;
