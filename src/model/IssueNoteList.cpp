@@ -11,10 +11,11 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
-bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
+Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(
+    DatabaseError error;
+    const bool connected = ReadRows(
         FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
@@ -31,7 +32,10 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
             m_arrNotes.push_back(std::move(note));
         },
-        &m_LastError);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<>::Failed(error);
+    return {};
 }
 
 Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

@@ -207,11 +207,12 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     const CIssueUserList users(m_IssueDataList.GetUserList());
     CIssueFileList files;
     CIssueNoteList notes;
+    Result<> notesRead = Result<>::Failed();
     Result<QString> blocks = Result<QString>::Failed();
     // The attachments come with their contents, which may be large.
     const bool finished = RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)}, [&] {
         files.LoadIssueFiles(id, &users);
-        notes.LoadIssueNotes(id, &users);
+        notesRead = notes.LoadIssueNotes(id, &users);
         blocks = CIssueDataList::LoadBlocks(id);
     });
     CIssueDataItem* issue = SelectedIssue();
@@ -226,8 +227,7 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     issue->m_strBlocks = blocks ? blocks.Value() : QString();
     DispatchCommand(Command::Selected);
     // The form shows the issue also without them; the first failure says why.
-    for (const DatabaseError* error :
-         {&issue->GetFileList().LastError(), &issue->GetNoteList().LastError(), &blocks.Error()}) {
+    for (const DatabaseError* error : {&issue->GetFileList().LastError(), &notesRead.Error(), &blocks.Error()}) {
         if (!error->IsEmpty()) {
             m_View.ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(id), *error);
             break;

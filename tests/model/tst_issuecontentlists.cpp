@@ -20,7 +20,7 @@ struct NoteLists {
     static QString Table() { return QStringLiteral("IssueNote"); }
     static bool Load(List& list, quint32 issueId, const CIssueUserList* users)
     {
-        return list.LoadIssueNotes(issueId, users);
+        return bool(list.LoadIssueNotes(issueId, users));
     }
     static bool Insert(List& list, Item& item) { return bool(list.InsertIssueNote(item)); }
     // The columns of a row after its id and issue id.
