@@ -167,10 +167,8 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
          [&] {
              CIssueFileList fileList;
              CIssueNoteList noteList;
-             QString blocks;
-             CIssueDataList issues;
              return fileList.LoadIssueFiles(issue, &users) && noteList.LoadIssueNotes(issue, &users) &&
-                    issues.LoadBlocks(issue, blocks) && fileList.GetSize() == files && noteList.GetSize() == 50;
+                    CIssueDataList::LoadBlocks(issue) && fileList.GetSize() == files && noteList.GetSize() == 50;
          },
          {}},
     };

@@ -193,7 +193,7 @@ bool CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)
 
 bool CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
-    const UserTable usersById = UsersById();
+    const UserTable usersById = UsersById(m_listUsers);
     QSet<quint32> held;
     for (const auto& item : m_arrIssues)
         held.insert(item->m_nID);
@@ -243,109 +243,119 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& u
 
 // Three users per row: found by id in a table made once, not by a walk through the list
 // (the first user of an id, as FindUserByID finds it).
-CIssueDataList::UserTable CIssueDataList::UsersById() const
+CIssueDataList::UserTable CIssueDataList::UsersById(const CIssueUserList& users)
 {
     UserTable usersById;
-    usersById.reserve(m_listUsers.GetSize());
-    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
-        const CIssueUserItem* user = m_listUsers.GetAt(index);
+    usersById.reserve(users.GetSize());
+    for (int index = 0; index < users.GetSize(); ++index) {
+        const CIssueUserItem* user = users.GetAt(index);
         if (user && !usersById.contains(user->m_nID))
             usersById.insert(user->m_nID, user);
     }
     return usersById;
 }
 
-bool CIssueDataList::InsertItem(CIssueDataItem& item)
+Result<> CIssueDataList::InsertItem(CIssueDataItem& item)
 {
-    m_LastHalfCharacterIn = FieldWithHalfCharacter(item);
-    if (!HasAllUsers(item) || m_LastHalfCharacterIn) {
-        m_LastError = DatabaseError();
-        return false;
-    }
+    Result<> stored = StoreNewItem(item);
+    if (stored)
+        AddStoredItem(item);
+    return stored;
+}
+
+Result<> CIssueDataList::StoreNewItem(CIssueDataItem& item)
+{
+    if (!HasAllUsers(item) || FieldWithHalfCharacter(item))
+        return Result<>::Failed();
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
-                                            FormatIssueStatement(Sql::FindIssue, item))) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
-    m_bOutcomeUnknown = false;
+                                            FormatIssueStatement(Sql::FindIssue, item)))
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
     item.m_storedUserIds = UserIdsOf(item);
+    return {};
+}
+
+void CIssueDataList::AddStoredItem(const CIssueDataItem& item)
+{
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
-    return true;
 }
 
-IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
+Result<IssueUpdate> CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
-    IssueUpdateResult result;
-    result.halfCharacterIn = FieldWithHalfCharacter(item);
-    if (!HasAllUsers(item) || result.halfCharacterIn)
-        return result;
+    Result<IssueUpdate> result = StoreOverShown(item, shown, m_listUsers);
+    if (result && result.Value().outcome == IssueUpdate::Stored && !CopyIntoElement(item))
+        return Result<IssueUpdate>::Failed();
+    return result;
+}
+
+Result<IssueUpdate> CIssueDataList::StoreOverShown(CIssueDataItem& item, const CIssueDataItem& shown,
+                                                   const CIssueUserList& users)
+{
+    using Failed = Result<IssueUpdate>;
+    if (!HasAllUsers(item) || FieldWithHalfCharacter(item))
+        return Failed::Failed();
     CDatabaseConnector db;
-    if (!db.Connect()) {
-        result.error = db.LastError();
-        m_LastError = result.error;
-        return result;
-    }
+    if (!db.Connect())
+        return Failed::Failed(db.LastError());
     const bool answered = db.ExecuteSQL(FormatUnchangedUpdate(item, shown));
-    if (!answered && !db.LastError().IsConnectionLost()) {
-        result.error = db.LastError();
-        m_LastError = result.error;
-        return result;
-    }
+    if (!answered && !db.LastError().IsConnectionLost())
+        return Failed::Failed(db.LastError());
     // No row written, or no answer: the row as it is now tells what became of the update.
-    if ((!answered || db.m_nRowCount == 0) && !JudgeByStoredRow(db, item, shown, result)) {
-        m_LastError = result.error;
-        return result;
+    if (!answered || db.m_nRowCount == 0) {
+        Result<IssueUpdate> judged = JudgeByStoredRow(db, item, shown, users);
+        if (!judged || judged.Value().outcome != IssueUpdate::Stored)
+            return judged;
     }
     ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
     db.Close();
     item.m_storedUserIds = UserIdsOf(item);
-    if (CopyIntoElement(FindItem(item.m_nID), item))
-        result.outcome = IssueUpdateResult::Stored;
-    return result;
+    return IssueUpdate{};
 }
 
-bool CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item, const CIssueDataItem& shown,
-                                      IssueUpdateResult& result) const
+bool CIssueDataList::CopyIntoElement(const CIssueDataItem& item)
 {
+    return ::CopyIntoElement(FindItem(item.m_nID), item);
+}
+
+void CIssueDataList::TakeContents(CIssueDataList&& loaded)
+{
+    m_listUsers.TakeUsers(std::move(loaded.m_listUsers));
+    m_arrIssues = std::move(loaded.m_arrIssues);
+    m_LastError = std::move(loaded.m_LastError);
+}
+
+Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
+                                                     const CIssueDataItem& shown, const CIssueUserList& users)
+{
+    using Failed = Result<IssueUpdate>;
     // A lost answer is asked of the next server that answers, once the writes it took are in.
     const DatabaseError lost = db.LastError();
     if (!lost.IsEmpty()) {
         db.Close();
-        if (!db.Connect()) {
-            result.error = lost;
-            return false;
-        }
+        if (!db.Connect())
+            return Failed::Failed(lost);
         db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
     }
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
-        result.error = lost.IsEmpty() ? reader.LastError() : lost;
-        return false;
-    }
-    if (reader.IsEOF()) {
-        result.outcome = IssueUpdateResult::Deleted;
-        return false;
-    }
+    if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID})))
+        return Failed::Failed(lost.IsEmpty() ? reader.LastError() : lost);
+    if (reader.IsEOF())
+        return IssueUpdate{IssueUpdate::Deleted, nullptr};
     auto row = std::make_unique<CIssueDataItem>();
-    ReadIssueRow(reader, UsersById(), *row);
+    ReadIssueRow(reader, UsersById(users), *row);
     // Whoever wrote them (this update, a replayed write set, someone else), the row holds the
     // values being stored.
     if (DifferingFields(*row, item).isEmpty())
-        return true;
-    if (!DifferingFields(*row, shown).isEmpty()) {
-        result.outcome = IssueUpdateResult::ChangedByOthers;
-        result.stored = std::move(row);
-        return false;
-    }
+        return IssueUpdate{};
+    if (!DifferingFields(*row, shown).isEmpty())
+        return IssueUpdate{IssueUpdate::ChangedByOthers, std::move(row)};
     // The row holds what was shown: the update never reached it.
-    result.error = lost;
-    result.notApplied = lost.IsEmpty();
-    return false;
+    if (!lost.IsEmpty())
+        return Failed::Failed(lost);
+    return IssueUpdate{IssueUpdate::NotApplied, nullptr};
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
@@ -362,10 +372,11 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
-bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error) const
+Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
-    blocks.clear();
-    return ReadRows(
+    QString blocks;
+    DatabaseError error;
+    const bool connected = ReadRows(
         FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
@@ -375,5 +386,8 @@ bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError*
                 blocks += u' ';
             blocks += QString::number(id);
         },
-        error);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<QString>::Failed(error);
+    return blocks;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/Result.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueSort.h"
 #include "model/IssueUpdate.h"
@@ -24,18 +25,28 @@ public:
     // Replaces every element with the 100 issues of highest id, newest first.
     bool LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
-    // at index 0. False, with item and the list unchanged, when a user is missing, a text
-    // holds half of a surrogate pair (nothing is sent), there is no connection or no row
-    // was stored.
-    bool InsertItem(CIssueDataItem& item);
+    // at index 0. Fails, with item and the list unchanged, when a user is missing, a text
+    // holds half of a surrogate pair (nothing is sent), there is no connection or no row was stored (the outcome is unknown when the connection
+    // was lost once the issue was sent and no server could tell; storing it again asks first).
+    Result<> InsertItem(CIssueDataItem& item);
+    // InsertItem in two steps: the row, on any thread and without the list, then the copy.
+    static Result<> StoreNewItem(CIssueDataItem& item);
+    void AddStoredItem(const CIssueDataItem& item);
     // Stores item over the row with its id while that row still holds what shown holds (the
     // issue as the user saw it), writes the new time back and copies item into the element
     // with that id. Stored is said only when the row then holds item's values (also when
     // the answer was lost, or no row was counted, and the row is read to tell). Otherwise
-    // the result says why: the row changed (with the row as it is now) or is gone, or the
-    // update failed (a missing user, a half character, no connection, a failed statement, a
-    // row kept as shown, or no element with that id).
-    IssueUpdateResult UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown);
+    // the result says why: the row changed (with the row as it is now), is gone or was kept
+    // as shown; or it fails (a missing user, a half character, no connection, a failed
+    // statement, an answer lost while the row stayed as shown, or no element with that id).
+    Result<IssueUpdate> UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown);
+    // UpdateItem's row, on any thread and without the list; users resolves the stored row's.
+    static Result<IssueUpdate> StoreOverShown(CIssueDataItem& item, const CIssueDataItem& shown,
+                                              const CIssueUserList& users);
+    // The element with item's id takes item's fields; false when there is none.
+    bool CopyIntoElement(const CIssueDataItem& item);
+    // Takes the issues and users that loaded read (on another thread); the current user stays.
+    void TakeContents(CIssueDataList&& loaded);
     const CIssueDataItem* FindItem(quint32 id) const;
     CIssueDataItem* FindItem(quint32 id);
     void RemoveAll() { m_arrIssues.clear(); }
@@ -58,18 +69,14 @@ public:
     // The number of all issues the last load or search matches (not only those read).
     bool CountMatches(quint32& count);
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
-    // error, when given, receives why the connection or the query failed.
-    bool LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error = nullptr) const;
+    // Fails when the connection or the query failed.
+    static Result<QString> LoadBlocks(quint32 issueId);
     // The WHERE clause Search sends for criteria (empty when nothing is given).
     static QString BuildSearchClause(const CIssueDataItem& criteria);
 
-    // Why the last load, search, insert or update failed.
+    // Why the last load or search failed: without a connection (it returned false) or in the
+    // query (it read no rows).
     const DatabaseError& LastError() const { return m_LastError; }
-    // After a failed InsertItem: the connection was lost once the issue was sent and no
-    // server could tell whether it was stored (storing it again asks first).
-    bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
-    // After a failed InsertItem: the field that holds half of a surrogate pair (nothing was sent).
-    std::optional<IssueField> LastHalfCharacterIn() const { return m_LastHalfCharacterIn; }
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -87,20 +94,18 @@ private:
     // The SELECT of the kept query's screen that skips offset rows.
     QString PageStatement(CDatabaseConnector& db, quint32 offset) const;
     using UserTable = QHash<quint32, const CIssueUserItem*>;
-    // The users of the list by id.
-    UserTable UsersById() const;
+    // The users of users by id.
+    static UserTable UsersById(const CIssueUserList& users);
     // After an update that wrote no row or lost its answer (db's last error then), reads the
-    // row: true when it holds item's values; otherwise result says what became of the update.
-    bool JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item, const CIssueDataItem& shown,
-                          IssueUpdateResult& result) const;
+    // row and tells what became of the update: Stored when it holds item's values.
+    static Result<IssueUpdate> JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
+                                                const CIssueDataItem& shown, const CIssueUserList& users);
     // Fills item from the current row of the issue SELECT, its users from usersById.
     static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
     DatabaseError m_LastError;
-    bool m_bOutcomeUnknown = false;
-    std::optional<IssueField> m_LastHalfCharacterIn;
     // What FetchMore continues: the criteria (none: every issue), the order, the rows read so far.
     std::unique_ptr<CIssueDataItem> m_pQueryCriteria;
     IssueSort m_QuerySort;

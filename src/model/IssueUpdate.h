@@ -1,7 +1,5 @@
 #pragma once
 
-#include "db/DatabaseError.h"
-
 #include <QList>
 
 #include <memory>
@@ -33,26 +31,20 @@ QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataI
 // would refuse the whole statement for; none when every text is whole.
 std::optional<IssueField> FieldWithHalfCharacter(const CIssueDataItem& item);
 
-// What became of an update that is made only while the row still holds what was shown.
-struct IssueUpdateResult {
+// What became of an update that is made only while the row still holds what was shown
+// (one that failed is a failed Result).
+struct IssueUpdate {
     enum Outcome {
         Stored,
         // Someone else changed the row since it was shown; stored holds it as it is now.
         ChangedByOthers,
         // The row is gone.
         Deleted,
-        // Nothing was written: no connection, a missing user, a failed statement (error says
-        // why), an answer lost while the row stayed as shown (error says so), the row kept as
-        // shown (notApplied), or the issue is not in the list.
-        Failed,
+        // Nothing was written although the server said nothing: the row still holds what was
+        // shown, yet the update matched nothing.
+        NotApplied,
     };
 
-    Outcome outcome = Failed;
+    Outcome outcome = Stored;
     std::unique_ptr<CIssueDataItem> stored;
-    DatabaseError error;
-    // Failed although the server said nothing: the row still holds what was shown, yet the
-    // update matched nothing.
-    bool notApplied = false;
-    // Failed before anything was sent: this field holds half of a surrogate pair.
-    std::optional<IssueField> halfCharacterIn;
 };

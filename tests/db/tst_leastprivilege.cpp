@@ -85,7 +85,9 @@ private slots:
         CIssueDataItem shown;
         shown.CopyFrom(issue);
         issue.SetMilestone(QStringLiteral("2.0"));
-        QCOMPARE(issues.UpdateItem(issue, shown).outcome, IssueUpdateResult::Stored);
+        const Result<IssueUpdate> updated = issues.UpdateItem(issue, shown);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
         QVERIFY(issues.LoadAll());
         QCOMPARE(issues.GetSize(), 1);
         QCOMPARE(issues.GetAt(0)->GetMilestone(), QStringLiteral("2.0"));
@@ -100,8 +102,7 @@ private slots:
             QVERIFY(BuildSearchStatement(db, criteria, CIssueDataList::BuildSearchClause(criteria), 100)
                         .contains(QStringLiteral("`IssueSearchGram`")));
         }
-        QString blocks;
-        QVERIFY(issues.LoadBlocks(issue.m_nID, blocks));
+        QVERIFY(CIssueDataList::LoadBlocks(issue.m_nID));
 
         const QString text = QStringLiteral("A note");
         const QByteArray noteBytes(reinterpret_cast<const char*>(text.utf16()), (text.size() + 1) * 2);

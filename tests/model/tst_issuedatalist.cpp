@@ -171,7 +171,7 @@ private slots:
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
-        QCOMPARE(issues.UpdateItem(issue, issue).outcome, IssueUpdateResult::Failed);
+        QVERIFY(!issues.UpdateItem(issue, issue));
         QCOMPARE(server.Attempts(), 0);
         QCOMPARE(issue.m_nID, 0u);
         QCOMPARE(issues.GetSize(), 0);
@@ -279,7 +279,8 @@ private slots:
             QVERIFY(target);
             target->CopyFrom(changed);
         }
-        QCOMPARE(issues.UpdateItem(*target, shown).outcome == IssueUpdateResult::Stored, inTheList);
+        const Result<IssueUpdate> updated = issues.UpdateItem(*target, shown);
+        QCOMPARE(updated && updated.Value().outcome == IssueUpdate::Stored, inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
         const qint64 stored =
@@ -300,14 +301,14 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("storedTitle");
-        QTest::newRow("nothing") << "" << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("nothing") << "" << int(IssueUpdate::Stored) << "changed";
         QTest::newRow("a note by others")
-            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
-            << int(IssueUpdateResult::Stored) << "changed";
-        QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
-                                                       << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
+            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));" << int(IssueUpdate::Stored)
+            << "changed";
+        QTest::newRow("status changed, modified kept")
+            << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers) << "Issue 2";
         QTest::newRow("confirmer changed to no listed user")
-            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdateResult::ChangedByOthers)
+            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers)
             << "Issue 2";
         // A change by others to any one stored field, `modified` kept, is caught.
         for (const char* assignment :
@@ -316,21 +317,21 @@ private slots:
               "`dependencies` = '1'", "`distribution` = 'o@example.org'"})
             QTest::addRow("%s by others", assignment)
                 << QStringLiteral("UPDATE `IssueData` SET %1 WHERE `id` = 2;").arg(QString::fromLatin1(assignment))
-                << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
-        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
+                << int(IssueUpdate::ChangedByOthers) << "Issue 2";
+        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdate::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
             << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
                "OLD.`modified`;"
-            << int(IssueUpdateResult::Stored) << "Issue 2";
+            << int(IssueUpdate::Stored) << "Issue 2";
         // Whoever stored them, the row holds what the user wants.
         QTest::newRow("others stored the same values") << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;"
-                                                       << int(IssueUpdateResult::Stored) << "changed";
+                                                       << int(IssueUpdate::Stored) << "changed";
         // The row still reads as shown, yet the update took nothing: never "stored".
         QTest::newRow("the row kept as shown")
             << "CREATE TRIGGER `keep_title` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`title` = "
                "OLD.`title`, NEW.`modified` = OLD.`modified`;"
-            << int(IssueUpdateResult::Failed) << "Issue 2";
+            << int(IssueUpdate::NotApplied) << "Issue 2";
     }
 
     // An update writes only while the row holds what was shown; otherwise it says why.
@@ -353,18 +354,18 @@ private slots:
             changed.SetTitle(QStringLiteral("changed"));
         if (!meanwhile.isEmpty())
             QVERIFY(TestDatabase::Execute(meanwhile));
-        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        const Result<IssueUpdate> updated = issues.UpdateItem(changed, *shown);
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_title`;"));
+        QVERIFY(updated);
+        const IssueUpdate& result = updated.Value();
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), storedTitle);
-        QCOMPARE(result.stored != nullptr, outcome == IssueUpdateResult::ChangedByOthers);
+        QCOMPARE(result.stored != nullptr, outcome == IssueUpdate::ChangedByOthers);
         if (result.stored) {
             QCOMPARE(result.stored->GetTitle(), QStringLiteral("Issue 2"));
             QVERIFY(!DifferingFields(*result.stored, *shown).isEmpty());
         }
-        QVERIFY(result.error.IsEmpty());
-        QCOMPARE(result.notApplied, outcome == IssueUpdateResult::Failed);
     }
 
     void findItemOfAnIdNotLoaded()
@@ -409,16 +410,16 @@ private slots:
         if (field != int(IssueField::Title))
             issue.SetTitle(QStringLiteral("\U0001F600"));
         if (operation == u"INSERT") {
-            QVERIFY(!issues.InsertItem(issue));
-            QCOMPARE(issues.LastHalfCharacterIn().value_or(IssueField::Status), IssueField(field));
-            QVERIFY(issues.LastError().IsEmpty());
+            const Result<> inserted = issues.InsertItem(issue);
+            QVERIFY(!inserted);
+            QVERIFY(inserted.Error().IsEmpty());
         } else {
             issue.m_nID = 2;
-            const IssueUpdateResult result = issues.UpdateItem(issue, *issues.FindItem(2));
-            QCOMPARE(int(result.outcome), int(IssueUpdateResult::Failed));
-            QCOMPARE(result.halfCharacterIn.value_or(IssueField::Status), IssueField(field));
-            QVERIFY(result.error.IsEmpty());
+            const Result<IssueUpdate> updated = issues.UpdateItem(issue, *issues.FindItem(2));
+            QVERIFY(!updated);
+            QVERIFY(updated.Error().IsEmpty());
         }
+        QCOMPARE(FieldWithHalfCharacter(issue).value_or(IssueField::Status), IssueField(field));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
@@ -441,9 +442,8 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT"
-                          ? issues.InsertItem(issue)
-                          : issues.UpdateItem(issue, *issues.FindItem(2)).outcome == IssueUpdateResult::Stored));
+            QVERIFY(operation == u"INSERT" ? !issues.InsertItem(issue)
+                                           : !issues.UpdateItem(issue, *issues.FindItem(2)));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

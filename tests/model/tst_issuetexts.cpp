@@ -126,7 +126,9 @@ private slots:
         CIssueDataItem update;
         update.m_nID = 2;
         FillEveryField(update, changed, ada);
-        QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
+        const Result<IssueUpdate> updated = issues.UpdateItem(update, *loaded);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
         QCOMPARE(StoredDifference(2, changed), QString());
 
         // Each field's text as a criterion finds the issue and only it.
@@ -229,7 +231,9 @@ private slots:
         update.CopyFrom(*loaded);
         for (const TextField& field : kFields)
             (update.*field.set)(placed(field.column) + u'2');
-        QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
+        const Result<IssueUpdate> updated = issues.UpdateItem(update, *loaded);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
         for (const TextField& field : kFields)
             QVERIFY2(StoredIs("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'), field.column);
     }

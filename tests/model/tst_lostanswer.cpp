@@ -42,6 +42,13 @@ bool LoadWithChangedTitle(CIssueDataList& issues, const QString& title, CIssueDa
 
 } // namespace
 
+// What became of an update, as a number: its outcome, or Failed.
+constexpr int Failed = -1;
+int OutcomeOf(const Result<IssueUpdate>& updated)
+{
+    return updated ? int(updated.Value().outcome) : Failed;
+}
+
 class TestLostAnswer : public QObject {
     Q_OBJECT
 
@@ -139,12 +146,12 @@ private slots:
             issue.SetReporter(ada);
             issue.SetResolver(ada);
             issue.SetConfirmer(ada);
-            reported = issues.InsertItem(issue);
+            reported = bool(issues.InsertItem(issue));
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
             CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
-            reported = notes.InsertIssueNote(note);
+            reported = bool(notes.InsertIssueNote(note));
             id = note.m_nID;
         } else {
             CIssueFileItem file;
@@ -173,9 +180,8 @@ private slots:
         QTest::addColumn<int>("cut");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("title");
-        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << int(IssueUpdateResult::Failed)
-                                        << "Present";
-        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdateResult::Stored)
+        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << Failed << "Present";
+        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdate::Stored)
                                      << "Changed while the server died";
     }
 
@@ -192,14 +198,15 @@ private slots:
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
         QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+                                   QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
         proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
-        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        const Result<IssueUpdate> result = issues.UpdateItem(changed, *shown);
         QCOMPARE(proxy.Cuts(), 1);
-        QCOMPARE(int(result.outcome), outcome);
-        QVERIFY(!result.stored);
-        if (result.outcome == IssueUpdateResult::Failed)
-            QVERIFY(result.error.IsConnectionLost());
+        QCOMPARE(OutcomeOf(result), outcome);
+        if (result)
+            QVERIFY(!result.Value().stored);
+        else
+            QVERIFY(result.Error().IsConnectionLost());
         TestDatabase::WriteConnectionSettings(DatabaseName);
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;")), title);
     }
@@ -219,14 +226,14 @@ private slots:
             QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
                                        QStringLiteral("127.0.0.1:") + proxy.Port()));
             proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
-            const IssueUpdateResult lost = issues.UpdateItem(changed, *shown);
+            const Result<IssueUpdate> lost = issues.UpdateItem(changed, *shown);
             QCOMPARE(proxy.Cuts(), 1);
-            QCOMPARE(int(lost.outcome), int(IssueUpdateResult::Failed));
+            QCOMPARE(OutcomeOf(lost), Failed);
         }
         TestDatabase::WriteConnectionSettings(DatabaseName);
-        const IssueUpdateResult again = issues.UpdateItem(changed, *shown);
-        QCOMPARE(int(again.outcome), int(IssueUpdateResult::Stored));
-        QVERIFY(!again.stored);
+        const Result<IssueUpdate> again = issues.UpdateItem(changed, *shown);
+        QCOMPARE(OutcomeOf(again), int(IssueUpdate::Stored));
+        QVERIFY(!again.Value().stored);
         QCOMPARE(issues.FindItem(1)->GetTitle(), changed.GetTitle());
     }
 
@@ -251,14 +258,16 @@ private slots:
         issue.SetResolver(ada);
         issue.SetConfirmer(ada);
         CIssueDataList issues;
-        QVERIFY(!issues.InsertItem(issue));
-        QVERIFY(issues.LastOutcomeUnknown());
+        const Result<> lost = issues.InsertItem(issue);
+        QVERIFY(!lost);
+        QVERIFY(lost.OutcomeUnknown());
         QCOMPARE(proxy.Cuts(), 1);
         TestDatabase::WriteConnectionSettings(DatabaseName);
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
 
-        QVERIFY(issues.InsertItem(issue));
-        QVERIFY(!issues.LastOutcomeUnknown());
+        const Result<> stored = issues.InsertItem(issue);
+        QVERIFY(stored);
+        QVERIFY(!stored.OutcomeUnknown());
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
         QCOMPARE(QString::number(issue.m_nID), LastId("IssueData"));
     }

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -94,7 +94,7 @@ private slots:
         window.Press("Refresh");
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         QVERIFY(window.Edit("Title")->text().isEmpty());
-        QCOMPARE(window.List()->selectedItems().size(), 0);
+        QCOMPARE(window.SelectedRow(), -1);
         QCOMPARE(window.Button("New")->text(), QStringLiteral("&New"));
         QVERIFY(!window.Button("Change")->isEnabled());
         QCOMPARE(window.ListedIds(), (QStringList{"5", "4", "3", "2", "1"}));
@@ -200,14 +200,14 @@ private slots:
     {
         UiHooks hooks;
         MainWindowDriver window;
-        const QPoint formerRow = window.List()->visualItemRect(window.List()->item(1, 1)).center();
+        const QPoint formerRow = window.CellRect(1, 1).center();
         window.Type("Title", QStringLiteral("Crash"));
         {
             UnreachableServer unreachable;
             window.Press("Search");
             QVERIFY(unreachable.Attempts() > 0);
         }
-        QCOMPARE(window.List()->rowCount(), 0);
+        QCOMPARE(window.RowCount(), 0);
         QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, {}, formerRow);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         QVERIFY(!window.Button("Change")->isEnabled());
