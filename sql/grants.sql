@@ -1,6 +1,7 @@
 -- The rights a member's account needs in a Quillet database, and no others:
 -- users and issues are read, added and changed, notes are read and added,
--- attachments are read, added and deleted. The administrator creates the
+-- attachments are read, added and deleted, the history is only read (the
+-- server's triggers write it). The administrator creates the
 -- account, then runs this file with the database and the account filled in:
 --
 --   sed -e 's/__DATABASE__/Quillet/g' -e "s/__ACCOUNT__/'ada'@'%'/g" sql/grants.sql | sudo mariadb
@@ -9,3 +10,4 @@ GRANT SELECT, INSERT, UPDATE ON `__DATABASE__`.`IssueUser` TO __ACCOUNT__;
 GRANT SELECT, INSERT, UPDATE ON `__DATABASE__`.`IssueData` TO __ACCOUNT__;
 GRANT SELECT, INSERT ON `__DATABASE__`.`IssueNote` TO __ACCOUNT__;
 GRANT SELECT, INSERT, DELETE ON `__DATABASE__`.`IssueFile` TO __ACCOUNT__;
+GRANT SELECT ON `__DATABASE__`.`IssueHistory` TO __ACCOUNT__;

@@ -54,3 +54,69 @@ CREATE TABLE IF NOT EXISTS `IssueFile` (
     PRIMARY KEY (`id`),
     KEY `issue_modified` (`issue_id`, `modified`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
+
+-- The history of every issue, written by the server itself: the triggers below
+-- add a row for each field an UPDATE changed, for each new or removed issue,
+-- note and attachment, with the account that made the change and the server's
+-- time. The triggers run with their definer's rights (the administrator who
+-- runs this file), so a member's account needs, and gets, SELECT only, and
+-- every client is recorded, also one that knows nothing of this table. Running
+-- this file again on an existing database adds what is missing and leaves the
+-- four tables and their rows as they are. On a Galera cluster a trigger fires
+-- on the node that took the write; the other nodes apply its rows.
+CREATE TABLE IF NOT EXISTS `IssueHistory` (
+    `id`        INT UNSIGNED NOT NULL AUTO_INCREMENT,
+    `issue_id`  INT UNSIGNED NOT NULL,
+    `field`     VARCHAR(32) NOT NULL,
+    `old_value` VARCHAR(255) NULL,
+    `new_value` VARCHAR(255) NULL,
+    `account`   VARCHAR(400) NOT NULL,
+    `changed`   DATETIME NOT NULL,
+    PRIMARY KEY (`id`),
+    KEY `issue_id` (`issue_id`, `id`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
+
+-- Values are compared byte for byte, so a change of case or of trailing spaces counts.
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueData_update` AFTER UPDATE ON `IssueData` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    SELECT NEW.`id`, `field`, `old_value`, `new_value`, USER(), NOW() FROM (
+        SELECT 'title' AS `field`, OLD.`title` AS `old_value`, NEW.`title` AS `new_value`
+        UNION ALL SELECT 'product', OLD.`product`, NEW.`product`
+        UNION ALL SELECT 'component', OLD.`component`, NEW.`component`
+        UNION ALL SELECT 'version', OLD.`version`, NEW.`version`
+        UNION ALL SELECT 'platform', OLD.`platform`, NEW.`platform`
+        UNION ALL SELECT 'status', CAST(OLD.`status` AS CHAR), CAST(NEW.`status` AS CHAR)
+        UNION ALL SELECT 'importance', CAST(OLD.`importance` AS CHAR), CAST(NEW.`importance` AS CHAR)
+        UNION ALL SELECT 'milestone', OLD.`milestone`, NEW.`milestone`
+        UNION ALL SELECT 'reporter_id', CAST(OLD.`reporter_id` AS CHAR), CAST(NEW.`reporter_id` AS CHAR)
+        UNION ALL SELECT 'resolver_id', CAST(OLD.`resolver_id` AS CHAR), CAST(NEW.`resolver_id` AS CHAR)
+        UNION ALL SELECT 'confirmer_id', CAST(OLD.`confirmer_id` AS CHAR), CAST(NEW.`confirmer_id` AS CHAR)
+        UNION ALL SELECT 'dependencies', OLD.`dependencies`, NEW.`dependencies`
+        UNION ALL SELECT 'distribution', OLD.`distribution`, NEW.`distribution`
+        UNION ALL SELECT 'modified', CAST(OLD.`modified` AS CHAR), CAST(NEW.`modified` AS CHAR)
+    ) AS `changes`
+    WHERE NOT (BINARY `old_value` <=> BINARY `new_value`);
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueData_insert` AFTER INSERT ON `IssueData` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (NEW.`id`, 'created', NULL, NEW.`title`, USER(), NOW());
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueData_delete` AFTER DELETE ON `IssueData` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (OLD.`id`, 'deleted', OLD.`title`, NULL, USER(), NOW());
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueNote_insert` AFTER INSERT ON `IssueNote` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (NEW.`issue_id`, 'note', NULL, CAST(NEW.`id` AS CHAR), USER(), NOW());
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueNote_delete` AFTER DELETE ON `IssueNote` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (OLD.`issue_id`, 'note', CAST(OLD.`id` AS CHAR), NULL, USER(), NOW());
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueFile_insert` AFTER INSERT ON `IssueFile` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (NEW.`issue_id`, 'attachment', NULL, NEW.`filename`, USER(), NOW());
+
+CREATE OR REPLACE TRIGGER `IssueHistory_IssueFile_delete` AFTER DELETE ON `IssueFile` FOR EACH ROW
+    INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
+    VALUES (OLD.`issue_id`, 'attachment', OLD.`filename`, NULL, USER(), NOW());

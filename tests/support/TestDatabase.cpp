@@ -126,7 +126,8 @@ QString TestDatabase::Prepare(const QString& databaseName)
 bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
-                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueHistory`;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)
