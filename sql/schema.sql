@@ -76,26 +76,27 @@ CREATE TABLE IF NOT EXISTS `IssueHistory` (
     KEY `issue_id` (`issue_id`, `id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_520_ci;
 
--- Values are compared byte for byte, so a change of case or of trailing spaces counts.
+-- Values are taken as their bytes: compared byte for byte (a change of case or of
+-- trailing spaces counts), and free of the collations of the sessions involved.
 CREATE OR REPLACE TRIGGER `IssueHistory_IssueData_update` AFTER UPDATE ON `IssueData` FOR EACH ROW
     INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)
     SELECT NEW.`id`, `field`, `old_value`, `new_value`, USER(), NOW() FROM (
-        SELECT 'title' AS `field`, OLD.`title` AS `old_value`, NEW.`title` AS `new_value`
-        UNION ALL SELECT 'product', OLD.`product`, NEW.`product`
-        UNION ALL SELECT 'component', OLD.`component`, NEW.`component`
-        UNION ALL SELECT 'version', OLD.`version`, NEW.`version`
-        UNION ALL SELECT 'platform', OLD.`platform`, NEW.`platform`
-        UNION ALL SELECT 'status', CAST(OLD.`status` AS CHAR), CAST(NEW.`status` AS CHAR)
-        UNION ALL SELECT 'importance', CAST(OLD.`importance` AS CHAR), CAST(NEW.`importance` AS CHAR)
-        UNION ALL SELECT 'milestone', OLD.`milestone`, NEW.`milestone`
-        UNION ALL SELECT 'reporter_id', CAST(OLD.`reporter_id` AS CHAR), CAST(NEW.`reporter_id` AS CHAR)
-        UNION ALL SELECT 'resolver_id', CAST(OLD.`resolver_id` AS CHAR), CAST(NEW.`resolver_id` AS CHAR)
-        UNION ALL SELECT 'confirmer_id', CAST(OLD.`confirmer_id` AS CHAR), CAST(NEW.`confirmer_id` AS CHAR)
-        UNION ALL SELECT 'dependencies', OLD.`dependencies`, NEW.`dependencies`
-        UNION ALL SELECT 'distribution', OLD.`distribution`, NEW.`distribution`
-        UNION ALL SELECT 'modified', CAST(OLD.`modified` AS CHAR), CAST(NEW.`modified` AS CHAR)
+        SELECT 'title' AS `field`, BINARY OLD.`title` AS `old_value`, BINARY NEW.`title` AS `new_value`
+        UNION ALL SELECT 'product', BINARY OLD.`product`, BINARY NEW.`product`
+        UNION ALL SELECT 'component', BINARY OLD.`component`, BINARY NEW.`component`
+        UNION ALL SELECT 'version', BINARY OLD.`version`, BINARY NEW.`version`
+        UNION ALL SELECT 'platform', BINARY OLD.`platform`, BINARY NEW.`platform`
+        UNION ALL SELECT 'status', BINARY OLD.`status`, BINARY NEW.`status`
+        UNION ALL SELECT 'importance', BINARY OLD.`importance`, BINARY NEW.`importance`
+        UNION ALL SELECT 'milestone', BINARY OLD.`milestone`, BINARY NEW.`milestone`
+        UNION ALL SELECT 'reporter_id', BINARY OLD.`reporter_id`, BINARY NEW.`reporter_id`
+        UNION ALL SELECT 'resolver_id', BINARY OLD.`resolver_id`, BINARY NEW.`resolver_id`
+        UNION ALL SELECT 'confirmer_id', BINARY OLD.`confirmer_id`, BINARY NEW.`confirmer_id`
+        UNION ALL SELECT 'dependencies', BINARY OLD.`dependencies`, BINARY NEW.`dependencies`
+        UNION ALL SELECT 'distribution', BINARY OLD.`distribution`, BINARY NEW.`distribution`
+        UNION ALL SELECT 'modified', BINARY OLD.`modified`, BINARY NEW.`modified`
     ) AS `changes`
-    WHERE NOT (BINARY `old_value` <=> BINARY `new_value`);
+    WHERE NOT (`old_value` <=> `new_value`);
 
 CREATE OR REPLACE TRIGGER `IssueHistory_IssueData_insert` AFTER INSERT ON `IssueData` FOR EACH ROW
     INSERT INTO `IssueHistory` (`issue_id`, `field`, `old_value`, `new_value`, `account`, `changed`)

@@ -6,4 +6,6 @@ inline constexpr char16_t User[] = u"IssueUser";
 inline constexpr char16_t Data[] = u"IssueData";
 inline constexpr char16_t Note[] = u"IssueNote";
 inline constexpr char16_t File[] = u"IssueFile";
+// Written by the server's triggers only; the client reads it.
+inline constexpr char16_t History[] = u"IssueHistory";
 } // namespace TableName
