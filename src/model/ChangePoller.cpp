@@ -82,11 +82,7 @@ bool Poll(CDatabaseConnector& db, bool& started, quint32& lastId, QString& accou
         reader.GetFieldValue(3, change.field);
         reader.GetFieldValue(4, change.account);
         reader.GetFieldValue(5, stamp);
-        try {
-            change.changed = TimestampToTime(stamp);
-        } catch (const TimeConversionError&) {
-            change.changed = 0;
-        }
+        change.changed = TimestampToTimeOrZero(stamp);
         lastId = std::max(lastId, change.historyId);
         found.append(change);
     }

@@ -21,7 +21,7 @@ bool CIssueHistoryList::LoadIssueHistory(quint32 issueId)
             reader.GetFieldValue(4, item.m_strNewValue);
             reader.GetFieldValue(5, item.m_strAccount);
             reader.GetFieldValue(6, stamp);
-            item.m_timeChanged = TimestampToTime(stamp);
+            item.m_timeChanged = TimestampToTimeOrZero(stamp);
             m_arrItems.push_back(std::move(item));
         },
         &m_LastError);

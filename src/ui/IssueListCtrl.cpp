@@ -115,6 +115,22 @@ void CIssueListCtrl::HighlightIssue(quint32 issueId)
     clearSelection();
 }
 
+void CIssueListCtrl::MarkIssueChanged(quint32 issueId, const QString& tip)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (GetRowIssueId(row) != issueId)
+            continue;
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* cell = item(row, column)) {
+                QFont font = cell->font();
+                font.setBold(!tip.isEmpty());
+                cell->setFont(font);
+                cell->setToolTip(tip);
+            }
+        }
+    }
+}
+
 QByteArray CIssueListCtrl::SaveColumnWidths() const
 {
     return horizontalHeader()->saveState();

@@ -6,10 +6,13 @@
 #include "model/Timestamp.h"
 #include "ui/AboutDlg.h"
 #include "ui/BackgroundWork.h"
+#include "ui/ChangeNoticeBar.h"
+#include "ui/ChangeWatch.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
+#include "ui/IssueHistoryView.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/NotesText.h"
 #include "ui/ProgressRunner.h"
@@ -49,8 +52,9 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
           m_bUserIdentified = m_IssueDataList.GetUserList().IdentifyCurrentUser();
           m_bIssuesLoaded = m_bUserIdentified && m_IssueDataList.LoadAll();
       })),
-      m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
-      m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh)),
+      m_pChangeBar(new CChangeNoticeBar(this)), m_pIssueList(new CIssueListCtrl(this)),
+      m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar, [this] { return m_nSelectedIssueID; })),
+      m_pForm(new CIssueForm(this)), m_pRefresh(AddCommandButton(Texts::Refresh, "Refresh", Command::Refresh)),
       m_pSearch(AddCommandButton(Texts::Search, "Search", Command::Search)),
       m_pNew(AddCommandButton(Texts::New, "New", Command::New)),
       m_pChange(AddCommandButton(Texts::Change, "Change", Command::Change)),
@@ -70,6 +74,11 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     QLineEdit* names = m_pForm->GetAttachmentNamesField();
     names->setAcceptDrops(true);
     names->installEventFilter(this);
+    connect(m_pChangeBar, &CChangeNoticeBar::RefreshRequested, m_pRefresh, [this] {
+        if (m_pRefresh->isEnabled())
+            m_pRefresh->click();
+    });
+    connect(m_pChangeWatch, &CChangeWatch::IssueChanged, m_pForm->GetHistoryView(), &CIssueHistoryView::IssueChanged);
     BuildWindow();
 }
 
@@ -103,6 +112,7 @@ void CQuilletDlg::BuildWindow()
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
     layout->addWidget(m_pForm, 3);
 
@@ -240,6 +250,7 @@ bool CQuilletDlg::OnInitDialog()
         InitControls();
         RefreshIssueList(false);
         m_bStarted = true;
+        m_pChangeWatch->Start();
         DispatchCommand(Command::NoSelection);
     });
     return m_bStarted;
@@ -262,6 +273,7 @@ void CQuilletDlg::RefreshIssueList(bool bReload, bool bKeepUserChoices)
         m_nSelectedIssueID = 0;
         m_IssueDataList.LoadAll();
         ReportFailedRead(Texts::IssuesNotRead);
+        m_pChangeWatch->Clear();
     }
     m_pForm->FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
@@ -274,6 +286,7 @@ void CQuilletDlg::FillIssueRows()
     m_pIssueList->setRowCount(m_IssueDataList.GetSize());
     for (int index = 0; index < m_IssueDataList.GetSize(); ++index)
         m_pIssueList->SetIssueRow(index, *m_IssueDataList.GetAt(index));
+    m_pChangeWatch->MarkRows();
 }
 
 quint32 CQuilletDlg::IssueIdAtRow(int row) const
@@ -349,6 +362,8 @@ void CQuilletDlg::ShowSelectedIssue()
     if (!issue)
         return;
     m_pForm->ShowIssue(*issue);
+    m_pForm->GetHistoryView()->ShowIssue(issue->m_nID, &m_IssueDataList.GetUserList());
+    m_pChangeWatch->ShownIssueChanged();
     BuildNotesText();
     ShowAttachmentNames();
 }

@@ -10,6 +10,8 @@
 #include <memory>
 
 class CBackgroundWork;
+class CChangeNoticeBar;
+class CChangeWatch;
 class CIssueForm;
 class CIssueListCtrl;
 class QMenu;
@@ -110,7 +112,9 @@ private:
     quint32 m_nNewMode = ModeBrowse;
     bool m_bStarted = false; // the user is known and the issues were loaded
 
+    CChangeNoticeBar* m_pChangeBar;
     CIssueListCtrl* m_pIssueList;
+    CChangeWatch* m_pChangeWatch;
     CIssueForm* m_pForm;
     QPushButton* m_pRefresh;
     QPushButton* m_pSearch;

@@ -5,6 +5,7 @@
 #include "model/IssueCodes.h"
 #include "model/NoteContent.h"
 #include "platform/QuitRequest.h"
+#include "ui/ChangeWatch.h"
 #include "ui/CollisionDlg.h"
 #include "ui/CollisionTexts.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -132,6 +133,12 @@ QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssu
 
 void CQuilletDlg::DispatchCommand(int nCommand)
 {
+    // What this window stores is not reported back to it as someone else's change.
+    const bool stores = (nCommand == Command::New && m_nCurrentMode == ModeNew) ||
+                        (nCommand == Command::Change && m_nCurrentMode == ModeChange) ||
+                        nCommand == Command::Attachments;
+    if (stores && m_nSelectedIssueID != 0)
+        m_pChangeWatch->TreatAsOwn(m_nSelectedIssueID);
     switch (nCommand) {
     case Command::Refresh:
         RefreshIssueList(true);
@@ -177,6 +184,8 @@ void CQuilletDlg::DispatchCommand(int nCommand)
         break;
     }
     m_nCurrentMode = m_nNewMode;
+    if (stores && m_nCurrentMode == ModeView)
+        m_pChangeWatch->TreatAsOwn(m_nSelectedIssueID);
     // The highlighted row is the issue the form shows, and none when it shows none.
     const bool showsIssue = m_nCurrentMode == ModeView || m_nCurrentMode == ModeChange;
     m_pIssueList->HighlightIssue(showsIssue ? m_nSelectedIssueID : 0);
@@ -398,6 +407,7 @@ void CQuilletDlg::AddDroppedFiles(const QStringList& paths)
     CIssueDataItem* issue = SelectedIssue();
     if (!issue)
         return;
+    m_pChangeWatch->TreatAsOwn(issue->m_nID);
     // The dialog is not shown: its Add does the work and words every refusal.
     CFileAttachmentsDlg attachments(m_IssueDataList, *issue, m_TemporaryFiles, this);
     attachments.AddFiles(paths);
