@@ -42,7 +42,7 @@ struct CChangePoller::Shared {
     CChangePoller* owner; // null once the poller is gone
     int intervalMs = DefaultIntervalMs;
     bool paused = false;
-    bool resumed = false;
+    bool pollNow = false;
     std::mutex ended;
     bool finished = false;
     std::condition_variable endedWake;
@@ -124,7 +124,7 @@ void CChangePoller::SetPaused(bool paused)
 {
     {
         const std::lock_guard<std::mutex> lock(m_pShared->mutex);
-        m_pShared->resumed = m_pShared->paused && !paused;
+        m_pShared->pollNow = m_pShared->pollNow || (m_pShared->paused && !paused);
         m_pShared->paused = paused;
     }
     m_pShared->wake.notify_all();
@@ -132,8 +132,12 @@ void CChangePoller::SetPaused(bool paused)
 
 void CChangePoller::SetIntervalMs(int intervalMs)
 {
-    const std::lock_guard<std::mutex> lock(m_pShared->mutex);
-    m_pShared->intervalMs = std::max(intervalMs, 1);
+    {
+        const std::lock_guard<std::mutex> lock(m_pShared->mutex);
+        m_pShared->intervalMs = std::max(intervalMs, 1);
+        m_pShared->pollNow = true;
+    }
+    m_pShared->wake.notify_all();
 }
 
 void CChangePoller::TreatAsOwn(quint32 issueId)
@@ -155,14 +159,14 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
     std::chrono::milliseconds wait(0);
     std::unique_lock<std::mutex> lock(shared->mutex);
     while (shared->owner) {
-        shared->wake.wait_for(lock, wait, [&] { return !shared->owner || shared->resumed; });
+        shared->wake.wait_for(lock, wait, [&] { return !shared->owner || shared->pollNow; });
         if (!shared->owner)
             break;
         if (shared->paused) {
             shared->wake.wait(lock, [&] { return !shared->owner || !shared->paused; });
             continue;
         }
-        shared->resumed = false;
+        shared->pollNow = false;
         const std::chrono::milliseconds interval(shared->intervalMs);
         lock.unlock();
         QList<IssueChange> found;

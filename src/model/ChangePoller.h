@@ -31,7 +31,10 @@ public:
     void Start(int intervalMs = DefaultIntervalMs);
     // A paused watch sends nothing; resumed, it asks at once.
     void SetPaused(bool paused);
+    // Polls at once, then every intervalMs.
     void SetIntervalMs(int intervalMs);
+    // Whether the server answered the last poll.
+    bool IsAnswering() const { return m_bAnswering; }
     // This client's own changes of issueId, made now, are not reported: the rows of
     // its account for that issue in the next two intervals.
     void TreatAsOwn(quint32 issueId);
