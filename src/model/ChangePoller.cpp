@@ -1,11 +1,7 @@
 #include "model/ChangePoller.h"
 
 #include "db/DatabaseConnector.h"
-#include "db/DatabaseRecordset.h"
-#include "db/SqlFormat.h"
-#include "model/Statements.h"
-#include "model/TableNames.h"
-#include "model/Timestamp.h"
+#include "model/ChangeFeed.h"
 
 #include <QMetaObject>
 
@@ -13,25 +9,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace {
 
-// Rows taken by one poll; more wait for the next.
-constexpr quint32 RowsPerPoll = 500;
 // A poller that cannot reach its server gives up a connection attempt sooner than a user action.
 constexpr quint32 LoginTimeoutSeconds = 5;
 // How long the end of a watch waits for its thread before leaving it to end alone.
 constexpr auto EndWait = std::chrono::milliseconds(500);
-
-// The first column of a one-row query as text; empty when there is none.
-QString QueryText(CDatabaseConnector& db, const char16_t* statement)
-{
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    QString value;
-    if (reader.Open(FormatSQL(statement, {TableName::History})) && !reader.IsEOF())
-        reader.GetFieldValue(1, value);
-    return value;
-}
 
 } // namespace
 
@@ -50,41 +35,22 @@ struct CChangePoller::Shared {
 
 namespace {
 
-// One poll: connects when needed, reads the rows after lastId. False when the server did not answer.
-bool Poll(CDatabaseConnector& db, bool& started, quint32& lastId, QString& account, QList<IssueChange>& found)
+// One poll: connects when needed (the first time also reads where the feed stands),
+// reads the rows after lastId. False when the server did not answer.
+bool Poll(CDatabaseConnector& db, std::optional<quint32>& lastId, QString& account, QList<IssueChange>& found)
 {
     if (!db.IsConnected()) {
         db.m_pfnConnectionFailed = nullptr;
         db.m_nLoginTimeout = LoginTimeoutSeconds;
         if (!db.Connect())
             return false;
-        account = QueryText(db, Sql::SelectSessionAccount);
-        if (!started) {
-            const QString last = QueryText(db, Sql::SelectLastHistoryId);
-            if (last.isEmpty()) {
-                db.Close();
-                return false;
-            }
-            lastId = last.toUInt();
-            started = true;
-        }
+        account = ChangeFeed::ReadSessionAccount(db);
+        if (!lastId)
+            lastId = ChangeFeed::ReadLastId(db);
     }
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    if (!reader.Open(FormatSQL(Sql::SelectHistoryAfter, {TableName::History, lastId, RowsPerPoll}))) {
+    if (!lastId || !ChangeFeed::ReadChangesAfter(db, *lastId, found)) {
         db.Close();
         return false;
-    }
-    for (; !reader.IsEOF(); reader.MoveNext()) {
-        IssueChange change;
-        SQL_TIMESTAMP_STRUCT stamp{};
-        reader.GetFieldValue(1, change.historyId);
-        reader.GetFieldValue(2, change.issueId);
-        reader.GetFieldValue(3, change.field);
-        reader.GetFieldValue(4, change.account);
-        reader.GetFieldValue(5, stamp);
-        change.changed = TimestampToTimeOrZero(stamp);
-        lastId = std::max(lastId, change.historyId);
-        found.append(change);
     }
     return true;
 }
@@ -153,8 +119,7 @@ void CChangePoller::TreatAsOwn(quint32 issueId)
 void CChangePoller::Watch(std::shared_ptr<Shared> shared)
 {
     CDatabaseConnector db;
-    bool started = false;
-    quint32 lastId = 0;
+    std::optional<quint32> lastId;
     QString account;
     std::chrono::milliseconds wait(0);
     std::unique_lock<std::mutex> lock(shared->mutex);
@@ -170,7 +135,7 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
         const std::chrono::milliseconds interval(shared->intervalMs);
         lock.unlock();
         QList<IssueChange> found;
-        const bool answered = Poll(db, started, lastId, account, found);
+        const bool answered = Poll(db, lastId, account, found);
         lock.lock();
         wait = answered ? interval : std::min(std::max(wait, interval) * 2, std::chrono::milliseconds(LongestWaitMs));
         if (shared->owner) {
