@@ -2,7 +2,7 @@
 // a raw ODBC floor in the same process, interleaved, against the private server
 // that scripts/bench starts and seeds. Prints one table.
 //
-//   quillet-bench [--rounds N] [--only data|content|start]
+//   quillet-bench [--rounds N] [--only data|content|start|poll]
 
 #include "cases/Cases.h"
 #include "support/BenchDatabase.h"
@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         RunContentCases(table, options);
     if (only.empty() || only == "start")
         RunWholeStartCase(table, options);
+    if (only.empty() || only == "poll")
+        RunPollCases(table, options);
     table.Print();
     return 0;
 }

@@ -41,6 +41,13 @@ QString ReadSessionAccount(CDatabaseConnector& db)
 
 bool ReadChangesAfter(CDatabaseConnector& db, quint32& lastId, QList<IssueChange>& found)
 {
+    // The newest id first: one number without the columns' descriptions, which the
+    // rows themselves would bring even when there are none.
+    const std::optional<quint32> newest = ReadLastId(db);
+    if (!newest)
+        return false;
+    if (*newest <= lastId)
+        return true;
     CDatabaseRecordset reader(db.GetConnectionHandle());
     if (!reader.Open(FormatSQL(Sql::SelectHistoryAfter, {TableName::History, lastId, RowsPerRead})))
         return false;

@@ -20,7 +20,8 @@ std::optional<quint32> ReadLastId(CDatabaseConnector& db);
 // The account the server records for changes made with this login.
 QString ReadSessionAccount(CDatabaseConnector& db);
 // Appends the changes after lastId, oldest first, and moves lastId to the last of them.
-// One round trip; an empty answer when nothing changed. False when the query failed.
+// When nothing changed one round trip with a one-number answer; a second reads the
+// changes. False when a query failed.
 bool ReadChangesAfter(CDatabaseConnector& db, quint32& lastId, QList<IssueChange>& found);
 
 } // namespace ChangeFeed
