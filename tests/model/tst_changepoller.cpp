@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 // Two clients: one watches the change feed, the other changes issues. A change
 // reaches the watcher within the poll's interval and one second, with the fields
 // and the account; its own changes, and anything while it is paused, do not.
@@ -49,6 +51,9 @@ QStringList Found(const QSignalSpy& spy)
 class TestChangePoller : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<CChangePoller> m_pPoller;
+    std::unique_ptr<QSignalSpy> m_pFound;
+
 private slots:
     void initTestCase() { REQUIRE_TEST_DATABASE(TestDatabase::Prepare(DatabaseName)); }
 
@@ -57,61 +62,55 @@ private slots:
         QVERIFY(TestDatabase::Reset());
         QVERIFY(IssueRows::AddIssue({.title = QStringLiteral("One"), .status = 2}));
         QVERIFY(IssueRows::AddIssue({.title = QStringLiteral("Two"), .status = 2}));
+        // A watcher that has its first answer, so that it watches from the rows above.
+        m_pPoller = std::make_unique<CChangePoller>();
+        m_pFound = std::make_unique<QSignalSpy>(m_pPoller.get(), &CChangePoller::ChangesFound);
+        QSignalSpy answering(m_pPoller.get(), &CChangePoller::Answering);
+        m_pPoller->Start(IntervalMs);
+        QVERIFY(answering.wait(WaitLimits::Milliseconds(WaitLimits::Window)));
+        QCOMPARE(answering.first().first().toBool(), true);
+    }
+
+    void cleanup()
+    {
+        m_pFound.reset();
+        m_pPoller.reset();
     }
 
     void aChangeOfAnotherClientArrivesWithinTheInterval()
     {
-        CChangePoller poller;
-        QSignalSpy answering(&poller, &CChangePoller::Answering);
-        QSignalSpy found(&poller, &CChangePoller::ChangesFound);
-        poller.Start(IntervalMs);
-        QVERIFY(answering.wait(WaitLimits::Milliseconds(WaitLimits::Window)));
-        QCOMPARE(answering.first().first().toBool(), true);
-
         ChangeStatus(1, 5);
         QElapsedTimer sinceChange;
         sinceChange.start();
-        QVERIFY(found.wait(ArrivalMs));
+        QVERIFY(m_pFound->wait(ArrivalMs));
         QVERIFY2(sinceChange.elapsed() <= ArrivalMs, qPrintable(QString::number(sinceChange.elapsed())));
-        QCOMPARE(Found(found), (QStringList{QStringLiteral("1:status"), QStringLiteral("1:modified")}));
-        const IssueChange change = found.first().first().value<QList<IssueChange>>().first();
+        QCOMPARE(Found(*m_pFound), (QStringList{QStringLiteral("1:status"), QStringLiteral("1:modified")}));
+        const IssueChange change = m_pFound->first().first().value<QList<IssueChange>>().first();
         QCOMPARE(change.account, TestDatabase::QueryValue(QStringLiteral("SELECT USER();")));
         QVERIFY(change.changed > 0);
     }
 
     void ownChangesAreNotReported()
     {
-        CChangePoller poller;
-        QSignalSpy answering(&poller, &CChangePoller::Answering);
-        QSignalSpy found(&poller, &CChangePoller::ChangesFound);
-        poller.Start(IntervalMs);
-        QVERIFY(answering.wait(WaitLimits::Milliseconds(WaitLimits::Window)));
-
-        poller.TreatAsOwn(1);
+        m_pPoller->TreatAsOwn(1);
         ChangeStatus(1, 5);
         QVERIFY(IssueRows::AddNote(2, 0, QStringLiteral("2026-01-01 12:00:00"), QStringLiteral("theirs")));
-        QVERIFY(found.wait(ArrivalMs));
+        QVERIFY(m_pFound->wait(ArrivalMs));
         QTest::qWait(IntervalMs);
-        QCOMPARE(Found(found), QStringList{QStringLiteral("2:note")});
+        QCOMPARE(Found(*m_pFound), QStringList{QStringLiteral("2:note")});
     }
 
     void nothingWhilePausedThenAtOnce()
     {
-        CChangePoller poller;
-        QSignalSpy answering(&poller, &CChangePoller::Answering);
-        QSignalSpy found(&poller, &CChangePoller::ChangesFound);
-        poller.Start(IntervalMs);
-        QVERIFY(answering.wait(WaitLimits::Milliseconds(WaitLimits::Window)));
-
-        poller.SetPaused(true);
+        m_pPoller->SetPaused(true);
         ChangeStatus(2, 6);
         QTest::qWait(2 * IntervalMs);
-        QCOMPARE(found.count(), 0);
+        QCOMPARE(m_pFound->count(), 0);
         // Resumed, it asks at once rather than after an interval.
-        poller.SetIntervalMs(60000);
-        poller.SetPaused(false);
-        QVERIFY(found.wait(1000));
-        QCOMPARE(Found(found).first(), QStringLiteral("2:status"));
+        m_pPoller->SetIntervalMs(60000);
+        m_pPoller->SetPaused(false);
+        QVERIFY(m_pFound->wait(1000));
+        QCOMPARE(Found(*m_pFound).first(), QStringLiteral("2:status"));
     }
 };
 

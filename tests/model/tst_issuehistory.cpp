@@ -135,6 +135,10 @@ private slots:
         QVERIFY(IssueRows::AddNote(1, 1, QStringLiteral("2026-01-01 12:00:00"), QStringLiteral("kept")));
         const QString before = TablesChecksum();
         QVERIFY(!before.isEmpty());
+        // A client of today reads no history there, and no failure.
+        CIssueHistoryList history;
+        QVERIFY(history.LoadIssueHistory(1));
+        QCOMPARE(history.GetSize(), 0);
 
         // Twice: the file may be run on a database it already brought up to date.
         const QStringList schema = TestDatabase::StatementsOfFile(TestDatabase::SchemaStatementsFile());
@@ -147,7 +151,6 @@ private slots:
                  QStringLiteral("7"));
 
         QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `title` = 'After' WHERE `id` = 1;")));
-        CIssueHistoryList history;
         QVERIFY(history.LoadIssueHistory(1));
         QCOMPARE(Rows(history), QStringList{QStringLiteral("title|Before|After")});
     }
