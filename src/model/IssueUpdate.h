@@ -28,6 +28,15 @@ enum class IssueField {
 // The stored fields in which two issues differ, in column order; the users are compared by id.
 QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataItem& second);
 
+// Gives to the value of the field in from (a user with its stored id).
+void CopyField(IssueField field, const CIssueDataItem& from, CIssueDataItem& to);
+
+// A three-way merge into mine, which the user made of shown while someone else made stored of
+// it: each field that only the others changed takes their value, each one only the user changed
+// keeps it. The fields both changed, to different values, keep the user's and are returned, in
+// column order, to be asked about.
+QList<IssueField> MergeOthersChanges(const CIssueDataItem& shown, const CIssueDataItem& stored, CIssueDataItem& mine);
+
 // What became of an update that is made only while the row still holds what was shown.
 struct IssueUpdateResult {
     enum Outcome {
