@@ -84,8 +84,11 @@ private:
     // Stores the form over a work issue (id 0: a new one); the shared part of Insert and Update.
     bool StoreIssue(quint32 nID);
     // Stores item over the selected issue unless someone else changed that issue since it was
-    // shown; on such a change the user decides. False when nothing was stored.
+    // shown; on such a change what only they changed is merged in, and the user decides only
+    // about the fields both changed. False when nothing was stored.
     bool UpdateOverShownIssue(CIssueDataItem& item);
+    // The form shows item (a merge) with the Blocks of the selected issue.
+    void ShowInForm(CIssueDataItem& item);
     // The selected issue takes the values stored now; the form shows them, the typed note stays.
     void TakeStoredIssue(const CIssueDataItem& stored);
     // Stores the typed note, if any; false (after telling why) when the server refused it.

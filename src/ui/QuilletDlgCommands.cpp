@@ -120,11 +120,11 @@ QString FieldName(IssueField field)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
-QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                        const CIssueUserList& users)
+QList<CCollisionDlg::Row> CollisionRows(const QList<IssueField>& fields, const CIssueDataItem& shown,
+                                        const CIssueDataItem& stored, const CIssueUserList& users)
 {
     QList<CCollisionDlg::Row> rows;
-    for (const IssueField field : DifferingFields(shown, stored))
+    for (const IssueField field : fields)
         rows.append({FieldName(field), FieldText(shown, field, users), FieldText(stored, field, users)});
     return rows;
 }
@@ -321,14 +321,28 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
             SetUpMode(ModeBrowse);
             return false;
         case IssueUpdateResult::ChangedByOthers: {
-            CCollisionDlg collision(item.m_nID, CollisionRows(*shown, *result.stored, m_IssueDataList.GetUserList()),
-                                    this);
+            // What only the others changed is taken over; only fields both changed are asked about.
+            const QList<IssueField> asked = MergeOthersChanges(*shown, *result.stored, item);
+            if (asked.isEmpty()) {
+                // The merge goes over the row as it is now, as guarded as any Update.
+                overwritten = std::move(result.stored);
+                shown = overwritten.get();
+                break;
+            }
+            ShowInForm(item);
+            CCollisionDlg collision(item.m_nID,
+                                    CollisionRows(asked, *shown, *result.stored, m_IssueDataList.GetUserList()), this);
             switch (collision.exec()) {
             case CCollisionDlg::KeepMine:
                 overwritten = std::move(result.stored);
                 shown = overwritten.get();
                 break;
-            case CCollisionDlg::TakeTheirs: TakeStoredIssue(*result.stored); return false;
+            case CCollisionDlg::TakeTheirs:
+                for (const IssueField field : asked)
+                    CopyField(field, *result.stored, item);
+                TakeStoredIssue(*result.stored);
+                ShowInForm(item);
+                return false;
             default: return false;
             }
             break;
@@ -336,6 +350,13 @@ bool CQuilletDlg::UpdateOverShownIssue(CIssueDataItem& item)
         }
     }
     return false;
+}
+
+void CQuilletDlg::ShowInForm(CIssueDataItem& item)
+{
+    if (const CIssueDataItem* issue = SelectedIssue())
+        item.m_strBlocks = issue->m_strBlocks;
+    m_pForm->ShowIssue(item);
 }
 
 void CQuilletDlg::TakeStoredIssue(const CIssueDataItem& stored)
