@@ -68,7 +68,7 @@ std::map<QString, double> ServerCounters(CDatabaseConnector& db)
 
 struct SimulatedClient {
     CDatabaseConnector db;
-    quint32 lastId = 0;
+    ChangeFeed::Position position;
     std::chrono::steady_clock::time_point due;
 };
 
@@ -83,29 +83,29 @@ void SinglePollCase(ResultTable& table, const CaseOptions& options)
         table.AddNote("Poll for changes, none", "no connection", "", "");
         return;
     }
-    const std::optional<quint32> last = ChangeFeed::ReadLastId(db);
-    const quint32 lastId = last.value_or(0);
-    // When nothing changed the client asks for the newest id only.
-    const std::string statement = Narrow(FormatSQL(Sql::SelectLastHistoryId, {TableName::History}));
+    const std::optional<ChangeFeed::Position> start = ChangeFeed::ReadStart(db);
+    const ChangeFeed::Position position = start.value_or(ChangeFeed::Position{});
+    // When nothing changed the client asks how many rows lie above its start, and the newest.
+    const std::string statement = Narrow(FormatSQL(Sql::CountHistoryAfter, {TableName::History, position.last}));
     const std::vector<Variant> variants{
         {"floor",
          [&] {
              RawOdbc::Query query(floorConnection.Handle(), statement);
-             return query.Succeeded() && query.Fetch() && query.Number(1) == lastId;
+             return query.Succeeded() && query.Fetch() && query.Number(1) == 0 && query.Number(2) == 0;
          },
          {}},
         {"client",
          [&] {
-             quint32 after = lastId;
+             ChangeFeed::Position after = position;
              QList<IssueChange> found;
-             return ChangeFeed::ReadChangesAfter(db, after, found) && found.isEmpty();
+             return ChangeFeed::ReadChanges(db, after, found) && found.isEmpty();
          },
          {}},
     };
     const std::vector<Figures> figures = RunInterleaved(variants, options.rounds, false);
     table.AddTimes("Poll for changes, none (kept connection)", figures[0].medianSeconds, figures[0].minimumSeconds,
                    figures[1].medianSeconds, figures[1].minimumSeconds, TimeGoal,
-                   !last || figures[0].failed || figures[1].failed);
+                   !start || figures[0].failed || figures[1].failed);
 }
 
 // 200 clients, each on its connection, polling every 5 s, spread evenly over the interval.
@@ -116,12 +116,13 @@ void ServerCostCase(ResultTable& table)
     for (int index = 0; index < SimulatedClients; ++index) {
         auto client = std::make_unique<SimulatedClient>();
         client->db.m_pfnConnectionFailed = nullptr;
-        const std::optional<quint32> last = client->db.Connect() ? ChangeFeed::ReadLastId(client->db) : std::nullopt;
-        if (!last) {
+        const std::optional<ChangeFeed::Position> begun =
+            client->db.Connect() ? ChangeFeed::ReadStart(client->db) : std::nullopt;
+        if (!begun) {
             table.AddNote("200 clients polling every 5 s", "a client did not connect", "", "");
             return;
         }
-        client->lastId = *last;
+        client->position = *begun;
         client->due = start + PollInterval * index / SimulatedClients;
         clients.push_back(std::move(client));
     }
@@ -150,7 +151,7 @@ void ServerCostCase(ResultTable& table)
                     return;
                 std::this_thread::sleep_until(next->due);
                 QList<IssueChange> found;
-                const bool polled = ChangeFeed::ReadChangesAfter(next->db, next->lastId, found);
+                const bool polled = ChangeFeed::ReadChanges(next->db, next->position, found);
                 if (next->due >= measuredFrom) {
                     ++polls[static_cast<size_t>(worker)];
                     failures[static_cast<size_t>(worker)] += polled ? 0 : 1;

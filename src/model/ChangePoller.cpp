@@ -36,8 +36,9 @@ struct CChangePoller::Shared {
 namespace {
 
 // One poll: connects when needed (the first time also reads where the feed stands),
-// reads the rows after lastId. False when the server did not answer.
-bool Poll(CDatabaseConnector& db, std::optional<quint32>& lastId, QString& account, QList<IssueChange>& found)
+// reads what is new. False when the server did not answer.
+bool Poll(CDatabaseConnector& db, std::optional<ChangeFeed::Position>& position, QString& account,
+          QList<IssueChange>& found)
 {
     if (!db.IsConnected()) {
         db.m_pfnConnectionFailed = nullptr;
@@ -45,10 +46,10 @@ bool Poll(CDatabaseConnector& db, std::optional<quint32>& lastId, QString& accou
         if (!db.Connect())
             return false;
         account = ChangeFeed::ReadSessionAccount(db);
-        if (!lastId)
-            lastId = ChangeFeed::ReadLastId(db);
+        if (!position)
+            position = ChangeFeed::ReadStart(db);
     }
-    if (!lastId || !ChangeFeed::ReadChangesAfter(db, *lastId, found)) {
+    if (!position || !ChangeFeed::ReadChanges(db, *position, found)) {
         db.Close();
         return false;
     }
@@ -119,7 +120,7 @@ void CChangePoller::TreatAsOwn(quint32 issueId)
 void CChangePoller::Watch(std::shared_ptr<Shared> shared)
 {
     CDatabaseConnector db;
-    std::optional<quint32> lastId;
+    std::optional<ChangeFeed::Position> position;
     QString account;
     std::chrono::milliseconds wait(0);
     std::unique_lock<std::mutex> lock(shared->mutex);
@@ -135,7 +136,7 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
         const std::chrono::milliseconds interval(shared->intervalMs);
         lock.unlock();
         QList<IssueChange> found;
-        const bool answered = Poll(db, lastId, account, found);
+        const bool answered = Poll(db, position, account, found);
         lock.lock();
         wait = answered ? interval : std::min(std::max(wait, interval) * 2, std::chrono::milliseconds(LongestWaitMs));
         if (shared->owner) {

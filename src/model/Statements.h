@@ -125,9 +125,10 @@ inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` =
 inline constexpr char16_t SelectHistory[] =
     u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `%s` "
     u"WHERE `issue_id` = %u ORDER BY `id` DESC;";
-// The change feed: the newest row (when a watch starts, and as each poll's first question),
-// then the rows after the last one seen.
+// The change feed: the newest row when a watch starts; at each poll how many rows there are
+// above an id and the newest of them, and only when that is news the rows themselves.
 inline constexpr char16_t SelectLastHistoryId[] = u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;";
+inline constexpr char16_t CountHistoryAfter[] = u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;";
 inline constexpr char16_t SelectHistoryAfter[] =
     u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;";
 // The account the server records for this client's changes.

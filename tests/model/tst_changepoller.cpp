@@ -100,6 +100,26 @@ private slots:
         QCOMPARE(Found(*m_pFound), QStringList{QStringLiteral("2:note")});
     }
 
+    // A row whose transaction commits after a newer one was seen (a slower writer, another node
+    // of a cluster) is reported when it appears, and every row once.
+    void aRowThatAppearsBelowTheNewestSeenIsReported()
+    {
+        const quint32 newest =
+            TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `IssueHistory`;")).toUInt();
+        const auto addRow = [](quint32 id, const char* field) {
+            return TestDatabase::Execute(
+                QStringLiteral("INSERT INTO `IssueHistory` VALUES (%1, 2, '%2', 'old', 'new', USER(), NOW());")
+                    .arg(id)
+                    .arg(QLatin1StringView(field)));
+        };
+        QVERIFY(addRow(newest + 10, "title"));
+        QVERIFY(m_pFound->wait(ArrivalMs));
+        QVERIFY(addRow(newest + 5, "status"));
+        QVERIFY(m_pFound->wait(ArrivalMs));
+        QTest::qWait(IntervalMs);
+        QCOMPARE(Found(*m_pFound), (QStringList{QStringLiteral("2:title"), QStringLiteral("2:status")}));
+    }
+
     void nothingWhilePausedThenAtOnce()
     {
         m_pPoller->SetPaused(true);
