@@ -145,14 +145,22 @@ private slots:
         QVERIFY(TestDatabase::Execute(schema));
         QVERIFY(TestDatabase::Execute(schema));
         QCOMPARE(TablesChecksum(), before);
-        QCOMPARE(TestDatabase::QueryValue(QStringLiteral(
-                     "SELECT COUNT(*) FROM `information_schema`.`TRIGGERS` WHERE `TRIGGER_SCHEMA` = DATABASE() "
-                     "AND `TRIGGER_NAME` LIKE 'IssueHistory\\_%';")),
-                 QStringLiteral("7"));
 
+        // Every trigger is there, once.
         QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `title` = 'After' WHERE `id` = 1;")));
+        QVERIFY(IssueRows::AddFile(1, 1, QStringLiteral("added.txt"), "x"));
+        QVERIFY(TestDatabase::Execute(QStringLiteral("DELETE FROM `IssueFile`;")));
+        QVERIFY(IssueRows::AddNote(1, 1, QStringLiteral("2026-01-02 12:00:00"), QStringLiteral("after")));
+        QVERIFY(TestDatabase::Execute(QStringLiteral("DELETE FROM `IssueNote` WHERE `id` = 1;")));
+        QVERIFY(IssueRows::AddIssue({.title = QStringLiteral("New"), .reporter = 1}));
+        QVERIFY(TestDatabase::Execute(QStringLiteral("DELETE FROM `IssueData` WHERE `id` = 2;")));
         QVERIFY(history.LoadIssueHistory(1));
-        QCOMPARE(Rows(history), QStringList{QStringLiteral("title|Before|After")});
+        QCOMPARE(
+            Rows(history),
+            (QStringList{QStringLiteral("note|1|"), QStringLiteral("note||2"), QStringLiteral("attachment|added.txt|"),
+                         QStringLiteral("attachment||added.txt"), QStringLiteral("title|Before|After")}));
+        QVERIFY(history.LoadIssueHistory(2));
+        QCOMPARE(Rows(history), (QStringList{QStringLiteral("deleted|New|"), QStringLiteral("created||New")}));
     }
 };
 
