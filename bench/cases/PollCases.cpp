@@ -79,7 +79,7 @@ void SinglePollCase(ResultTable& table, const CaseOptions& options)
     const Floor::Link link = BenchDatabase::FloorLink();
     RawOdbc::Connection floorConnection(link.connectionString, link.sessionSetUp);
     CDatabaseConnector db;
-    if (!floorConnection.IsOpen() || !db.Connect()) {
+    if (!floorConnection.IsOpen() || !db.Connect(CDatabaseConnector::Session::Own)) {
         table.AddNote("Poll for changes, none", "no connection", "", "");
         return;
     }
@@ -117,17 +117,19 @@ void ServerCostCase(ResultTable& table)
         auto client = std::make_unique<SimulatedClient>();
         client->db.m_pfnConnectionFailed = nullptr;
         const std::optional<ChangeFeed::Position> begun =
-            client->db.Connect() ? ChangeFeed::ReadStart(client->db) : std::nullopt;
+            client->db.Connect(CDatabaseConnector::Session::Own) ? ChangeFeed::ReadStart(client->db) : std::nullopt;
         if (!begun) {
             table.AddNote("200 clients polling every 5 s", "a client did not connect", "", "");
             return;
         }
         client->position = *begun;
+        // Each simulated client's connection is its own, also at the end.
+        client->db.DiscardWhenClosed();
         client->due = start + PollInterval * index / SimulatedClients;
         clients.push_back(std::move(client));
     }
     CDatabaseConnector observer;
-    if (!observer.Connect()) {
+    if (!observer.Connect(CDatabaseConnector::Session::Own)) {
         table.AddNote("200 clients polling every 5 s", "no connection", "", "");
         return;
     }

@@ -43,8 +43,10 @@ bool Poll(CDatabaseConnector& db, std::optional<ChangeFeed::Position>& position,
     if (!db.IsConnected()) {
         db.m_pfnConnectionFailed = nullptr;
         db.m_nLoginTimeout = LoginTimeoutSeconds;
-        if (!db.Connect())
+        // A connection of its own, never one another operation left or will take.
+        if (!db.Connect(CDatabaseConnector::Session::Own))
             return false;
+        db.DiscardWhenClosed();
         account = ChangeFeed::ReadSessionAccount(db);
         if (!position)
             position = ChangeFeed::ReadStart(db);
