@@ -4,6 +4,8 @@
 #include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "ui/AboutDlg.h"
+#include "ui/ChangeNoticeBar.h"
+#include "ui/ChangeWatch.h"
 #include "ui/CommandButtons.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -38,7 +40,11 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_View(*this, *m_pForm, m_TemporaryFiles),
-      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); }))
+      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
+      m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar, [this] {
+          const CIssueDataItem* shown = m_Session.SelectedIssue();
+          return shown ? shown->m_nID : 0u;
+      }))
 {
     m_Session.StartReads();
     setWindowTitle(Texts::Caption);
@@ -59,6 +65,11 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(&m_Session, &CIssueSession::modeChanged, this,
             [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView());
+    connect(m_pChangeBar, &CChangeNoticeBar::RefreshRequested, this, [this, dispatch] {
+        if (m_pButtons->CanRefresh())
+            dispatch(Command::Refresh);
+    });
     QLineEdit* names = m_pForm->GetAttachmentNamesField();
     names->setAcceptDrops(true);
     names->installEventFilter(this);
@@ -82,6 +93,7 @@ void CQuilletDlg::BuildWindow()
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
     layout->addWidget(m_pForm, 3);
 
@@ -167,6 +179,7 @@ bool CQuilletDlg::OnInitDialog()
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();
         m_Session.Begin();
+        m_pChangeWatch->Start();
     });
     return m_Session.Started();
 }

@@ -28,8 +28,8 @@ public:
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error) override;
-    CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                      const CIssueUserList& users) override;
+    CollisionChoice AskAboutCollision(const QList<IssueField>& asked, const CIssueDataItem& shown,
+                                      const CIssueDataItem& stored, const CIssueUserList& users) override;
     void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) override;
     void AddDroppedFiles(CIssueDataList& issues, CIssueDataItem& issue, const QStringList& paths) override;
     void SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) override;
