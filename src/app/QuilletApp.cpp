@@ -20,9 +20,12 @@ int AskForConnectionSettings(const ConnectionFailure& failure)
 
 CQuilletApp::CQuilletApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
-int CQuilletApp::InitInstance()
+int CQuilletApp::InitInstance(const StartRequest& request)
 {
     TakeSettingsFolderFromEnvironment();
+    // The command line's folder wins over the one a script put in the environment.
+    if (!request.settingsFolder.isEmpty())
+        SetSettingsFolder(request.settingsFolder);
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
     SetDefaultConnectionFailedFunction(AskForConnectionSettings);

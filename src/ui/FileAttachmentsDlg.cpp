@@ -157,7 +157,7 @@ void CFileAttachmentsDlg::SetUpFileList()
 
     // The widths of the narrow columns grow with the font, so that no size or time is cut.
     const QFontMetrics metrics = m_pFileList->fontMetrics();
-    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(Texts::WidestSize) + CellPadding);
+    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(WidestFileSize()) + CellPadding);
     const int modifiedWidth = std::max(ModifiedWidth, metrics.horizontalAdvance(Texts::WidestDate) + CellPadding);
     m_pFileList->setColumnWidth(NameColumn, NameWidth);
     m_pFileList->setColumnWidth(SizeColumn, sizeWidth);
