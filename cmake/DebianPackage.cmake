@@ -4,8 +4,11 @@ set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VENDOR Orvane)
 set(CPACK_PACKAGE_CONTACT "${QUILLET_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop client for a team's issue tracker kept in a MariaDB database")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quillet lists, shows, creates, changes and searches the issues of a team's tracker, with their notes, attached files and dependencies, all kept in one shared MySQL/MariaDB database reached through ODBC.")
+    "Quillet lists, shows, creates, changes and searches the issues of a team's
+tracker, with their notes, attached files and dependencies, all kept in one
+shared MySQL/MariaDB database reached through ODBC.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
