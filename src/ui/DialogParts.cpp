@@ -11,6 +11,13 @@ QLabel* CentredLabel(const QString& text)
     return label;
 }
 
+QLabel* LabelFor(const QString& text, QWidget* field)
+{
+    QLabel* label = CentredLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 QPushButton* NamedButton(const QString& text, const QString& objectName)
 {
     auto* button = new QPushButton(text);

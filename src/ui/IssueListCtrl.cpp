@@ -14,7 +14,7 @@
 namespace {
 
 struct ColumnLayout {
-    const QString& header;
+    QuilletDlgTexts::Text header;
     Qt::Alignment alignment;
     int width; // pixels
 };
@@ -37,6 +37,7 @@ constexpr int IssueIdRole = Qt::UserRole;
 
 CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableWidget(parent)
 {
+    setAccessibleName(QuilletDlgTexts::IssueListName);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -130,7 +130,7 @@ void CQuilletDlg::BuildWindow()
     for (qsizetype index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
 
-    const std::pair<QPushButton*, const QString&> tips[] = {
+    const std::pair<QPushButton*, QString> tips[] = {
         {m_pRefresh, Texts::RefreshTip}, {m_pSearch, Texts::SearchTip}, {m_pNew, Texts::NewTip},
         {m_pChange, Texts::ChangeTip},   {m_pSaveAs, Texts::SaveAsTip}, {m_pPrint, Texts::PrintTip},
         {m_pExit, Texts::ExitTip},

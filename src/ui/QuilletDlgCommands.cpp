@@ -115,7 +115,8 @@ QString FieldName(IssueField field)
         &Texts::Title,     &Texts::Product,    &Texts::Component, &Texts::Version,    &Texts::Platform,
         &Texts::Status,    &Texts::Importance, &Texts::Milestone, &Texts::ReportedBy, &Texts::AssignedTo,
         &Texts::QaContact, &Texts::DependsOn,  &Texts::CcList};
-    const QString label = *labels[static_cast<size_t>(field)];
+    // Without the mnemonic's marker.
+    const QString label = QString(*labels[static_cast<size_t>(field)]).remove(u'&');
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 

@@ -38,20 +38,31 @@ inline constexpr Text ExitTip{QT_TR_NOOP("Exit; while a new or changed issue is 
 
 // Form labels.
 inline constexpr Text NoIssueId{QT_TR_NOOP("ID#")};
-inline constexpr Text Title{QT_TR_NOOP("Title:")};
-inline constexpr Text Product{QT_TR_NOOP("Product:")};
-inline constexpr Text Component{QT_TR_NOOP("Component:")};
-inline constexpr Text Version{QT_TR_NOOP("Version:")};
-inline constexpr Text Platform{QT_TR_NOOP("Platform:")};
-inline constexpr Text Status{QT_TR_NOOP("Status:")};
-inline constexpr Text Importance{QT_TR_NOOP("Importance:")};
-inline constexpr Text Milestone{QT_TR_NOOP("Milestone:")};
-inline constexpr Text ReportedBy{QT_TR_NOOP("Reported By:")};
-inline constexpr Text AssignedTo{QT_TR_NOOP("Assigned To:")};
-inline constexpr Text QaContact{QT_TR_NOOP("QA Contact:")};
-inline constexpr Text DependsOn{QT_TR_NOOP("Depends on:")};
-inline constexpr Text Blocks{QT_TR_NOOP("Blocks:")};
-inline constexpr Text CcList{QT_TR_NOOP("CC List:")};
+inline constexpr Text Title{QT_TR_NOOP("Titl&e:")};
+inline constexpr Text Product{QT_TR_NOOP("Pr&oduct:")};
+inline constexpr Text Component{QT_TR_NOOP("Co&mponent:")};
+inline constexpr Text Version{QT_TR_NOOP("&Version:")};
+inline constexpr Text Platform{QT_TR_NOOP("Plat&form:")};
+inline constexpr Text Status{QT_TR_NOOP("S&tatus:")};
+inline constexpr Text Importance{QT_TR_NOOP("Import&ance:")};
+inline constexpr Text Milestone{QT_TR_NOOP("M&ilestone:")};
+inline constexpr Text ReportedBy{QT_TR_NOOP("Reported &By:")};
+inline constexpr Text AssignedTo{QT_TR_NOOP("Assi&gned To:")};
+inline constexpr Text QaContact{QT_TR_NOOP("&QA Contact:")};
+inline constexpr Text DependsOn{QT_TR_NOOP("&Depends on:")};
+inline constexpr Text Blocks{QT_TR_NOOP("Bloc&ks:")};
+inline constexpr Text CcList{QT_TR_NOOP("CC &List:")};
+// What a screen reader says of the fields without a label of their own, and of those with a pattern.
+inline constexpr Text IssueIdName{QT_TR_NOOP("Issue number")};
+inline constexpr Text AttachmentNamesName{QT_TR_NOOP("Attached files")};
+inline constexpr Text NotesName{QT_TR_NOOP("Notes")};
+inline constexpr Text NotesDescription{
+    QT_TR_NOOP("The issue's thread of notes; while an issue is entered or changed, the new note")};
+inline constexpr Text DependsOnDescription{
+    QT_TR_NOOP("Numbers of the issues this one depends on, separated by spaces")};
+inline constexpr Text BlocksDescription{QT_TR_NOOP("Numbers of the issues that depend on this one")};
+inline constexpr Text CcListDescription{QT_TR_NOOP("E-mail addresses separated by spaces")};
+inline constexpr Text IssueListName{QT_TR_NOOP("Issues")};
 
 // Issue list column headers.
 inline constexpr Text ColumnIssueId{QT_TR_NOOP("Issue ID")};

@@ -12,11 +12,11 @@ inline constexpr char Context[] = "UserConfigurationTexts";
 using Text = TranslatableText<Context>;
 
 inline constexpr Text Caption{QT_TR_NOOP("User Settings ...")};
-inline constexpr Text MyName{QT_TR_NOOP("My name:")};
-inline constexpr Text MyEmail{QT_TR_NOOP("My e-mail:")};
+inline constexpr Text MyName{QT_TR_NOOP("My &name:")};
+inline constexpr Text MyEmail{QT_TR_NOOP("My &e-mail:")};
 inline constexpr Text Notification{
-    QT_TR_NOOP("send me notification e-mails (based on the global settings of the system)")};
-inline constexpr Text SmtpConfig{QT_TR_NOOP("SMTP config")};
+    QT_TR_NOOP("&send me notification e-mails (based on the global settings of the system)")};
+inline constexpr Text SmtpConfig{QT_TR_NOOP("SMTP &config")};
 inline constexpr Text Ok{QT_TR_NOOP("OK")};
 inline constexpr Text Cancel{QT_TR_NOOP("Cancel")};
 inline const QString MessageCaption = QString::fromUtf16(Product::Name);

@@ -211,7 +211,9 @@ private slots:
         for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks", "AttachmentNames"})
             QVERIFY2(window.Edit(name)->isReadOnly() && base(window.Edit(name)) == readOnly, name);
         QCOMPARE(base(window.Notes()->viewport()), readOnly);
-        QCOMPARE(window.Notes()->cursorWidth(), 0);
+        // Read with the keys, the caret showing where the focus is.
+        QVERIFY(window.Notes()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(window.Notes()->cursorWidth() > 0);
         window.Press("Change");
         QCOMPARE(base(window.Edit("Title")), editable);
         QCOMPARE(base(window.Notes()->viewport()), editable);
