@@ -19,6 +19,10 @@
         <source>THIS SOFTWARE IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, WITHOUT LIMITATION, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE. IN NO EVENT SHALL ITS MAKER BE LIABLE FOR ANY SPECIAL, INCIDENTAL, INDIRECT OR CONSEQUENTIAL DAMAGES WHATSOEVER, INCLUDING LOSS OF USE, DATA OR PROFITS, ARISING OUT OF OR IN CONNECTION WITH THE USE OR PERFORMANCE OF THIS SOFTWARE.</source>
         <translation>DIESE SOFTWARE WIRD OHNE MÄNGELGEWÄHR UND OHNE JEDE AUSDRÜCKLICHE ODER STILLSCHWEIGENDE GEWÄHRLEISTUNG BEREITGESTELLT, EINSCHLIESSLICH, OHNE EINSCHRÄNKUNG, DER STILLSCHWEIGENDEN GEWÄHRLEISTUNG DER MARKTGÄNGIGKEIT UND DER EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. IHR HERSTELLER HAFTET IN KEINEM FALL FÜR BESONDERE, BEILÄUFIGE, MITTELBARE ODER FOLGESCHÄDEN GLEICH WELCHER ART, EINSCHLIESSLICH NUTZUNGS-, DATEN- ODER GEWINNAUSFALL, DIE AUS DER NUTZUNG ODER LEISTUNG DIESER SOFTWARE ODER IM ZUSAMMENHANG DAMIT ENTSTEHEN.</translation>
     </message>
+    <message>
+        <source>Warranty disclaimer</source>
+        <translation>Gewährleistungsausschluss</translation>
+    </message>
 </context>
 <context>
     <name>BaseEditTexts</name>
@@ -66,6 +70,10 @@
     <message>
         <source>(user %1)</source>
         <translation>(Benutzer %1)</translation>
+    </message>
+    <message>
+        <source>Changed fields</source>
+        <translation>Geänderte Felder</translation>
     </message>
 </context>
 <context>
@@ -275,6 +283,10 @@
     <message>
         <source>00/00/0000 00:00:00</source>
         <translation>00.00.0000 00:00:00</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Angehängte Dateien</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     m_pDisclaimerEdit->setObjectName(QStringLiteral("disclaimerEdit"));
+    m_pDisclaimerEdit->setAccessibleName(AboutTexts::DisclaimerName);
     m_pDisclaimerEdit->setReadOnly(true);
     m_pDisclaimerEdit->setFrameShape(QFrame::NoFrame);
     m_pDisclaimerEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

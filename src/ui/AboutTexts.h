@@ -16,6 +16,7 @@ inline const QString Copyright = QString::fromUtf16(Product::Copyright);
 inline constexpr Text Ok{QT_TR_NOOP("OK")};
 // Between the product name and the version, both read from the program file.
 inline constexpr Text VersionSeparator{QT_TR_NOOP(" ver ")};
+inline constexpr Text DisclaimerName{QT_TR_NOOP("Warranty disclaimer")};
 inline constexpr Text Disclaimer{
     QT_TR_NOOP("THIS SOFTWARE IS PROVIDED \"AS IS\" AND WITHOUT ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, "
                "WITHOUT LIMITATION, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR "

@@ -15,6 +15,8 @@ inline const QString Caption = QString::fromUtf16(Product::Name);
 inline constexpr Text Explanation{
     QT_TR_NOOP("Issue %1 was changed by someone else after it was shown to you. Nothing has "
                "been stored yet. These fields now hold other values:")};
+// What a screen reader calls the table of the fields.
+inline constexpr Text FieldListName{QT_TR_NOOP("Changed fields")};
 inline constexpr Text ColumnField{QT_TR_NOOP("Field")};
 inline constexpr Text ColumnShown{QT_TR_NOOP("Shown to you")};
 inline constexpr Text ColumnStored{QT_TR_NOOP("Stored now")};

@@ -93,6 +93,7 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDat
 {
     setWindowTitle(Texts::Caption);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
+    m_pFileList->setAccessibleName(Texts::FileListName);
 
     auto* buttons = new QVBoxLayout;
     m_pAddButton = AddButton(buttons, Texts::Add, QStringLiteral("addButton"));

@@ -18,6 +18,8 @@ inline constexpr Text Delete{QT_TR_NOOP("&Delete")};
 inline constexpr Text Open{QT_TR_NOOP("&Open")};
 inline constexpr Text Save{QT_TR_NOOP("&Save")};
 inline constexpr Text Close{QT_TR_NOOP("&Close")};
+// What a screen reader calls the list of the files.
+inline constexpr Text FileListName{QT_TR_NOOP("Attached files")};
 inline constexpr Text NameColumn{QT_TR_NOOP("Name")};
 inline constexpr Text SizeColumn{QT_TR_NOOP("Size")};
 inline constexpr Text ModifiedColumn{QT_TR_NOOP("Modified")};

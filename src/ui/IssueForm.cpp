@@ -7,6 +7,7 @@
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
+#include "ui/DialogParts.h"
 #include "ui/DialogUnits.h"
 #include "ui/QuilletDlgTexts.h"
 
@@ -130,15 +131,8 @@ void CIssueForm::BuildLayout()
     for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
         grid->setColumnStretch(column, width);
 
-    const auto label = [this](const QString& text, QWidget* field) {
-        auto* caption = new QLabel(text, this);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setBuddy(field);
-        return caption;
-    };
-
     grid->addWidget(m_pIssueId, 0, 0);
-    grid->addWidget(label(Texts::Title, m_pTitle), 0, 1);
+    grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
     grid->addWidget(m_pTitle, 0, 2, 1, 2);
 
     const std::pair<QString, QWidget*> fields[] = {
@@ -149,7 +143,7 @@ void CIssueForm::BuildLayout()
     };
     int row = 1;
     for (const auto& [caption, field] : fields) {
-        grid->addWidget(label(caption, field), row, 0);
+        grid->addWidget(LabelFor(caption, field), row, 0);
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     }
@@ -159,7 +153,7 @@ void CIssueForm::BuildLayout()
     grid->setRowStretch(row, 1);
     grid->addWidget(m_pNotes, 1, 3, row, 1);
     ++row;
-    grid->addWidget(label(Texts::CcList, m_pDistribution), row, 0);
+    grid->addWidget(LabelFor(Texts::CcList, m_pDistribution), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
     ++row;
     grid->addWidget(m_pAttachmentsButton, row, 0);
