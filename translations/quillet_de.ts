@@ -712,6 +712,10 @@ Die Datenbank meldete: %1</translation>
         <source>&apos;On&apos; MMMM dd, yyyy &apos;at&apos; HH:mm:ss</source>
         <translation>&apos;Am&apos; dd. MMMM yyyy &apos;um&apos; HH:mm:ss</translation>
     </message>
+    <message>
+        <source>Issue %1 is not among the issues listed, so it is not shown.</source>
+        <translation>Issue %1 ist nicht unter den aufgelisteten Issues und wird daher nicht gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>UserConfigurationTexts</name>

@@ -32,6 +32,7 @@ int CQuilletApp::InitInstance(const StartRequest& request)
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
+    dialog.ShowIssueAtStart(request.issueId);
     dialog.OnInitDialog();
     // Quit in the connection settings dialog ends the client before the window runs.
     if (IsQuitRequested())

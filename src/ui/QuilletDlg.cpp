@@ -241,6 +241,8 @@ bool CQuilletDlg::OnInitDialog()
         RefreshIssueList(false);
         m_bStarted = true;
         DispatchCommand(Command::NoSelection);
+        if (m_nStartIssueID != 0)
+            ShowStartIssue();
     });
     return m_bStarted;
 }
@@ -297,6 +299,17 @@ void CQuilletDlg::SelectIssue(quint32 nID)
         previous->GetNoteList().RemoveAll();
     }
     m_nSelectedIssueID = nID;
+}
+
+void CQuilletDlg::ShowStartIssue()
+{
+    m_pIssueList->HighlightIssue(m_nStartIssueID);
+    if (m_pIssueList->GetSelectedRow() < 0) {
+        UiServices::ShowMessage(this, QMessageBox::Information, Texts::Caption,
+                                Texts::StartIssueNotListed.arg(m_nStartIssueID));
+        return;
+    }
+    OnClickIssueList();
 }
 
 void CQuilletDlg::OnClickIssueList()

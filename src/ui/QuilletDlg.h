@@ -32,6 +32,8 @@ public:
     // window was made (waiting for them); the window stays open (with its
     // controls as built) when that failed.
     bool OnInitDialog();
+    // The issue OnInitDialog shows once the list is there (0: none), as the command line asks.
+    void ShowIssueAtStart(quint32 nID) { m_nStartIssueID = nID; }
 
     // The mode machine: every button, Esc and the close box end up here.
     void DispatchCommand(int nCommand);
@@ -64,6 +66,8 @@ private:
     void RefreshIssueList(bool bReload, bool bKeepUserChoices = false);
     void FillIssueRows();
     void OnClickIssueList();
+    // The issue asked for at start, when the list holds it; else the user is told.
+    void ShowStartIssue();
     // The id of the collection element a row shows, or 0 when the row is stale.
     quint32 IssueIdAtRow(int row) const;
     // The element of the selected issue, or none.
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<CBackgroundWork> m_pStartReads;
     // Held by id, so that no reload of the collection leaves it pointing at a freed element.
     quint32 m_nSelectedIssueID = 0;
+    quint32 m_nStartIssueID = 0;
     QStringList m_TemporaryFiles;
     quint32 m_nCurrentMode = ModeView;
     quint32 m_nNewMode = ModeBrowse;

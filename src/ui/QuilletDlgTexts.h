@@ -128,6 +128,8 @@ inline constexpr Text NoteOutcomeUnknown{
     QT_TR_NOOP("The issue was stored, but the connection was lost while your note was being stored, and no "
                "server could be asked whether it was. It is still in the notes box: press Update to try again; "
                "the client first looks whether it is already there.")};
+// The issue asked for on the command line; %1 its number.
+inline constexpr Text StartIssueNotListed{QT_TR_NOOP("Issue %1 is not among the issues listed, so it is not shown.")};
 // Appended to a failure message: the reason the database gave.
 inline constexpr Text ServerSaid{QT_TR_NOOP("\n\nThe database said: %1")};
 inline constexpr Text StoredTimeUnreadable{

@@ -3,6 +3,8 @@
 // label of a field has an Alt key that moves there, and the focus shows on
 // every control that takes it, under a light and under a dark palette.
 
+#include "support/AccessibilityChecks.h"
+
 #include "model/IssueDataList.h"
 #include "ui/AboutDlg.h"
 #include "ui/CollisionDlg.h"
@@ -11,10 +13,8 @@
 #include "ui/IssueForm.h"
 #include "ui/UserConfigurationDlg.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -23,44 +23,6 @@
 #include <memory>
 
 namespace {
-
-bool IsInteractive(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::PushButton:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::List:
-    case QAccessible::Table:
-    case QAccessible::Tree:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown: return true;
-    default: return false;
-    }
-}
-
-// A name of its own, or a label that names it (on Linux a combo box's name is its
-// text, and its label reaches the screen reader as a relation).
-bool IsNamed(QAccessibleInterface* node)
-{
-    return !node->text(QAccessible::Name).trimmed().isEmpty() || !node->relations(QAccessible::Label).isEmpty();
-}
-
-// The interactive controls a screen reader finds without a name, as "role objectName".
-void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed)
-{
-    if (!node || node->state().invisible)
-        return;
-    if (IsInteractive(node->role()) && !IsNamed(node)) {
-        const QObject* object = node->object();
-        unnamed << QStringLiteral("%1 %2").arg(int(node->role())).arg(object ? object->objectName() : QString());
-    }
-    for (int index = 0; index < node->childCount(); ++index)
-        CollectUnnamed(node->child(index), unnamed);
-}
 
 QPalette DarkPalette()
 {
@@ -134,8 +96,7 @@ private slots:
         const std::unique_ptr<QWidget> window = make();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QStringList unnamed;
-        CollectUnnamed(QAccessible::queryAccessibleInterface(window.get()), unnamed);
+        const QStringList unnamed = AccessibilityChecks::UnnamedControls(window.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }
 
@@ -199,30 +160,8 @@ private slots:
         const std::unique_ptr<QWidget> window = make();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QSet<QWidget*> focusable;
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-                !widget->focusProxy())
-                focusable << widget;
-        QVERIFY(!focusable.isEmpty());
-        // Tab goes round every control; each looks other with the focus than after the focus left it.
-        QSet<QWidget*> reached;
-        QTest::keyClick(window.get(), Qt::Key_Tab);
-        for (int step = 0; step < 2 * focusable.size() && reached.size() < focusable.size(); ++step) {
-            QWidget* focused = QApplication::focusWidget();
-            QVERIFY(focused);
-            const QImage with = focused->grab().toImage();
-            QTest::keyClick(focused, Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != focused);
-            const QImage without = focused->grab().toImage();
-            QVERIFY2(with != without, qPrintable(focused->objectName() + u' ' + focused->metaObject()->className()));
-            reached << focused;
-        }
-        const QSet<QWidget*> missed = focusable - reached;
-        QStringList names;
-        for (const QWidget* widget : missed)
-            names << widget->objectName();
-        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("not reached with Tab: ") + names.join(u' ')));
+        const QString notShown = AccessibilityChecks::FocusNotShown(window.get());
+        QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
     }
 };
 
