@@ -37,6 +37,18 @@ QPalette DarkPalette()
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
+// The issue form as View shows it (read-only) or as New, Change and Search do.
+WindowMaker Form(bool editable)
+{
+    return [editable] {
+        auto form = std::make_unique<CIssueForm>();
+        form->SetFilterPatterns();
+        form->InitBoxesAndLimits();
+        form->SetEditable(editable);
+        return std::unique_ptr<QWidget>(std::move(form));
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WindowMaker)
@@ -51,20 +63,8 @@ class TestAccessibility : public QObject {
     void AddWindows()
     {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("issue form") << WindowMaker([] {
-            auto form = std::make_unique<CIssueForm>();
-            form->SetFilterPatterns();
-            form->InitBoxesAndLimits();
-            form->SetEditable(false);
-            return std::unique_ptr<QWidget>(std::move(form));
-        });
-        QTest::newRow("issue form, editable") << WindowMaker([] {
-            auto form = std::make_unique<CIssueForm>();
-            form->SetFilterPatterns();
-            form->InitBoxesAndLimits();
-            form->SetEditable(true);
-            return std::unique_ptr<QWidget>(std::move(form));
-        });
+        QTest::newRow("issue form") << Form(false);
+        QTest::newRow("issue form, editable") << Form(true);
         QTest::newRow("About box") << WindowMaker([] { return std::make_unique<CAboutDlg>(); });
         QTest::newRow("connection settings")
             << WindowMaker([] { return std::make_unique<CConnectionSettingsDlg>(nullptr); });
@@ -135,18 +135,8 @@ private slots:
         QTest::addColumn<WindowMaker>("make");
         const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
         for (const auto& [name, palette] : {std::pair{"light", light}, {"dark", DarkPalette()}}) {
-            QTest::addRow("%s, issue form (View)", name) << palette << WindowMaker([] {
-                auto form = std::make_unique<CIssueForm>();
-                form->InitBoxesAndLimits();
-                form->SetEditable(false);
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
-            QTest::addRow("%s, issue form (editing)", name) << palette << WindowMaker([] {
-                auto form = std::make_unique<CIssueForm>();
-                form->InitBoxesAndLimits();
-                form->SetEditable(true);
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
+            QTest::addRow("%s, issue form (View)", name) << palette << Form(false);
+            QTest::addRow("%s, issue form (editing)", name) << palette << Form(true);
             QTest::addRow("%s, connection settings", name)
                 << palette << WindowMaker([] { return std::make_unique<CConnectionSettingsDlg>(nullptr); });
         }

@@ -92,6 +92,18 @@ class TestIssueFormColours : public QObject {
         return m_pForm->findChild<FilterEdit::CBaseEdit*>(QLatin1StringView(name));
     }
 
+    // Types text into Depends on in place of what it held and leaves it for CC List.
+    FilterEdit::CBaseEdit* TypeDependsOn(const QString& text) const
+    {
+        FilterEdit::CBaseEdit* dependsOn = Filtered("DependsOn");
+        dependsOn->setFocus();
+        dependsOn->selectAll();
+        QTest::keyClick(dependsOn, Qt::Key_Delete);
+        QTest::keyClicks(dependsOn, text);
+        Filtered("CcList")->setFocus();
+        return dependsOn;
+    }
+
     // Each text and background as painted: its contrast, and the background one of the palette's.
     void CheckEveryField(const QString& state)
     {
@@ -144,13 +156,7 @@ private slots:
         QFETCH(QString, invalidText);
         QVERIFY(ShowForm(palette));
         m_pForm->SetEditable(true);
-        FilterEdit::CBaseEdit* dependsOn = Filtered("DependsOn");
-        dependsOn->setFocus();
-        dependsOn->selectAll();
-        QTest::keyClick(dependsOn, Qt::Key_Delete);
-        QTest::keyClicks(dependsOn, invalidText.isEmpty() ? QStringLiteral("12") : invalidText);
-        QTest::keyClicks(Filtered("CcList"), QString());
-        Filtered("CcList")->setFocus();
+        FilterEdit::CBaseEdit* dependsOn = TypeDependsOn(invalidText.isEmpty() ? QStringLiteral("12") : invalidText);
         QCOMPARE(dependsOn->IsValid(), invalidText.isEmpty());
         m_pForm->SetEditable(editable);
         CheckEveryField(QString::fromLatin1(QTest::currentDataTag()));
@@ -173,12 +179,7 @@ private slots:
         QFETCH(QPalette, palette);
         QVERIFY(ShowForm(palette));
         m_pForm->SetEditable(true);
-        FilterEdit::CBaseEdit* dependsOn = Filtered("DependsOn");
-        dependsOn->setFocus();
-        dependsOn->selectAll();
-        QTest::keyClick(dependsOn, Qt::Key_Delete);
-        QTest::keyClicks(dependsOn, QStringLiteral("4 "));
-        Filtered("CcList")->setFocus();
+        FilterEdit::CBaseEdit* dependsOn = TypeDependsOn(QStringLiteral("4 "));
         QVERIFY(!dependsOn->IsValid());
         const QImage picture = dependsOn->grab().toImage();
         const QColor base = palette.color(QPalette::Active, QPalette::Base);
