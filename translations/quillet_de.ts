@@ -114,6 +114,14 @@
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
+    <message>
+        <source>Print these options and end.</source>
+        <translation>Diese Optionen ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and end.</source>
+        <translation>Die Version ausgeben und beenden.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettingsTexts</name>

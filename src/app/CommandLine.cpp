@@ -22,15 +22,16 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(Texts::Description);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's own help option would also offer --help-all, for options the client does not document.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Texts::HelpHelp);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Texts::VersionHelp);
     const QCommandLineOption settings(QStringLiteral("settings"), Texts::SettingsHelp, Texts::SettingsValue);
     const QCommandLineOption issue(QStringLiteral("issue"), Texts::IssueHelp, Texts::IssueValue);
-    parser.addOptions({settings, issue});
+    parser.addOptions({help, version, settings, issue});
 
     if (!parser.parse(arguments))
         return Failed(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(help))
         return {CommandLine::Outcome::Help, parser.helpText(), {}};
     if (parser.isSet(version))
         return {CommandLine::Outcome::Version,

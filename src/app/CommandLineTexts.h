@@ -10,6 +10,8 @@ using Text = TranslatableText<Context>;
 
 inline constexpr Text Description{QT_TR_NOOP("Desktop client for a team's issue tracker kept in one shared MySQL or "
                                              "MariaDB database.")};
+inline constexpr Text HelpHelp{QT_TR_NOOP("Print these options and end.")};
+inline constexpr Text VersionHelp{QT_TR_NOOP("Print the version and end.")};
 inline constexpr Text SettingsHelp{QT_TR_NOOP("Keep the settings in DIR instead of the desktop's configuration "
                                               "folder.")};
 inline constexpr Text SettingsValue{QT_TR_NOOP("DIR")};
