@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -82,7 +81,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(QStringLiteral("Fusion"));
         // The caret is drawn all the time, not blinking, so that a picture shows it.
         QApplication::setCursorFlashTime(0);
         m_issue.m_nID = 7;
@@ -133,7 +132,7 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<WindowMaker>("make");
-        const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        const QPalette light = QApplication::style()->standardPalette();
         for (const auto& [name, palette] : {std::pair{"light", light}, {"dark", DarkPalette()}}) {
             QTest::addRow("%s, issue form (View)", name) << palette << Form(false);
             QTest::addRow("%s, issue form (editing)", name) << palette << Form(true);

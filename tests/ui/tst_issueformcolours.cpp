@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyleFactory>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -131,7 +131,7 @@ class TestIssueFormColours : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void cleanup() { m_pWindow.reset(); }
 
     // Browse, New, Change and Search show the form editable, View read-only; in
@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("editable");
         QTest::addColumn<QString>("invalidText");
-        const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        const QPalette light = QApplication::style()->standardPalette();
         for (const auto& [name, palette] : {std::pair{"light", light}, {"dark", DarkPalette()}}) {
             QTest::addRow("%s, editable (Browse, New, Change, Search)", name) << palette << true << QString();
             QTest::addRow("%s, read-only (View)", name) << palette << false << QString();
@@ -170,7 +170,7 @@ private slots:
     void theInvalidMarkStandsOutOfEitherBackground_data()
     {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        QTest::newRow("light") << QApplication::style()->standardPalette();
         QTest::newRow("dark") << DarkPalette();
     }
 
