@@ -209,6 +209,66 @@
         <source>Client &amp;key:</source>
         <translation>Client-Schlüsse&amp;l:</translation>
     </message>
+    <message>
+        <source>Without TLS the password and all data cross the network readable to anyone on the way.</source>
+        <translation>Ohne TLS gehen das Passwort und alle Daten für jeden auf dem Weg lesbar durch das Netz.</translation>
+    </message>
+    <message>
+        <source>Error: %1 field cannot contain &apos;;&apos;, &apos;=&apos;, &apos;{&apos;, &apos;}&apos; or control characters! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld %1 darf weder „;“, „=“, „{“, „}“ noch Steuerzeichen enthalten! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The %1 setting contains &apos;;&apos;, &apos;=&apos;, &apos;{&apos;, &apos;}&apos; or a control character; nothing was sent to the server.</source>
+        <translation>Die Einstellung %1 enthält „;“, „=“, „{“, „}“ oder ein Steuerzeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA-Zertifikat</translation>
+    </message>
+    <message>
+        <source>Client certificate</source>
+        <translation>Client-Zertifikat</translation>
+    </message>
+    <message>
+        <source>Client key</source>
+        <translation>Client-Schlüssel</translation>
+    </message>
+    <message>
+        <source>The server %1 keeps its session from speaking utf8mb4; the connection was closed before any statement was sent.</source>
+        <translation>Der Server %1 lässt seine Sitzung nicht utf8mb4 sprechen; die Verbindung wurde geschlossen, bevor eine Anweisung gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>No known authority signed the certificate of the server %1; nothing was sent to it. Its SHA-1 fingerprint is %2: trust it only when it is the one your administrator gives you.</source>
+        <translation>Keine bekannte Zertifizierungsstelle hat das Zertifikat des Servers %1 signiert; es wurde nichts an ihn gesendet. Sein SHA-1-Fingerabdruck ist %2: vertrauen Sie ihm nur, wenn es der ist, den Ihnen Ihr Administrator nennt.</translation>
+    </message>
+    <message>
+        <source>WARNING: the certificate of the server %1 has changed: the trusted one has the SHA-1 fingerprint %2, the one presented now %3. Someone may be between you and the server; nothing was sent to it. Trust the new one only when your administrator says that the change was theirs.</source>
+        <translation>WARNUNG: Das Zertifikat des Servers %1 hat sich geändert: das vertraute hat den SHA-1-Fingerabdruck %2, das jetzt vorgelegte %3. Jemand könnte zwischen Ihnen und dem Server sein; es wurde nichts an ihn gesendet. Vertrauen Sie dem neuen nur, wenn Ihr Administrator sagt, dass die Änderung von ihm stammt.</translation>
+    </message>
+    <message>
+        <source>T&amp;rust this certificate for this server</source>
+        <translation>Diesem Zertifikat für diesen Server ve&amp;rtrauen</translation>
+    </message>
 </context>
 <context>
     <name>FileAttachmentsTexts</name>

@@ -31,12 +31,12 @@ struct ModeSetup {
     bool refresh;
     bool search;
     bool newButton;
-    const QString& newCaption;
+    Texts::Text newCaption;
     bool changeButton;
-    const QString& changeCaption;
+    Texts::Text changeCaption;
     bool saveAs;
     bool print;
-    const QString& exitCaption;
+    Texts::Text exitCaption;
 };
 
 const ModeSetup& SetupOf(CommandMode mode)
