@@ -356,6 +356,10 @@
         <source>Attached files</source>
         <translation>Angehängte Dateien</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; may or may not be attached: the connection to the database was lost while it was being stored, and no server could be asked whether it was. Adding it again asks first, so it is never attached twice.</source>
+        <translation>„%1“ ist vielleicht angehängt, vielleicht nicht: die Verbindung zur Datenbank ging verloren, während die Datei gespeichert wurde, und kein Server konnte gefragt werden, ob sie gespeichert ist. Erneutes Hinzufügen fragt zuerst nach, sie wird also nie doppelt angehängt.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
@@ -783,6 +787,14 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>Issue %1 is not among the issues listed, so it is not shown.</source>
         <translation>Issue %1 ist nicht unter den aufgelisteten Issues und wird daher nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Error: The %1 field holds half of a character, which the database cannot store, so nothing was saved. Your entries are still in the form: please correct that field and try again.</source>
+        <translation>Fehler: Das Feld %1 enthält ein halbes Zeichen, das die Datenbank nicht speichern kann, es wurde also nichts gesichert. Ihre Eingaben stehen noch im Formular: bitte korrigieren Sie dieses Feld und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: The issue was not stored: the database still holds it as it was shown, but took none of your changes. Your entries are still in the form: please check them and try again.</source>
+        <translation>Fehler: Das Issue wurde nicht gespeichert: die Datenbank hält es noch so, wie es gezeigt wurde, hat aber keine Ihrer Änderungen übernommen. Ihre Eingaben stehen noch im Formular: bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,11 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
-bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
+Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(
+    DatabaseError error;
+    const bool connected = ReadRows(
         FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
@@ -31,14 +32,25 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
             m_arrNotes.push_back(std::move(note));
         },
-        &m_LastError);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<>::Failed(error);
+    return {};
 }
 
-bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
+Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
+{
+    Result<> stored = StoreNote(note);
+    if (stored)
+        Append(note);
+    return stored;
+}
+
+Result<> CIssueNoteList::StoreNote(CIssueNoteItem& note)
 {
     const CIssueUserItem* author = note.GetAuthor();
     if (!author)
-        return false;
+        return Result<>::Failed();
     const QByteArray none;
     const QByteArray* content = note.GetContent();
     const auto statement = [&](const char16_t* format) {
@@ -47,14 +59,9 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     };
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
-                                            &note.m_timeModified, nullptr, statement(Sql::FindNote))) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
-    m_bOutcomeUnknown = false;
-    Append(note);
-    return true;
+                                            &note.m_timeModified, nullptr, statement(Sql::FindNote)))
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
+    return {};
 }
 
 void CIssueNoteList::Append(const CIssueNoteItem& note)

@@ -25,13 +25,19 @@ inline constexpr Text SizeColumn{QT_TR_NOOP("Size")};
 inline constexpr Text ModifiedColumn{QT_TR_NOOP("Modified")};
 // A QDateTime pattern, and the widest text it gives in the "Modified" column.
 inline constexpr Text DateFormat{QT_TR_NOOP("MM/dd/yyyy HH:mm:ss")};
+// The widest text the "Modified" column shows.
 inline constexpr Text WidestDate{QT_TR_NOOP("00/00/0000 00:00:00")};
+// The widest text the "Size" column shows.
 
 inline constexpr Text OpenCaption{QT_TR_NOOP("Open")};
 inline constexpr Text SaveCaption{QT_TR_NOOP("Save As")};
 inline constexpr Text AllFilesFilter{QT_TR_NOOP("All files (*)")};
 
 inline constexpr Text NotAttached{QT_TR_NOOP("\"%1\" was not attached: %2.")};
+inline constexpr Text OutcomeUnknown{
+    QT_TR_NOOP("\"%1\" may or may not be attached: the connection to the database was lost while it was being "
+               "stored, and no server could be asked whether it was. Adding it again asks first, so it is never "
+               "attached twice.")};
 inline constexpr Text NotDeleted{QT_TR_NOOP("\"%1\" was not deleted: %2.")};
 inline constexpr Text NoCurrentUser{QT_TR_NOOP("the current user is not registered in the database")};
 inline constexpr Text NotStored{QT_TR_NOOP("the database did not store it")};

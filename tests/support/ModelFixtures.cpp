@@ -32,6 +32,15 @@ QList<quint32> Ids(const CIssueDataList& issues)
     return ids;
 }
 
+bool StoredIs(const char* table, const char* column, quint32 id, const QString& text)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `%3` WHERE `id` = %4;")
+                                        .arg(QString::fromLatin1(column),
+                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()),
+                                             QString::fromLatin1(table))
+                                        .arg(id)) == u"1";
+}
+
 QString RowValue(const QString& table, const QString& expression, quint32 id)
 {
     return TestDatabase::QueryValue(
