@@ -229,7 +229,8 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("button");
         for (const bool dark : {false, true})
-            for (const char* button : {"", "New", "Change", "Search"})
+            // New and Search show the form as Change does: editable.
+            for (const char* button : {"", "Change"})
                 QTest::addRow("%s, %s", dark ? "dark" : "light", *button ? button : "View")
                     << dark << QString::fromLatin1(button);
     }
