@@ -1,6 +1,7 @@
 #include "controls/BaseEdit.h"
 
 #include "controls/BaseEditTexts.h"
+#include "controls/ColourContrast.h"
 #include "controls/UiServices.h"
 
 #include <QApplication>
@@ -484,8 +485,10 @@ void CBaseEdit::ApplyColors()
             colors.setColor(group, QPalette::Base, colors.color(group, QPalette::Window));
     } else if (isEnabled()) {
         const ColorPair& pair = m_Colors[!IsValid() ? Invalid : hasFocus() ? ValidFocused : ValidUnfocused];
-        colors.setColor(QPalette::Text, pair.text);
-        colors.setColor(QPalette::Base, pair.background);
+        if (pair.text.isValid())
+            colors.setColor(QPalette::Text, pair.text);
+        if (pair.background.isValid())
+            colors.setColor(QPalette::Base, pair.background);
     }
     setPalette(colors);
 }
@@ -538,7 +541,10 @@ void CBaseEdit::DrawInvalidMark()
         zigzag << QPoint(x + step * kMarkStep, step % 2 ? bottom + kMarkDepth : bottom);
 
     QPainter painter(this);
-    painter.setPen(QPen(m_crInvalidMark));
+    const QColor mark = m_crInvalidMark.isValid() ? m_crInvalidMark
+                                                  : ColourContrast::ErrorMark(palette().color(QPalette::Base),
+                                                                              palette().color(QPalette::Text));
+    painter.setPen(QPen(mark));
     painter.drawPolyline(zigzag);
 }
 

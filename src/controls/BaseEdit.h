@@ -72,6 +72,7 @@ public Q_SLOTS:
     void clear();
 
 protected:
+    // A colour left invalid is the palette's (Text, Base).
     struct ColorPair {
         QColor text;
         QColor background;
@@ -80,9 +81,10 @@ protected:
 
     bool m_bValid = true;
     bool m_bShowInvalidMark = true;
-    QColor m_crInvalidMark = QColor(255, 0, 0);
-    // Indexed by ColorPairIndex.
-    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white}, {Qt::black, Qt::white}, {Qt::black, Qt::white}}};
+    // Invalid: red, made darker or lighter as the palette's background needs to show it.
+    QColor m_crInvalidMark;
+    // Indexed by ColorPairIndex; by default the palette's colours in every state.
+    std::array<ColorPair, 3> m_Colors{};
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -78,10 +78,14 @@ void TakeSettingsFolderFromEnvironment()
         return;
     const QString folder = qEnvironmentVariable(SettingsFolderVariable);
     qunsetenv(SettingsFolderVariable);
-    if (!folder.isEmpty()) {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-        ++Generation();
-    }
+    if (!folder.isEmpty())
+        SetSettingsFolder(folder);
+}
+
+void SetSettingsFolder(const QString& folder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    ++Generation();
 }
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)

@@ -23,6 +23,8 @@ inline constexpr char SettingsFolderVariable[] = "QUILLET_CONFIG_HOME";
 // Takes the settings folder from that variable when it is set and removes the
 // variable from the process's environment, so no program started later sees it.
 void TakeSettingsFolderFromEnvironment();
+// The user's settings live in folder/<company>/<application>.ini from now on.
+void SetSettingsFolder(const QString& folder);
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue);

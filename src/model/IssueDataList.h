@@ -26,8 +26,9 @@ public:
     bool LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
     // at index 0. Fails, with item and the list unchanged, when a user is missing, a text
-    // holds half of a surrogate pair (nothing is sent), there is no connection or no row was stored (the outcome is unknown when the connection
-    // was lost once the issue was sent and no server could tell; storing it again asks first).
+    // holds half of a surrogate pair (nothing is sent), there is no connection or no row was stored (the outcome is
+    // unknown when the connection was lost once the issue was sent and no server could tell; storing it again asks
+    // first).
     Result<> InsertItem(CIssueDataItem& item);
     // InsertItem in two steps: the row, on any thread and without the list, then the copy.
     static Result<> StoreNewItem(CIssueDataItem& item);

@@ -111,7 +111,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
         if (reason)
-            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(limit / 2);
+            *reason = ModelTexts::FileTooLargeForServer.arg(content.size()).arg(limit / 2);
         return false;
     }
 

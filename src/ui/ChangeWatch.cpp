@@ -13,17 +13,20 @@
 
 namespace Texts = IssueHistoryTexts;
 
-CChangeWatch::CChangeWatch(QWidget& window, CIssueListCtrl& list, CChangeNoticeBar& bar,
-                           std::function<quint32()> shownIssue)
-    : QObject(&window), m_Window(window), m_List(list), m_Bar(bar), m_ShownIssue(std::move(shownIssue)),
-      m_pPoller(new CChangePoller(this))
+CChangeWatch::CChangeWatch(QWidget& window, CIssueListCtrl& list, CChangeNoticeBar& bar)
+    : QObject(&window), m_Window(window), m_List(list), m_Bar(bar), m_pPoller(new CChangePoller(this))
 {
     connect(m_pPoller, &CChangePoller::ChangesFound, this, &CChangeWatch::Take);
     window.installEventFilter(this);
 }
 
-void CChangeWatch::Follow(CIssueSession& session, CIssueHistoryView& history)
+void CChangeWatch::Follow(CIssueSession& session, CIssueHistoryView& history, const std::function<void()>& refresh)
 {
+    m_ShownIssue = [&session] {
+        const CIssueDataItem* shown = session.SelectedIssue();
+        return shown ? shown->m_nID : 0u;
+    };
+    connect(&m_Bar, &CChangeNoticeBar::RefreshRequested, this, refresh);
     connect(&session, &CIssueSession::issueShown, this, [this, &session, &history](quint32 issueId) {
         history.ShowIssue(issueId, &session.IssueDataList().GetUserList());
         ShownIssueChanged();

@@ -22,11 +22,11 @@ class CChangeWatch : public QObject {
     Q_OBJECT
 
 public:
-    // shownIssue: the id of the issue the form shows (0: none).
-    CChangeWatch(QWidget& window, CIssueListCtrl& list, CChangeNoticeBar& bar, std::function<quint32()> shownIssue);
+    CChangeWatch(QWidget& window, CIssueListCtrl& list, CChangeNoticeBar& bar);
 
-    // Follows what session shows and stores; history shows the issue the form shows.
-    void Follow(CIssueSession& session, CIssueHistoryView& history);
+    // Follows what session shows and stores; history shows the issue the form shows, and the
+    // bar's Refresh calls refresh.
+    void Follow(CIssueSession& session, CIssueHistoryView& history, const std::function<void()>& refresh);
     void Start();
     // The window stored a change of the issue: it is not reported, and what was
     // reported of it is shown now.
@@ -60,7 +60,8 @@ private:
     QWidget& m_Window;
     CIssueListCtrl& m_List;
     CChangeNoticeBar& m_Bar;
-    std::function<quint32()> m_ShownIssue;
+    // The id of the issue the form shows (0: none).
+    std::function<quint32()> m_ShownIssue = [] { return 0u; };
     CChangePoller* m_pPoller;
     std::map<quint32, Changes> m_Changed;
 };

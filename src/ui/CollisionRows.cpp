@@ -19,7 +19,7 @@ QString FieldText(const CIssueDataItem& issue, IssueField field, const CIssueUse
     const auto userText = [&users](const CIssueUserItem* role, quint32 storedId) {
         const quint32 id = role ? role->m_nID : storedId;
         if (id == 0)
-            return CollisionTexts::NoUser;
+            return QString(CollisionTexts::NoUser);
         const CIssueUserItem* user = users.FindUserByID(id);
         return user ? user->GetFullName() : CollisionTexts::UnknownUser.arg(id);
     };
@@ -45,11 +45,12 @@ QString FieldText(const CIssueDataItem& issue, IssueField field, const CIssueUse
 
 QString FieldName(IssueField field)
 {
-    static const std::array<const QString*, 13> labels{
+    static const std::array<const Texts::Text*, 13> labels{
         &Texts::Title,     &Texts::Product,    &Texts::Component, &Texts::Version,    &Texts::Platform,
         &Texts::Status,    &Texts::Importance, &Texts::Milestone, &Texts::ReportedBy, &Texts::AssignedTo,
         &Texts::QaContact, &Texts::DependsOn,  &Texts::CcList};
-    const QString& label = *labels[static_cast<size_t>(field)];
+    // Without the mnemonic's marker.
+    const QString label = QString(*labels[static_cast<size_t>(field)]).remove(u'&');
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 

@@ -17,12 +17,12 @@ struct ModeSetup {
     bool refresh;
     bool search;
     bool newButton;
-    const QString& newCaption;
+    Texts::Text newCaption;
     bool changeButton;
-    const QString& changeCaption;
+    Texts::Text changeCaption;
     bool saveAs;
     bool print;
-    const QString& exitCaption;
+    Texts::Text exitCaption;
 };
 
 const ModeSetup& SetupOf(CommandMode mode)
@@ -49,7 +49,7 @@ CCommandButtons::CCommandButtons(QWidget& window, std::function<CommandMode()> c
       m_pPrint(AddButton(window, Texts::Print, "Print", Command::Print)),
       m_pExit(AddButton(window, Texts::Exit, "Exit", Command::Exit))
 {
-    const std::pair<QPushButton*, const QString&> tips[] = {
+    const std::pair<QPushButton*, QString> tips[] = {
         {m_pRefresh, Texts::RefreshTip}, {m_pSearch, Texts::SearchTip}, {m_pNew, Texts::NewTip},
         {m_pChange, Texts::ChangeTip},   {m_pSaveAs, Texts::SaveAsTip}, {m_pPrint, Texts::PrintTip},
         {m_pExit, Texts::ExitTip},

@@ -93,6 +93,7 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDat
 {
     setWindowTitle(Texts::Caption);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
+    m_pFileList->setAccessibleName(Texts::FileListName);
 
     auto* buttons = new QVBoxLayout;
     m_pAddButton = AddButton(buttons, Texts::Add, QStringLiteral("addButton"));
@@ -157,7 +158,7 @@ void CFileAttachmentsDlg::SetUpFileList()
 
     // The widths of the narrow columns grow with the font, so that no size or time is cut.
     const QFontMetrics metrics = m_pFileList->fontMetrics();
-    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(Texts::WidestSize) + CellPadding);
+    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(WidestFileSize()) + CellPadding);
     const int modifiedWidth = std::max(ModifiedWidth, metrics.horizontalAdvance(Texts::WidestDate) + CellPadding);
     m_pFileList->setColumnWidth(NameColumn, NameWidth);
     m_pFileList->setColumnWidth(SizeColumn, sizeWidth);

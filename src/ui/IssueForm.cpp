@@ -8,6 +8,7 @@
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
+#include "ui/DialogParts.h"
 #include "ui/DialogUnits.h"
 #include "ui/IssueHistoryTexts.h"
 #include "ui/IssueHistoryView.h"
@@ -37,7 +38,8 @@ Widget* Named(Widget* widget, const char* name)
 // the white of an edit (its text stays as readable and can still be copied).
 void ShowReadOnly(QWidget* field, bool readOnly)
 {
-    QPalette colours = field->palette();
+    // Only the background is the field's own; every other colour stays the palette's.
+    QPalette colours;
     const QPalette standard = QApplication::palette(field);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Base,
@@ -114,6 +116,7 @@ CIssueForm::CIssueForm(QWidget* parent)
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pNotes->setTabChangesFocus(true);
     m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DescribeForScreenReaders();
     BuildLayout();
 }
 
@@ -134,17 +137,11 @@ void CIssueForm::BuildLayout()
     for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
         grid->setColumnStretch(column, width);
 
-    const auto label = [this](const QString& text) {
-        auto* caption = new QLabel(text, this);
-        caption->setAlignment(Qt::AlignCenter);
-        return caption;
-    };
-
     grid->addWidget(m_pIssueId, 0, 0);
-    grid->addWidget(label(Texts::Title), 0, 1);
+    grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
     grid->addWidget(m_pTitle, 0, 2, 1, 2);
 
-    const std::pair<const QString&, QWidget*> fields[] = {
+    const std::pair<QString, QWidget*> fields[] = {
         {Texts::Product, m_pProduct},     {Texts::Component, m_pComponent},    {Texts::Version, m_pVersion},
         {Texts::Platform, m_pPlatform},   {Texts::Status, m_pStatus},          {Texts::Importance, m_pImportance},
         {Texts::Milestone, m_pMilestone}, {Texts::ReportedBy, m_pReporter},    {Texts::AssignedTo, m_pResolver},
@@ -152,7 +149,7 @@ void CIssueForm::BuildLayout()
     };
     int row = 1;
     for (const auto& [caption, field] : fields) {
-        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(LabelFor(caption, field), row, 0);
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     }
@@ -169,11 +166,24 @@ void CIssueForm::BuildLayout()
     notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
     grid->addWidget(notesTabs, 1, 3, row, 1);
     ++row;
-    grid->addWidget(label(Texts::CcList), row, 0);
+    grid->addWidget(LabelFor(Texts::CcList, m_pDistribution), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
     ++row;
     grid->addWidget(m_pAttachmentsButton, row, 0);
     grid->addWidget(m_pAttachmentNames, row, 1, 1, 3);
+}
+
+void CIssueForm::DescribeForScreenReaders()
+{
+    namespace Texts = QuilletDlgTexts;
+    // The labelled fields take their names from their labels.
+    m_pIssueId->setAccessibleName(Texts::IssueIdName);
+    m_pAttachmentNames->setAccessibleName(Texts::AttachmentNamesName);
+    m_pNotes->setAccessibleName(Texts::NotesName);
+    m_pNotes->setAccessibleDescription(Texts::NotesDescription);
+    m_pDependencies->setAccessibleDescription(Texts::DependsOnDescription);
+    m_pBlocks->setAccessibleDescription(Texts::BlocksDescription);
+    m_pDistribution->setAccessibleDescription(Texts::CcListDescription);
 }
 
 QList<QWidget*> CIssueForm::GetTabOrder() const
@@ -256,8 +266,9 @@ void CIssueForm::SetEditable(bool editable)
         SetReadOnly(edit, !editable);
     m_pNotes->setReadOnly(!editable);
     ShowReadOnly(m_pNotes, !editable);
-    // No caret where nothing can be typed.
-    m_pNotes->setCursorWidth(editable ? 1 : 0);
+    // The thread that cannot be changed is still read with the keys, its caret showing where the focus is.
+    if (!editable)
+        m_pNotes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setEnabled(editable);
 }

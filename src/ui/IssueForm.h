@@ -78,6 +78,8 @@ private:
     QString ReadStoredText(const QLineEdit* edit) const;
 
     void BuildLayout();
+    // Names and descriptions of the fields that no label names, or whose label says too little.
+    void DescribeForScreenReaders();
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;

@@ -15,30 +15,32 @@ namespace Texts = IssueHistoryTexts;
 QString HistoryFieldLabel(const QString& field)
 {
     namespace Form = QuilletDlgTexts;
-    static const std::map<QString, const QString*> labels{
-        {QStringLiteral("title"), &Form::Title},
-        {QStringLiteral("product"), &Form::Product},
-        {QStringLiteral("component"), &Form::Component},
-        {QStringLiteral("version"), &Form::Version},
-        {QStringLiteral("platform"), &Form::Platform},
-        {QStringLiteral("status"), &Form::Status},
-        {QStringLiteral("importance"), &Form::Importance},
-        {QStringLiteral("milestone"), &Form::Milestone},
-        {QStringLiteral("reporter_id"), &Form::ReportedBy},
-        {QStringLiteral("resolver_id"), &Form::AssignedTo},
-        {QStringLiteral("confirmer_id"), &Form::QaContact},
-        {QStringLiteral("dependencies"), &Form::DependsOn},
-        {QStringLiteral("distribution"), &Form::CcList},
-        {QStringLiteral("modified"), &Texts::Modified},
-        {QStringLiteral("created"), &Texts::Created},
-        {QStringLiteral("deleted"), &Texts::Deleted},
-        {QStringLiteral("note"), &Texts::Note},
-        {QStringLiteral("attachment"), &Texts::Attachment},
+    // Built on each call: the labels are in the user's language.
+    const std::map<QString, QString> labels{
+        {QStringLiteral("title"), Form::Title},
+        {QStringLiteral("product"), Form::Product},
+        {QStringLiteral("component"), Form::Component},
+        {QStringLiteral("version"), Form::Version},
+        {QStringLiteral("platform"), Form::Platform},
+        {QStringLiteral("status"), Form::Status},
+        {QStringLiteral("importance"), Form::Importance},
+        {QStringLiteral("milestone"), Form::Milestone},
+        {QStringLiteral("reporter_id"), Form::ReportedBy},
+        {QStringLiteral("resolver_id"), Form::AssignedTo},
+        {QStringLiteral("confirmer_id"), Form::QaContact},
+        {QStringLiteral("dependencies"), Form::DependsOn},
+        {QStringLiteral("distribution"), Form::CcList},
+        {QStringLiteral("modified"), Texts::Modified},
+        {QStringLiteral("created"), Texts::Created},
+        {QStringLiteral("deleted"), Texts::Deleted},
+        {QStringLiteral("note"), Texts::Note},
+        {QStringLiteral("attachment"), Texts::Attachment},
     };
     const auto found = labels.find(field);
     if (found == labels.end())
         return field;
-    const QString& label = *found->second;
+    // Without the mnemonic's marker.
+    const QString label = QString(found->second).remove(u'&');
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/IssueListCtrl.h"
 
+#include "ui/QuilletDlgTexts.h"
+
 #include "ui/DialogParts.h"
 #include "ui/IssueListModel.h"
 
@@ -10,6 +12,7 @@
 
 CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableView(parent), m_pProxy(new QSortFilterProxyModel(this))
 {
+    setAccessibleName(QuilletDlgTexts::IssueListName);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -11,7 +11,7 @@
 namespace {
 
 struct ColumnLayout {
-    const QString& header;
+    QuilletDlgTexts::Text header;
     Qt::Alignment alignment;
     int width; // pixels
 };
@@ -83,7 +83,7 @@ QVariant CIssueListModel::headerData(int section, Qt::Orientation orientation, i
         return QVariant();
     const ColumnLayout& column = Columns()[static_cast<size_t>(section)];
     switch (role) {
-    case Qt::DisplayRole: return column.header;
+    case Qt::DisplayRole: return QString(column.header);
     case Qt::TextAlignmentRole: return (column.alignment | Qt::AlignVCenter).toInt();
     default: return QVariant();
     }

@@ -9,6 +9,7 @@
 #include "ui/CommandButtons.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
+#include "ui/FileDropTarget.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
@@ -41,10 +42,7 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_View(*this, *m_pForm, m_TemporaryFiles),
       m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
-      m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar, [this] {
-          const CIssueDataItem* shown = m_Session.SelectedIssue();
-          return shown ? shown->m_nID : 0u;
-      }))
+      m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
     m_Session.StartReads();
     setWindowTitle(Texts::Caption);
@@ -65,14 +63,14 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(&m_Session, &CIssueSession::modeChanged, this,
             [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
-    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView());
-    connect(m_pChangeBar, &CChangeNoticeBar::RefreshRequested, this, [this, dispatch] {
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
         if (m_pButtons->CanRefresh())
             dispatch(Command::Refresh);
     });
-    QLineEdit* names = m_pForm->GetAttachmentNamesField();
-    names->setAcceptDrops(true);
-    names->installEventFilter(this);
+    // Only where the Attachments command works: an issue shown in View or Change mode.
+    new CFileDropTarget(
+        *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
+        [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
     BuildWindow();
 }
 
@@ -180,8 +178,21 @@ bool CQuilletDlg::OnInitDialog()
         InitControls();
         m_Session.Begin();
         m_pChangeWatch->Start();
+        if (m_nStartIssueID != 0)
+            ShowStartIssue();
     });
     return m_Session.Started();
+}
+
+void CQuilletDlg::ShowStartIssue()
+{
+    m_pIssueList->HighlightIssue(m_nStartIssueID);
+    if (m_pIssueList->GetSelectedIssueId() != m_nStartIssueID) {
+        UiServices::ShowMessage(this, QMessageBox::Information, Texts::Caption,
+                                Texts::StartIssueNotListed.arg(m_nStartIssueID));
+        return;
+    }
+    m_Session.OnClickIssueList(m_nStartIssueID);
 }
 
 void CQuilletDlg::InitControls()
@@ -196,31 +207,6 @@ void CQuilletDlg::InitControls()
 void CQuilletDlg::reject()
 {
     m_Session.RunCommand([this] { m_Session.DispatchCommand(Command::Exit); });
-}
-
-bool CQuilletDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pForm->GetAttachmentNamesField() && HandleFileDrop(event))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool CQuilletDlg::HandleFileDrop(QEvent* event)
-{
-    const bool isDrag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
-    if (!isDrag && event->type() != QEvent::Drop)
-        return false;
-    // Only where the Attachments command works: an issue shown in View or Change mode.
-    auto* drop = static_cast<QDropEvent*>(event);
-    const QStringList paths = DroppedFiles(*drop->mimeData());
-    const bool accepted = m_pForm->GetAttachmentsButton()->isEnabled() && !paths.isEmpty();
-    if (accepted)
-        drop->acceptProposedAction();
-    else if (isDrag)
-        drop->ignore();
-    if (accepted && !isDrag)
-        m_Session.AddDroppedFiles(paths);
-    return true;
 }
 
 void CQuilletDlg::keyPressEvent(QKeyEvent* event)

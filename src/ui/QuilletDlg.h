@@ -30,6 +30,8 @@ public:
     // window was made (waiting for them); the window stays open (with its
     // controls as built) when that failed.
     bool OnInitDialog();
+    // The issue OnInitDialog shows once the list is there (0: none), as the command line asks.
+    void ShowIssueAtStart(quint32 nID) { m_nStartIssueID = nID; }
 
     // Esc and the close box.
     void reject() override;
@@ -37,7 +39,6 @@ public:
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -52,12 +53,13 @@ private:
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
     void InitControls();
-    // Drags of files onto the attachment names; true when the event was one.
-    bool HandleFileDrop(QEvent* event);
+    // The issue asked for at start, when the list holds it; else the user is told.
+    void ShowStartIssue();
 
     CIssueListCtrl* m_pIssueList;
     CIssueForm* m_pForm;
     QStringList m_TemporaryFiles;
+    quint32 m_nStartIssueID = 0;
     CWindowSessionView m_View;
     CIssueSession m_Session{m_View};
     CCommandButtons* m_pButtons;

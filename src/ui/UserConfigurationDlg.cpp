@@ -37,9 +37,9 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     connect(cancelButton, &QPushButton::clicked, this, &CUserConfigurationDlg::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(CentredLabel(Texts::MyName), 0, 0);
+    grid->addWidget(LabelFor(Texts::MyName, m_pNameEdit), 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1);
-    grid->addWidget(CentredLabel(Texts::MyEmail), 1, 0);
+    grid->addWidget(LabelFor(Texts::MyEmail, m_pEmailEdit), 1, 0);
     grid->addWidget(m_pEmailEdit, 1, 1);
     grid->addWidget(m_pNotificationBox, 2, 0, 1, 2);
     grid->addWidget(smtpButton, 2, 2);

@@ -621,8 +621,8 @@ void TestBaseEdit::badPatternTellsUser()
     QVERIFY(!form.edit->SetRegEx("([1-"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QCoreApplication::applicationName());
-    QVERIFY(shown[0].text.startsWith(BaseEditTexts::SetRegExFailed));
-    QVERIFY(shown[0].text.size() > BaseEditTexts::SetRegExFailed.size());
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("SetRegEx failed:\r\n")));
+    QVERIFY(shown[0].text.size() > QStringLiteral("SetRegEx failed:\r\n").size());
     QCOMPARE(shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(shown[0].icon, QMessageBox::NoIcon);
 

@@ -196,13 +196,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << 0u << "0";
         QTest::newRow("1023") << 1023u << "1023";
-        QTest::newRow("1024") << 1024u << "1.00 KB";
-        QTest::newRow("1536") << 1536u << "1.50 KB";
-        QTest::newRow("1048575") << 1048575u << "1024.00 KB";
-        QTest::newRow("1048576") << 1048576u << "1.00 MB";
-        QTest::newRow("1073741823") << 1073741823u << "1024.00 MB";
-        QTest::newRow("1073741824") << 1073741824u << "1.00 GB";
-        QTest::newRow("4294967295") << 4294967295u << "4.00 GB";
+        QTest::newRow("1024") << 1024u << "1.00 KiB";
+        QTest::newRow("1536") << 1536u << "1.50 KiB";
+        QTest::newRow("1048575") << 1048575u << "1024.00 KiB";
+        QTest::newRow("1048576") << 1048576u << "1.00 MiB";
+        QTest::newRow("1073741823") << 1073741823u << "1024.00 MiB";
+        QTest::newRow("1073741824") << 1073741824u << "1.00 GiB";
+        QTest::newRow("4294967295") << 4294967295u << "4.00 GiB";
     }
 
     void sizeColumn()

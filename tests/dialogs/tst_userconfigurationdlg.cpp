@@ -99,15 +99,15 @@ private slots:
         QCOMPARE(opened->email->text(), QString());
         QVERIFY(!opened->notification->isChecked());
         QCOMPARE(opened->notification->text(),
-                 QStringLiteral("send me notification e-mails (based on the global settings of the system)"));
+                 QStringLiteral("&send me notification e-mails (based on the global settings of the system)"));
         QStringList labels;
         for (const QLabel* label : opened->dialog.findChildren<QLabel*>())
             labels << label->text();
-        QCOMPARE(labels, QStringList({"My name:", "My e-mail:"}));
+        QCOMPARE(labels, QStringList({"My &name:", "My &e-mail:"}));
         QStringList buttons;
         for (const QPushButton* button : opened->dialog.findChildren<QPushButton*>())
             buttons << button->text();
-        QCOMPARE(buttons, QStringList({"SMTP config", "OK", "Cancel"}));
+        QCOMPARE(buttons, QStringList({"SMTP &config", "OK", "Cancel"}));
         QVERIFY(opened->dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isDefault());
     }
 

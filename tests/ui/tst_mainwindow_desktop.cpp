@@ -1,3 +1,4 @@
+#include "support/AccessibilityChecks.h"
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalDialogCloser.h"
@@ -211,12 +212,52 @@ private slots:
         for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks", "AttachmentNames"})
             QVERIFY2(window.Edit(name)->isReadOnly() && base(window.Edit(name)) == readOnly, name);
         QCOMPARE(base(window.Notes()->viewport()), readOnly);
-        QCOMPARE(window.Notes()->cursorWidth(), 0);
+        // Read with the keys, the caret showing where the focus is.
+        QVERIFY(window.Notes()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(window.Notes()->cursorWidth() > 0);
         window.Press("Change");
         QCOMPARE(base(window.Edit("Title")), editable);
         QCOMPARE(base(window.Notes()->viewport()), editable);
         QVERIFY(window.Notes()->cursorWidth() > 0);
         QCOMPARE(base(window.Edit("Blocks")), readOnly);
+    }
+
+    // What a screen reader and a keyboard user get of the window, in each mode the
+    // buttons put it in, under a light and a dark palette.
+    void everyControlIsNamedAndShowsItsFocus_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("button");
+        for (const bool dark : {false, true})
+            // New and Search show the form as Change does: editable.
+            for (const char* button : {"", "Change"})
+                QTest::addRow("%s, %s", dark ? "dark" : "light", *button ? button : "View")
+                    << dark << QString::fromLatin1(button);
+    }
+
+    void everyControlIsNamedAndShowsItsFocus()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, button);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) {
+            palette = QPalette(QColor(53, 53, 53));
+            palette.setColor(QPalette::Base, QColor(35, 35, 35));
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                palette.setColor(role, QColor(230, 230, 230));
+        }
+        QApplication::setPalette(palette);
+        QApplication::setCursorFlashTime(0);
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        window.ClickRow(1);
+        if (!button.isEmpty())
+            window.Press(button.toLatin1().constData());
+        const QStringList unnamed = AccessibilityChecks::UnnamedControls(&window.Window());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        const QString notShown = AccessibilityChecks::FocusNotShown(&window.Window());
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
     }
 
     void resizingGrowsTheListAndTheNotes()
