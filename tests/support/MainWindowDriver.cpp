@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +37,14 @@ QString MainWindowDriver::Prepare(const QString& databaseName)
     tzset();
     UiServices::InstallNoticeHandler();
     return TestDatabase::Prepare(databaseName);
+}
+
+void MainWindowDriver::ForgetDraft()
+{
+    // Only the run's own folder (TestDatabase's private settings), never the current one.
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+    if (folder.startsWith(TestDatabase::UserSettingsFolder() + u'/'))
+        QDir(folder).removeRecursively();
 }
 
 MainWindowDriver::MainWindowDriver() : m_pWindow(std::make_unique<CQuilletDlg>())

@@ -26,6 +26,9 @@ public:
     // UTC so that dates read as stored. Returns what went wrong, or nothing.
     static QString Prepare(const QString& databaseName);
 
+    // Removes what a window kept for the next start (a draft of a typed note).
+    static void ForgetDraft();
+
     CQuilletDlg& Window() const { return *m_pWindow; }
     bool Started() const { return m_bStarted; }
 

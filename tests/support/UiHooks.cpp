@@ -14,6 +14,8 @@ UiHooks::UiHooks()
     UiServices::SetMessageHook([this](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& details) {
         messages.append(Message{icon, caption, text, details});
+        if (!answers.isEmpty() && buttons.testFlag(answers.constFirst()))
+            return answers.takeFirst();
         for (int bit = 0; bit < 32; ++bit) {
             const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
             if (buttons.testFlag(button))
