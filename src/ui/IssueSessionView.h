@@ -18,6 +18,7 @@ struct DatabaseError;
 class IssueSessionView {
 public:
     enum class CollisionChoice { BackToEditing, KeepMine, TakeTheirs };
+    enum class TypedWorkChoice { Save, Discard, KeepEditing };
 
     virtual ~IssueSessionView() = default;
 
@@ -42,6 +43,12 @@ public:
     // The issue being updated was changed by someone else since it was shown.
     virtual CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
                                               const CIssueUserList& users) = 0;
+
+    // What was typed for the issue (0: a new one) would be left unstored: save it first,
+    // throw it away, or go on editing.
+    virtual TypedWorkChoice AskAboutTypedWork(quint32 issueId) = 0;
+    // A note typed in an earlier run for the issue (0: a new one) was never stored: put it back?
+    virtual bool AskToTakeBackDraft(quint32 issueId) = 0;
 
     // The commands whose dialogs are the window's.
     virtual void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) = 0;

@@ -22,8 +22,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +61,10 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(&m_Session, &CIssueSession::modeChanged, this,
             [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
+    connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
+            [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
     QLineEdit* names = m_pForm->GetAttachmentNamesField();
     names->setAcceptDrops(true);
     names->installEventFilter(this);
@@ -182,7 +188,10 @@ void CQuilletDlg::InitControls()
 
 void CQuilletDlg::reject()
 {
-    m_Session.RunCommand([this] { m_Session.DispatchCommand(Command::Exit); });
+    m_Session.RunCommand([this] {
+        if (m_Session.MayEnd())
+            m_View.EndModalRun();
+    });
 }
 
 bool CQuilletDlg::eventFilter(QObject* watched, QEvent* event)
@@ -214,6 +223,12 @@ void CQuilletDlg::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the button that has the focus and nothing else: in a field it
     // neither closes the window nor throws away what the user typed.
+    // Esc cancels an edit (asking first when something was typed) and never ends the client.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_Session.RunCommand([this] { m_Session.CancelEdit(); });
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
             button->click();

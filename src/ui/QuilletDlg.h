@@ -29,7 +29,8 @@ public:
     // controls as built) when that failed.
     bool OnInitDialog();
 
-    // Esc and the close box.
+    // The close box, the window menu's Close and Ctrl+Q: the client ends once nothing typed
+    // would be lost (the session asks).
     void reject() override;
     // The end of the modal run; the window's size, position and column widths are kept for the next.
     void done(int result) override;

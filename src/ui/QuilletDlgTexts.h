@@ -89,6 +89,18 @@ inline const QString AssignedToEmpty =
 inline const QString QaContactEmpty =
     QStringLiteral("Error: QA Contact field cannot be empty! Please select one and try again.");
 
+// Questions before what the user typed is left, and at the start after a run that left a note.
+inline const QString TypedIssueNotStored =
+    QStringLiteral("Your changes to issue %1 and the note you typed are not stored yet. Save them before going on?");
+inline const QString TypedNewIssueNotStored =
+    QStringLiteral("The new issue you typed is not stored yet. Save it before going on?");
+inline const QString DraftForIssue =
+    QStringLiteral("A note you typed for issue %1 was never stored: the client ended before. "
+                   "Put it back into the notes box?");
+inline const QString DraftForNewIssue =
+    QStringLiteral("A note you typed for a new issue was never stored: the client ended before. "
+                   "Put it back into the notes box?");
+
 // Failures of the database or of stored data.
 inline const QString IssueNotStored =
     QStringLiteral("Error: The issue could not be stored in the database, so nothing was saved. "

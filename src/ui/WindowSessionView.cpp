@@ -96,6 +96,26 @@ IssueSessionView::CollisionChoice CWindowSessionView::AskAboutCollision(const CI
     }
 }
 
+IssueSessionView::TypedWorkChoice CWindowSessionView::AskAboutTypedWork(quint32 issueId)
+{
+    // Cancel, the box's default, keeps the edit.
+    switch (
+        UiServices::ShowMessage(&m_Window, QMessageBox::Question, Texts::Caption,
+                                issueId != 0 ? Texts::TypedIssueNotStored.arg(issueId) : Texts::TypedNewIssueNotStored,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save: return TypedWorkChoice::Save;
+    case QMessageBox::Discard: return TypedWorkChoice::Discard;
+    default: return TypedWorkChoice::KeepEditing;
+    }
+}
+
+bool CWindowSessionView::AskToTakeBackDraft(quint32 issueId)
+{
+    return UiServices::ShowMessage(&m_Window, QMessageBox::Question, Texts::Caption,
+                                   issueId != 0 ? Texts::DraftForIssue.arg(issueId) : Texts::DraftForNewIssue,
+                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void CWindowSessionView::RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue)
 {
     CFileAttachmentsDlg attachments(issues, issue, m_TemporaryFiles, &m_Window);

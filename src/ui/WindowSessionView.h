@@ -30,6 +30,8 @@ public:
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error) override;
     CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
                                       const CIssueUserList& users) override;
+    TypedWorkChoice AskAboutTypedWork(quint32 issueId) override;
+    bool AskToTakeBackDraft(quint32 issueId) override;
     void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) override;
     void AddDroppedFiles(CIssueDataList& issues, CIssueDataItem& issue, const QStringList& paths) override;
     void SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) override;

@@ -47,8 +47,11 @@ void MainWindowDriver::ForgetDraft()
         QDir(folder).removeRecursively();
 }
 
-MainWindowDriver::MainWindowDriver() : m_pWindow(std::make_unique<CQuilletDlg>())
+MainWindowDriver::MainWindowDriver(EarlierDraft draft)
 {
+    if (draft == EarlierDraft::Forgotten)
+        ForgetDraft();
+    m_pWindow = std::make_unique<CQuilletDlg>();
     m_bStarted = m_pWindow->OnInitDialog();
 }
 

@@ -19,7 +19,10 @@ class QWidget;
 // their object names.
 class MainWindowDriver {
 public:
-    MainWindowDriver();
+    // What an earlier window kept for the next start (a draft of a typed note) is forgotten
+    // first, unless the test asks for it.
+    enum class EarlierDraft { Forgotten, Offered };
+    explicit MainWindowDriver(EarlierDraft draft = EarlierDraft::Forgotten);
     ~MainWindowDriver();
 
     // For initTestCase: the test database, notices shown as messages, and times in

@@ -29,6 +29,7 @@ public:
     bool editable = false;
     QStringList log;
     CollisionChoice collisionAnswer = CollisionChoice::BackToEditing;
+    TypedWorkChoice typedWorkAnswer = TypedWorkChoice::KeepEditing;
     int workOnThisThread = 0;
     int workOffThisThread = 0;
 
@@ -96,6 +97,12 @@ public:
     {
         log.append(QStringLiteral("saved as %1").arg(issue.m_nID));
     }
+    TypedWorkChoice AskAboutTypedWork(quint32 issueId) override
+    {
+        log.append(QStringLiteral("asked about typed work on %1").arg(issueId));
+        return typedWorkAnswer;
+    }
+    bool AskToTakeBackDraft(quint32) override { return false; }
     void EndModalRun() override { log.append(QStringLiteral("ended")); }
     bool RunDatabaseWork(const WorkShown&, int, const std::function<void()>& work) override
     {

@@ -9,6 +9,7 @@
 
 #include "ui/QuilletDlg.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ void Leave(MainWindowDriver& window, const QString& way)
     } else if (way == u"Esc") {
         window.PressKey(Qt::Key_Escape);
     } else if (way == u"Ctrl+Q") {
+        // A window's keys work while it is the active one.
+        QApplication::setActiveWindow(&window.Window());
         QTest::keyClick(window.Notes(), Qt::Key_Q, Qt::ControlModifier);
     } else if (way == u"close box") {
         window.Window().close();
@@ -208,6 +211,7 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(0);
+        QApplication::setActiveWindow(&window.Window());
         QTest::keyClick(window.List(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.Window().isVisible());
         QVERIFY(hooks.messages.isEmpty());
@@ -237,7 +241,7 @@ private slots:
         }
         UiHooks hooks;
         hooks.answers = {Button::Yes};
-        MainWindowDriver again;
+        MainWindowDriver again(MainWindowDriver::EarlierDraft::Offered);
         QCOMPARE(Questions(hooks), 1);
         QCOMPARE(again.Notes()->toPlainText(), TypedNote);
         QCOMPARE(again.ButtonStates(),
@@ -250,7 +254,7 @@ private slots:
         again.Press("Change");
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
         UiHooks third;
-        MainWindowDriver once;
+        MainWindowDriver once(MainWindowDriver::EarlierDraft::Offered);
         QVERIFY(third.messages.isEmpty());
     }
 
@@ -266,12 +270,12 @@ private slots:
         {
             UiHooks hooks;
             hooks.answers = {Button::No};
-            MainWindowDriver again;
+            MainWindowDriver again(MainWindowDriver::EarlierDraft::Offered);
             QCOMPARE(Questions(hooks), 1);
             QCOMPARE(again.ButtonStates(), MainWindowDriver::BrowseButtons);
         }
         UiHooks hooks;
-        MainWindowDriver third;
+        MainWindowDriver third(MainWindowDriver::EarlierDraft::Offered);
         QVERIFY(hooks.messages.isEmpty());
     }
 };
