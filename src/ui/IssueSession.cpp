@@ -194,8 +194,13 @@ void CIssueSession::DispatchCommand(int nCommand)
         break;
     case Command::Search:
         // The user boxes go on showing the criteria that found the list.
-        if (SearchIssues())
+        if (SearchIssues()) {
             RefreshIssueList(false, true);
+            const int found = m_ListModel.rowCount();
+            m_View.ShowStatus(found == 0   ? Texts::NoIssueMatches
+                              : found == 1 ? Texts::OneIssueFound
+                                           : Texts::IssuesFound.arg(found));
+        }
         break;
     case Command::New:
         if (m_nCurrentMode != CommandMode::ModeNew) {
@@ -443,6 +448,7 @@ bool CIssueSession::StoreIssue(quint32 nID)
     const bool noteStored = SaveTypedNote();
     RefreshIssueList(false);
     ShowSelectedIssue();
+    m_View.ShowStatus(Texts::IssueStored.arg(item.m_nID));
     if (noteStored)
         return true;
     // The issue is stored; the note waits in the notes box of the stored issue for another try,

@@ -36,6 +36,9 @@ public:
     virtual void FillUserBoxes(const CIssueUserList& users, bool keepChoices) = 0;
     virtual void SetAttachmentNames(const QString& names) = 0;
 
+    // A confirmation of what a command did, in the status bar.
+    virtual void ShowStatus(const QString& text) = 0;
+
     // The user's word.
     virtual void ShowWarning(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;

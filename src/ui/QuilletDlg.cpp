@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,7 +40,7 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
-      m_View(*this, *m_pForm, m_TemporaryFiles),
+      m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
       m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); }))
 {
     m_Session.StartReads();
@@ -99,6 +100,9 @@ void CQuilletDlg::BuildWindow()
         buttons->addWidget(button, 1);
     }
     layout->addLayout(buttons);
+    m_pStatusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_pStatusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_pStatusBar);
 
     QList<QWidget*> order{m_pIssueList};
     order += m_pForm->GetTabOrder();

@@ -10,6 +10,7 @@ class CCommandButtons;
 class CIssueForm;
 class CIssueListCtrl;
 class CWindowMenu;
+class QStatusBar;
 
 // The client's only window: the newest issues in a list, the selected one in the
 // form below, the command buttons along the bottom. It lays them out, takes the
@@ -56,6 +57,7 @@ private:
 
     CIssueListCtrl* m_pIssueList;
     CIssueForm* m_pForm;
+    QStatusBar* m_pStatusBar;
     QStringList m_TemporaryFiles;
     CWindowSessionView m_View;
     CIssueSession m_Session{m_View};

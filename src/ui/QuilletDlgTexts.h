@@ -101,6 +101,12 @@ inline const QString DraftForNewIssue =
     QStringLiteral("A note you typed for a new issue was never stored: the client ended before. "
                    "Put it back into the notes box?");
 
+// Status bar confirmations.
+inline const QString IssueStored = QStringLiteral("Issue %1 stored");
+inline const QString OneIssueFound = QStringLiteral("1 issue found");
+inline const QString IssuesFound = QStringLiteral("%1 issues found");
+inline const QString NoIssueMatches = QStringLiteral("No issue matches");
+
 // Failures of the database or of stored data.
 inline const QString IssueNotStored =
     QStringLiteral("Error: The issue could not be stored in the database, so nothing was saved. "

@@ -12,11 +12,13 @@
 #include "ui/WaitCursor.h"
 
 #include <QDialog>
+#include <QStatusBar>
 
 namespace Texts = QuilletDlgTexts;
 
-CWindowSessionView::CWindowSessionView(QDialog& window, CIssueForm& form, QStringList& temporaryFiles)
-    : m_Window(window), m_Form(form), m_TemporaryFiles(temporaryFiles)
+CWindowSessionView::CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar,
+                                       QStringList& temporaryFiles)
+    : m_Window(window), m_Form(form), m_StatusBar(statusBar), m_TemporaryFiles(temporaryFiles)
 {}
 
 IssueFormValues CWindowSessionView::ReadForm() const
@@ -62,6 +64,11 @@ void CWindowSessionView::FillUserBoxes(const CIssueUserList& users, bool keepCho
 void CWindowSessionView::SetAttachmentNames(const QString& names)
 {
     m_Form.SetAttachmentNames(names);
+}
+
+void CWindowSessionView::ShowStatus(const QString& text)
+{
+    m_StatusBar.showMessage(text);
 }
 
 void CWindowSessionView::ShowWarning(const QString& text)

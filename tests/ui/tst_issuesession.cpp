@@ -76,6 +76,7 @@ public:
         }
     }
     void SetAttachmentNames(const QString&) override {}
+    void ShowStatus(const QString& text) override { log.append(QStringLiteral("status ") + text); }
     void ShowWarning(const QString& text) override { log.append(QStringLiteral("warning ") + text); }
     void ShowError(const QString& text) override { log.append(QStringLiteral("error ") + text); }
     void ShowDatabaseFailure(const QString& text, const DatabaseError&) override
