@@ -529,11 +529,15 @@ private slots:
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
     }
 
+    // Once the user discards what was typed; the question itself is tst_mainwindow_typedwork's.
     void clickOnARowLeavesAnEditWithoutSaving()
     {
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Discard};
         MainWindowDriver window;
         FillValidNewIssue(window);
         window.ClickRow(0);
+        QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
