@@ -32,6 +32,14 @@ void ResultTable::AddTimes(const std::string& label, double floorMedian, double 
                          Printed("%.2f", ratio), "<= " + Printed("%.2f", limit), Met(ratio <= limit, failed)});
 }
 
+void ResultTable::AddLatency(const std::string& label, double floorMedian, double floorMinimum, double clientMedian,
+                             double clientMinimum, double limit, bool failed)
+{
+    m_arrRows.push_back({label, Times(floorMedian, floorMinimum), Times(clientMedian, clientMinimum),
+                         Printed("%.2f ms", clientMedian * 1e3), "<= " + Printed("%.0f ms", limit * 1e3),
+                         Met(clientMedian <= limit, failed)});
+}
+
 void ResultTable::AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit, bool failed)
 {
     m_arrRows.push_back({label, Printed("%.2f n", floorUnits), Printed("%.2f n", clientUnits),
@@ -44,6 +52,17 @@ void ResultTable::AddThroughput(const std::string& label, double floorRate, doub
     m_arrRows.push_back({label, Printed("%.2f GB/s", floorRate), Printed("%.2f GB/s", clientRate),
                          Printed("%.2f GB/s", clientRate), ">= " + Printed("%.0f GB/s", limit),
                          Met(clientRate >= limit, false)});
+}
+
+void ResultTable::AddCounts(const std::string& label, int floorTrips, int floorConnections, int clientTrips,
+                            int clientConnections, int limit, bool failed)
+{
+    const auto counts = [](int trips, int connections) {
+        return std::to_string(trips) + " (" + std::to_string(connections) + ")";
+    };
+    m_arrRows.push_back({label, counts(floorTrips, floorConnections), counts(clientTrips, clientConnections),
+                         std::to_string(clientTrips), "<= " + std::to_string(limit),
+                         Met(clientTrips <= limit, failed)});
 }
 
 void ResultTable::AddNote(const std::string& label, const std::string& floor, const std::string& client,

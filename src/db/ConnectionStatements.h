@@ -7,9 +7,22 @@ namespace Sql {
 
 // Session set-up right after connecting: every literal the client builds relies
 // on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
-inline constexpr char16_t AllowBackslashEscapes[] =
-    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-    u"',NO_BACKSLASH_ESCAPES,', ','));";
+// The MySQL driver sends it itself (ConnectionStringForm::MySqlSession), without the semicolon.
+#define QUILLET_ALLOW_BACKSLASH_ESCAPES                                                                                \
+    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "                        \
+    u"',NO_BACKSLASH_ESCAPES,', ','))"
+inline constexpr char16_t AllowBackslashEscapes[] = QUILLET_ALLOW_BACKSLASH_ESCAPES u";";
+inline constexpr char16_t SessionSetUp[] = QUILLET_ALLOW_BACKSLASH_ESCAPES;
+
+// Every text goes to the server and comes back as UTF-8, whatever the server's default or its
+// init_connect set for the session; the check reads the three settings back, in this order.
+inline constexpr char16_t SetSessionUtf8mb4[] =
+    u"SET SESSION character_set_client = 'utf8mb4', character_set_connection = 'utf8mb4', "
+    u"character_set_results = 'utf8mb4';";
+inline constexpr char16_t SelectSessionCharacterSets[] =
+    u"SELECT @@SESSION.character_set_client, @@SESSION.character_set_connection, "
+    u"@@SESSION.character_set_results;";
+inline constexpr char16_t SessionCharacterSet[] = u"utf8mb4";
 
 // Whether the open connection is encrypted: the cipher, empty when it is not.
 inline constexpr char16_t SelectSessionCipher[] = u"SHOW SESSION STATUS LIKE 'Ssl_cipher';";
@@ -27,14 +40,24 @@ inline constexpr char16_t Access[] = u"Driver={Microsoft Access Driver (*.mdb)};
 inline constexpr char16_t SqlServer[] = u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;";
 inline constexpr char16_t Oracle[] = u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;";
 // The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
-// attempt, since it ignores the login-timeout attribute.
-inline constexpr char16_t MySql[] = u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;";
+// attempt, since it ignores the login-timeout attribute. Login methods are loaded only
+// from an empty folder (BuiltInLoginMethodsFolder): the client library keeps a method it
+// loaded once for every later connection, so the ones that send the password as it is
+// must never be loaded, not even for a verified server.
+inline constexpr char16_t MySql[] =
+    u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;PLUGIN_DIR=%s;";
+// Session options of the MySQL form, appended to it: the driver sends the session set-up
+// with its own in one step (INITSTMT, %s the set-up), which needs several statements allowed
+// in one call (OPTION bit 26).
+inline constexpr char16_t MySqlSession[] = u"OPTION=67108864;INITSTMT={%s};";
 // TLS options of the MySQL form, appended to it: the server's certificate chain and
 // name checked against the given authority, or against the system's; encryption
 // without verification; the client's certificate and key.
 inline constexpr char16_t MySqlTlsVerified[] = u"SSLCA=%s;SSLVERIFY=1;";
 inline constexpr char16_t MySqlTlsVerifiedBySystem[] = u"SSLVERIFY=1;FORCETLS=1;";
 inline constexpr char16_t MySqlTlsUnverified[] = u"FORCETLS=1;";
+// A certificate that no known authority signed, trusted by the user: exactly that one.
+inline constexpr char16_t MySqlTlsPinned[] = u"TLSPEERFP=%s;FORCETLS=1;";
 inline constexpr char16_t MySqlClientCertificate[] = u"SSLCERT=%s;";
 inline constexpr char16_t MySqlClientKey[] = u"SSLKEY=%s;";
 } // namespace ConnectionStringForm

@@ -12,23 +12,45 @@ quint32 UserId(const CIssueUserItem* user, quint32 storedId)
     return user ? user->m_nID : storedId;
 }
 
+using Text = QString (CIssueDataItem::*)() const;
+// The text fields, in column order.
+constexpr std::array<std::pair<IssueField, Text>, 8> Texts{{
+    {IssueField::Title, &CIssueDataItem::GetTitle},
+    {IssueField::Product, &CIssueDataItem::GetProduct},
+    {IssueField::Component, &CIssueDataItem::GetComponent},
+    {IssueField::Version, &CIssueDataItem::GetVersion},
+    {IssueField::Platform, &CIssueDataItem::GetPlatform},
+    {IssueField::Milestone, &CIssueDataItem::GetMilestone},
+    {IssueField::Dependencies, &CIssueDataItem::GetDependencies},
+    {IssueField::Distribution, &CIssueDataItem::GetDistribution},
+}};
+
+bool HoldsHalfCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::optional<IssueField> FieldWithHalfCharacter(const CIssueDataItem& item)
+{
+    for (const auto& [field, text] : Texts) {
+        if (HoldsHalfCharacter((item.*text)()))
+            return field;
+    }
+    return std::nullopt;
+}
 
 QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataItem& second)
 {
-    using Text = QString (CIssueDataItem::*)() const;
-    static const std::array<std::pair<IssueField, Text>, 8> texts{{
-        {IssueField::Title, &CIssueDataItem::GetTitle},
-        {IssueField::Product, &CIssueDataItem::GetProduct},
-        {IssueField::Component, &CIssueDataItem::GetComponent},
-        {IssueField::Version, &CIssueDataItem::GetVersion},
-        {IssueField::Platform, &CIssueDataItem::GetPlatform},
-        {IssueField::Milestone, &CIssueDataItem::GetMilestone},
-        {IssueField::Dependencies, &CIssueDataItem::GetDependencies},
-        {IssueField::Distribution, &CIssueDataItem::GetDistribution},
-    }};
     QList<IssueField> differing;
-    for (const auto& [field, text] : texts) {
+    for (const auto& [field, text] : Texts) {
         if ((first.*text)() != (second.*text)())
             differing.append(field);
     }

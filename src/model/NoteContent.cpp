@@ -11,12 +11,11 @@ QByteArray NoteContentFromText(const QString& text)
 
 QString NoteTextFromContent(const QByteArray& content)
 {
-    QString text;
-    for (qsizetype offset = 0; offset + 1 < content.size(); offset += 2) {
-        const char16_t unit = qFromLittleEndian<char16_t>(content.constData() + offset);
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
+    // The units are copied in one step, not a test and an append per unit; the zero unit
+    // that ends every stored note is dropped, any other is the note's own.
+    QString text(content.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(content.constData(), text.size(), text.data());
+    if (text.endsWith(QChar(0)))
+        text.chop(1);
     return text;
 }

@@ -41,7 +41,8 @@ QString FieldText(const CIssueDataItem& issue, IssueField field, const CIssueUse
     return QString();
 }
 
-// The form's label of a field, without its colon.
+} // namespace
+
 QString FieldName(IssueField field)
 {
     static const std::array<const QString*, 13> labels{
@@ -51,8 +52,6 @@ QString FieldName(IssueField field)
     const QString& label = *labels[static_cast<size_t>(field)];
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
-
-} // namespace
 
 QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
                                         const CIssueUserList& users)

@@ -2,6 +2,8 @@
 
 #include "ui/CollisionDlg.h"
 
+#include "model/IssueUpdate.h"
+
 class CIssueDataItem;
 class CIssueUserList;
 
@@ -9,3 +11,6 @@ class CIssueUserList;
 // differ, in column order, with both values as the form words them.
 QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
                                         const CIssueUserList& users);
+
+// The form's label of a field, without its colon.
+QString FieldName(IssueField field);

@@ -3,6 +3,7 @@
 #include "controls/BaseEdit.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
+#include "controls/WholeCharacterValidator.h"
 #include "db/ShortText.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
@@ -195,6 +196,9 @@ void CIssueForm::InitBoxesAndLimits()
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
         edit->setMaxLength(ShortTextLength);
+    // A text cut at the limit keeps no half character (the filtered fields' patterns refuse one).
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
+        edit->setValidator(new CWholeCharacterValidator(edit));
 }
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)

@@ -2,6 +2,7 @@
 
 #include "model/NoteContent.h"
 #include "platform/TimeConversionError.h"
+#include "ui/CollisionRows.h"
 #include "ui/DatabaseRunner.h"
 #include "ui/IssueSessionView.h"
 #include "ui/NoteDraft.h"
@@ -438,6 +439,11 @@ bool CIssueSession::StoreIssue(quint32 nID)
     CIssueDataItem item;
     item.m_nID = nID;
     FillIssueFromForm(values, m_IssueDataList.GetUserList(), item);
+    if (const std::optional<IssueField> half = FieldWithHalfCharacter(item)) {
+        // The server would refuse the whole statement; the form stays as the user left it.
+        m_View.ShowDatabaseFailure(Texts::HalfCharacter.arg(FieldName(*half)), DatabaseError());
+        return false;
+    }
     if (!(nID == 0 ? InsertOverNothing(item) : UpdateOverShownIssue(item)))
         return false;
     // Update copies fields only, so the element keeps its notes and attachments;
@@ -495,6 +501,10 @@ bool CIssueSession::UpdateOverShownIssue(CIssueDataItem& item)
         IssueUpdate& update = result.Value();
         switch (update.outcome) {
         case IssueUpdate::Stored: m_ListModel.IssueChanged(item.m_nID); return true;
+        case IssueUpdate::NotApplied:
+            // The mode, the form and the typed note stay as the user left them.
+            m_View.ShowDatabaseFailure(Texts::IssueNotApplied, DatabaseError());
+            return false;
         case IssueUpdate::Deleted:
             m_View.ShowWarning(Texts::IssueDeleted.arg(item.m_nID));
             RefreshIssueList(true);

@@ -104,6 +104,7 @@ int RunUpdater(const QString& tag, int node, const QString& field)
                       << std::endl;
             break;
         case IssueUpdate::Deleted: std::cout << "deleted" << std::endl; break;
+        case IssueUpdate::NotApplied: std::cout << "not applied" << std::endl; break;
         }
     }
     return 0;

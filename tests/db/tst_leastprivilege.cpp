@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "model/IssueDataList.h"
+#include "model/IssueSearchIndex.h"
 
 #include <QTest>
 #include <QUuid>
@@ -41,7 +42,7 @@ private slots:
         if (!problem.isEmpty())
             QFAIL(qPrintable(problem));
         QStringList grants = TestDatabase::StatementsOfFile(TestDatabase::GrantsFile());
-        QCOMPARE(grants.size(), 4);
+        QCOMPARE(grants.size(), 7);
         grants.replaceInStrings(QStringLiteral("__DATABASE__"), DatabaseName);
         grants.replaceInStrings(QStringLiteral("__ACCOUNT__"), QStringLiteral("'%1'@'%2'").arg(Account, AccountHost));
         const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -94,6 +95,13 @@ private slots:
         criteria.SetTitle(QStringLiteral("member"));
         QVERIFY(issues.Search(&criteria));
         QCOMPARE(issues.GetSize(), 1);
+        {
+            // The search reads the index (which the triggers filled with the administrator's rights).
+            CDatabaseConnector db;
+            QVERIFY(db.Connect());
+            QVERIFY(BuildSearchStatement(db, criteria, CIssueDataList::BuildSearchClause(criteria), 100)
+                        .contains(QStringLiteral("`IssueSearchGram`")));
+        }
         QVERIFY(CIssueDataList::LoadBlocks(issue.m_nID));
 
         const QString text = QStringLiteral("A note");
@@ -134,6 +142,10 @@ private slots:
         QTest::newRow("delete an issue") << QStringLiteral("DELETE FROM `IssueData`;");
         QTest::newRow("change a note") << QStringLiteral("UPDATE `IssueNote` SET `content` = NULL;");
         QTest::newRow("delete a user") << QStringLiteral("DELETE FROM `IssueUser`;");
+        QTest::newRow("add to the search index")
+            << QStringLiteral("INSERT INTO `IssueSearchGram` VALUES (1, X'00', 1);");
+        QTest::newRow("empty the search index") << QStringLiteral("DELETE FROM `IssueSearchGram`;");
+        QTest::newRow("change the search positions") << QStringLiteral("DELETE FROM `IssueSearchPosition`;");
         QTest::newRow("grant itself more")
             << QStringLiteral("GRANT ALL ON `%1`.* TO CURRENT_USER();").arg(DatabaseName);
     }

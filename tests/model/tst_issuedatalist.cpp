@@ -6,6 +6,7 @@
 #include "model/IssueDataList.h"
 #include "model/Timestamp.h"
 
+#include <QMap>
 #include <QTest>
 
 using ModelFixtures::Ids;
@@ -28,6 +29,22 @@ QList<quint32> Descending(quint32 from, quint32 to)
     for (quint32 id = from; id >= to; --id)
         ids.append(id);
     return ids;
+}
+
+// The text fields of an issue and their setters.
+const QMap<IssueField, void (CIssueDataItem::*)(QString)>& TextFields()
+{
+    static const QMap<IssueField, void (CIssueDataItem::*)(QString)> fields = {
+        {IssueField::Title, &CIssueDataItem::SetTitle},
+        {IssueField::Product, &CIssueDataItem::SetProduct},
+        {IssueField::Component, &CIssueDataItem::SetComponent},
+        {IssueField::Version, &CIssueDataItem::SetVersion},
+        {IssueField::Platform, &CIssueDataItem::SetPlatform},
+        {IssueField::Milestone, &CIssueDataItem::SetMilestone},
+        {IssueField::Dependencies, &CIssueDataItem::SetDependencies},
+        {IssueField::Distribution, &CIssueDataItem::SetDistribution},
+    };
+    return fields;
 }
 
 QString StoredColumn(const QString& column, quint32 id)
@@ -293,12 +310,28 @@ private slots:
         QTest::newRow("confirmer changed to no listed user")
             << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers)
             << "Issue 2";
+        // A change by others to any one stored field, `modified` kept, is caught.
+        for (const char* assignment :
+             {"`product` = 'Other'", "`component` = 'Other'", "`version` = '9'", "`platform` = 'Other'",
+              "`importance` = 5", "`milestone` = 'Other'", "`reporter_id` = 0", "`resolver_id` = 1",
+              "`dependencies` = '1'", "`distribution` = 'o@example.org'"})
+            QTest::addRow("%s by others", assignment)
+                << QStringLiteral("UPDATE `IssueData` SET %1 WHERE `id` = 2;").arg(QString::fromLatin1(assignment))
+                << int(IssueUpdate::ChangedByOthers) << "Issue 2";
         QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdate::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
             << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
                "OLD.`modified`;"
             << int(IssueUpdate::Stored) << "Issue 2";
+        // Whoever stored them, the row holds what the user wants.
+        QTest::newRow("others stored the same values") << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;"
+                                                       << int(IssueUpdate::Stored) << "changed";
+        // The row still reads as shown, yet the update took nothing: never "stored".
+        QTest::newRow("the row kept as shown")
+            << "CREATE TRIGGER `keep_title` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`title` = "
+               "OLD.`title`, NEW.`modified` = OLD.`modified`;"
+            << int(IssueUpdate::NotApplied) << "Issue 2";
     }
 
     // An update writes only while the row holds what was shown; otherwise it says why.
@@ -323,6 +356,7 @@ private slots:
             QVERIFY(TestDatabase::Execute(meanwhile));
         const Result<IssueUpdate> updated = issues.UpdateItem(changed, *shown);
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
+        TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_title`;"));
         QVERIFY(updated);
         const IssueUpdate& result = updated.Value();
         QCOMPARE(int(result.outcome), outcome);
@@ -342,6 +376,52 @@ private slots:
         QVERIFY(issues.FindItem(2));
         QVERIFY(!issues.FindItem(4));
         QVERIFY(!issues.FindItem(0));
+    }
+
+    // Half of a surrogate pair would make the server refuse the statement in its own words: the
+    // issue is refused before anything is sent, naming the field.
+    void halfCharacterIsRefusedNamingItsField_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("half");
+        for (const char* operation : {"INSERT", "UPDATE"}) {
+            for (const IssueField field : TextFields().keys()) {
+                for (const char16_t half : {u'\xD83D', u'\xDE00'})
+                    QTest::addRow("%s, field %d, U+%X", operation, int(field), unsigned(half))
+                        << QString::fromLatin1(operation) << int(field) << int(half);
+            }
+        }
+    }
+
+    void halfCharacterIsRefusedNamingItsField()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, field);
+        QFETCH(int, half);
+        SeedIssues(2);
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        CIssueDataItem issue;
+        Fill(issue, QStringLiteral("changed"));
+        (issue.*TextFields().value(IssueField(field)))(QStringLiteral("a") + QChar(char16_t(half)) +
+                                                       QStringLiteral("b"));
+        // The one field named: every other one is whole, a pair included.
+        if (field != int(IssueField::Title))
+            issue.SetTitle(QStringLiteral("\U0001F600"));
+        if (operation == u"INSERT") {
+            const Result<> inserted = issues.InsertItem(issue);
+            QVERIFY(!inserted);
+            QVERIFY(inserted.Error().IsEmpty());
+        } else {
+            issue.m_nID = 2;
+            const Result<IssueUpdate> updated = issues.UpdateItem(issue, *issues.FindItem(2));
+            QVERIFY(!updated);
+            QVERIFY(updated.Error().IsEmpty());
+        }
+        QCOMPARE(FieldWithHalfCharacter(issue).value_or(IssueField::Status), IssueField(field));
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
+        QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
 
     void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "UPDATE"}); }

@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 #include "support/IssueRows.h"
+#include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
@@ -12,7 +13,8 @@
 // INSERT reached the server, or after the server stored the row and answered,
 // the answer lost. The model finds out on its next connection which of the two
 // happened: a row that was stored counts as stored (with its id, never stored a
-// second time), one that was not is reported as not stored.
+// second time), one that was not is reported as not stored. The same holds when
+// the store goes on with a connection that an earlier operation left open.
 
 namespace {
 
@@ -28,7 +30,24 @@ QString LastId(const char* table)
     return TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `%1`;").arg(QString::fromLatin1(table)));
 }
 
+// Loads the issues; changed becomes a copy of issue 1 with another title.
+bool LoadWithChangedTitle(CIssueDataList& issues, const QString& title, CIssueDataItem& changed)
+{
+    if (!issues.LoadAll() || !issues.FindItem(1))
+        return false;
+    changed.CopyFrom(*issues.FindItem(1));
+    changed.SetTitle(title);
+    return true;
+}
+
 } // namespace
+
+// What became of an update, as a number: its outcome, or Failed.
+constexpr int Failed = -1;
+int OutcomeOf(const Result<IssueUpdate>& updated)
+{
+    return updated ? int(updated.Value().outcome) : Failed;
+}
 
 class TestLostAnswer : public QObject {
     Q_OBJECT
@@ -56,24 +75,39 @@ private slots:
         QTest::addColumn<int>("cut");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("kept");
 
         const int before = int(CuttingProxy::Cut::BeforeStatement);
         const int after = int(CuttingProxy::Cut::AfterAnswer);
         // A file's INSERT is prepared and then executed with its bytes: its answer is lost
         // when the connection goes before the new id is read back.
         const QByteArray idReadBack("LAST_INSERT_ID()");
-        QTest::newRow("issue, statement lost")
-            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << before << false << "1";
-        QTest::newRow("issue, answer lost")
-            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << after << true << "2";
-        QTest::newRow("issue, id lost") << "IssueData" << idReadBack << before << true << "2";
-        QTest::newRow("note, statement lost")
-            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << before << false << "0";
-        QTest::newRow("note, answer lost")
-            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << after << true << "1";
-        QTest::newRow("file, statement lost")
-            << "IssueFile" << QByteArray("INSERT INTO `IssueFile`") << before << false << "0";
-        QTest::newRow("file, id lost") << "IssueFile" << idReadBack << before << true << "1";
+        struct Row {
+            const char* name;
+            const char* table;
+            QByteArray marker;
+            int cut;
+            bool stored;
+            const char* rows;
+        };
+        const QByteArray issueInsert("INSERT INTO `IssueData`");
+        const QByteArray noteInsert("INSERT INTO `IssueNote`");
+        const QByteArray fileInsert("INSERT INTO `IssueFile`");
+        const Row cuts[] = {
+            {"issue, statement lost", "IssueData", issueInsert, before, false, "1"},
+            {"issue, answer lost", "IssueData", issueInsert, after, true, "2"},
+            {"issue, id lost", "IssueData", idReadBack, before, true, "2"},
+            {"note, statement lost", "IssueNote", noteInsert, before, false, "0"},
+            {"note, answer lost", "IssueNote", noteInsert, after, true, "1"},
+            {"file, statement lost", "IssueFile", fileInsert, before, false, "0"},
+            {"file, id lost", "IssueFile", idReadBack, before, true, "1"},
+        };
+        for (const bool kept : {false, true}) {
+            for (const Row& row : cuts) {
+                QTest::addRow("%s%s", row.name, kept ? ", kept connection" : "")
+                    << row.table << row.marker << row.cut << row.stored << row.rows << kept;
+            }
+        }
     }
 
     void storeCut()
@@ -83,6 +117,7 @@ private slots:
         QFETCH(int, cut);
         QFETCH(bool, stored);
         QFETCH(QString, rows);
+        QFETCH(bool, kept);
 
         CIssueUserList users;
         QVERIFY(users.LoadAll());
@@ -93,8 +128,12 @@ private slots:
         // before, so that the proxy is the first server tried.
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        // An operation before the store leaves its connection for it.
+        if (kept)
+            QVERIFY(CIssueUserList().LoadAll());
         proxy.CutAt(marker, CuttingProxy::Cut(cut));
 
         quint32 id = 0;
@@ -110,11 +149,7 @@ private slots:
             reported = bool(issues.InsertItem(issue));
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
-            CIssueNoteItem note;
-            note.m_nIssueID = 1;
-            note.SetAuthor(ada);
-            note.m_nSize = static_cast<quint32>(bytes.size());
-            note.SetContent(&bytes);
+            CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
             reported = bool(notes.InsertIssueNote(note));
             id = note.m_nID;
@@ -137,6 +172,69 @@ private slots:
             QCOMPARE(QString::number(id), LastId(table.toLatin1().constData()));
         else
             QCOMPARE(id, 0u);
+    }
+
+    // The connection is cut around the Update of issue 1: what the row holds then is the verdict.
+    void updateCut_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << Failed << "Present";
+        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdate::Stored)
+                                     << "Changed while the server died";
+    }
+
+    void updateCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, outcome);
+        QFETCH(QString, title);
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while the server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+
+        CuttingProxy proxy(TestDatabase::Port());
+        QVERIFY(proxy.IsListening());
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                   QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
+        const Result<IssueUpdate> result = issues.UpdateItem(changed, *shown);
+        QCOMPARE(proxy.Cuts(), 1);
+        QCOMPARE(OutcomeOf(result), outcome);
+        if (result)
+            QVERIFY(!result.Value().stored);
+        else
+            QVERIFY(result.Error().IsConnectionLost());
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;")), title);
+    }
+
+    // The answer to a committed Update is lost and no server answers: not stored, as far as the
+    // user can be told. Stored again once a server answers, it is the user's own change that the
+    // row holds, not someone else's: stored, no collision.
+    void updateStoredAgainAfterItsAnswerWasLost()
+    {
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while every server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
+            const Result<IssueUpdate> lost = issues.UpdateItem(changed, *shown);
+            QCOMPARE(proxy.Cuts(), 1);
+            QCOMPARE(OutcomeOf(lost), Failed);
+        }
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        const Result<IssueUpdate> again = issues.UpdateItem(changed, *shown);
+        QCOMPARE(OutcomeOf(again), int(IssueUpdate::Stored));
+        QVERIFY(!again.Value().stored);
+        QCOMPARE(issues.FindItem(1)->GetTitle(), changed.GetTitle());
     }
 
     // The answer is lost and no server answers afterwards: the outcome stays unknown and

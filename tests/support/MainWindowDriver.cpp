@@ -1,6 +1,7 @@
 #include "MainWindowDriver.h"
 
 #include "TestDatabase.h"
+#include "UiHooks.h"
 
 #include "controls/UiServices.h"
 #include "ui/QuilletDlg.h"
@@ -36,6 +37,7 @@ QString MainWindowDriver::Prepare(const QString& databaseName)
     qputenv("TZ", "UTC");
     tzset();
     UiServices::InstallNoticeHandler();
+    UiHooks::FailOnUnexpectedDialogs();
     return TestDatabase::Prepare(databaseName);
 }
 

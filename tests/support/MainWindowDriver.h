@@ -26,7 +26,8 @@ public:
     ~MainWindowDriver();
 
     // For initTestCase: the test database, notices shown as messages, and times in
-    // UTC so that dates read as stored. Returns what went wrong, or nothing.
+    // UTC so that dates read as stored; a dialog no test expects fails the test at once
+    // (UiHooks::FailOnUnexpectedDialogs). Returns what went wrong, or nothing.
     static QString Prepare(const QString& databaseName);
 
     // Removes what a window kept for the next start (a draft of a typed note).

@@ -14,12 +14,31 @@ CIssueUserItem StoreAuthor(CIssueUserList& users)
     return ada ? *ada : CIssueUserItem();
 }
 
+CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content)
+{
+    CIssueNoteItem note;
+    note.m_nIssueID = issueId;
+    note.SetAuthor(author);
+    note.m_nSize = static_cast<quint32>(content.size());
+    note.SetContent(&content);
+    return note;
+}
+
 QList<quint32> Ids(const CIssueDataList& issues)
 {
     QList<quint32> ids;
     for (int i = 0; i < issues.GetSize(); ++i)
         ids.append(issues.GetAt(i)->m_nID);
     return ids;
+}
+
+bool StoredIs(const char* table, const char* column, quint32 id, const QString& text)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `%3` WHERE `id` = %4;")
+                                        .arg(QString::fromLatin1(column),
+                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()),
+                                             QString::fromLatin1(table))
+                                        .arg(id)) == u"1";
 }
 
 QString RowValue(const QString& table, const QString& expression, quint32 id)

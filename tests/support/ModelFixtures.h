@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/IssueDataList.h"
+#include "model/IssueNoteItem.h"
 #include "model/IssueUserList.h"
 
 #include <QList>
@@ -13,8 +14,15 @@ namespace ModelFixtures {
 // Stores the user "Ada", reloads users (then holding her) and returns her copy.
 CIssueUserItem StoreAuthor(CIssueUserList& users);
 
+// A note of issue issueId by author holding content (which must outlive it), as the window makes one.
+CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content);
+
 // The ids of the issues held, in their order.
 QList<quint32> Ids(const CIssueDataList& issues);
+
+// Whether a column of a row holds exactly the UTF-8 bytes of text (compared by the server, so
+// that no read cuts it).
+bool StoredIs(const char* table, const char* column, quint32 id, const QString& text);
 
 // The value of expression for row id of table, as text.
 QString RowValue(const QString& table, const QString& expression, quint32 id);

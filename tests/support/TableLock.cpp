@@ -16,6 +16,8 @@ QString WaitingStatements(const QString& what, const QString& verb)
 TableLock::TableLock(std::chrono::seconds limit)
 {
     m_bHeld = m_Holder.Connect() && m_Holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;"));
+    // Its session holds the lock: no later operation gets it.
+    m_Holder.DiscardWhenClosed();
     m_Watchdog = std::thread([this, limit] {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!m_bReleased && std::chrono::steady_clock::now() < end)

@@ -128,7 +128,8 @@ QString TestDatabase::Prepare(const QString& databaseName)
 bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
-                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueSearchGram`;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)
@@ -137,6 +138,8 @@ bool TestDatabase::Execute(const QStringList& statements)
     connector.m_pfnConnectionFailed = nullptr;
     if (!connector.Connect())
         return false;
+    // The statements may change the session (its sql_mode, say): no later operation gets it.
+    connector.DiscardWhenClosed();
     for (const QString& statement : statements) {
         if (!connector.ExecuteSQL(statement))
             return false;

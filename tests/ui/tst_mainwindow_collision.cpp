@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -376,6 +377,28 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 08S01, error 2013")),
                  qPrintable(hooks.messages[0].details));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
+        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
+        QVERIFY(StoredIs("milestone", QStringLiteral("M1")));
+        QCOMPARE(NoteCount(), 0);
+    }
+
+    // The server takes the UPDATE but keeps the row as shown (a trigger of its own): the user is
+    // told that nothing was stored; the form and the note stay, and no note is stored.
+    void rowKeptAsShownIsTold()
+    {
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("CREATE TRIGGER `keep_row` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`milestone` = "
+                           "OLD.`milestone`, NEW.`modified` = OLD.`modified`;")));
+        const auto dropTrigger =
+            qScopeGuard([] { TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_row`;")); });
+        UiHooks hooks;
+        MainWindowDriver window;
+        EditIssue(window);
+        window.Press("Change");
+        const QString problem = hooks.CheckSingleError({QStringLiteral("took none of your changes")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
         QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));

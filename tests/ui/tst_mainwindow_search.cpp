@@ -153,6 +153,38 @@ private slots:
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
     }
 
+    // Two users whose names differ only in letter case: after a Search each box still holds the
+    // very user chosen, and the next Search goes by that user's id.
+    void userBoxKeepsItsChoiceToTheLetterCase_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("lower case") << "ann lee"
+                                    << "6";
+        QTest::newRow("upper case") << "Ann Lee"
+                                    << "7";
+    }
+
+    void userBoxKeepsItsChoiceToTheLetterCase()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reported);
+        QVERIFY(IssueRows::AddUsers({QStringLiteral("ann lee"), QStringLiteral("Ann Lee")}));
+        QVERIFY(IssueRows::AddIssue({.title = "By the lower case", .reporter = 4, .resolver = 1, .confirmer = 1}));
+        QVERIFY(IssueRows::AddIssue({.title = "By the upper case", .reporter = 5, .resolver = 1, .confirmer = 1}));
+        MainWindowDriver window;
+        QComboBox* box = window.Box("ReportedBy");
+        QVERIFY(box);
+        const int index = box->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY(index > 0);
+        box->setCurrentIndex(index);
+        for (int search = 0; search < 2; ++search) {
+            window.Press("Search");
+            QCOMPARE(box->currentText(), chosen);
+            QCOMPARE(window.ListedIds(), QStringList{reported});
+        }
+    }
+
     void combinedCriteriaMustAllMatch()
     {
         MainWindowDriver window;
