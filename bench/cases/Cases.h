@@ -18,3 +18,5 @@ void RunContentCases(ResultTable& table, const CaseOptions& options);
 void RunRoundTripCases(ResultTable& table, const CaseOptions& options);
 // The whole client's start against a minimal Qt Widgets program, as processes.
 void RunWholeStartCase(ResultTable& table, const CaseOptions& options);
+// The change feed: one poll against the floor; the server's cost of 200 clients polling every 5 s.
+void RunPollCases(ResultTable& table, const CaseOptions& options);

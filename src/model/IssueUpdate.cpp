@@ -70,3 +70,45 @@ QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataI
     std::sort(differing.begin(), differing.end());
     return differing;
 }
+
+void CopyField(IssueField field, const CIssueDataItem& from, CIssueDataItem& to)
+{
+    switch (field) {
+    case IssueField::Title: to.SetTitle(from.GetTitle()); break;
+    case IssueField::Product: to.SetProduct(from.GetProduct()); break;
+    case IssueField::Component: to.SetComponent(from.GetComponent()); break;
+    case IssueField::Version: to.SetVersion(from.GetVersion()); break;
+    case IssueField::Platform: to.SetPlatform(from.GetPlatform()); break;
+    case IssueField::Status: to.m_nStatus = from.m_nStatus; break;
+    case IssueField::Importance: to.m_nImportance = from.m_nImportance; break;
+    case IssueField::Milestone: to.SetMilestone(from.GetMilestone()); break;
+    case IssueField::Reporter:
+        to.SetReporter(from.GetReporter());
+        to.m_storedUserIds.reporter = from.m_storedUserIds.reporter;
+        break;
+    case IssueField::Resolver:
+        to.SetResolver(from.GetResolver());
+        to.m_storedUserIds.resolver = from.m_storedUserIds.resolver;
+        break;
+    case IssueField::Confirmer:
+        to.SetConfirmer(from.GetConfirmer());
+        to.m_storedUserIds.confirmer = from.m_storedUserIds.confirmer;
+        break;
+    case IssueField::Dependencies: to.SetDependencies(from.GetDependencies()); break;
+    case IssueField::Distribution: to.SetDistribution(from.GetDistribution()); break;
+    }
+}
+
+QList<IssueField> MergeOthersChanges(const CIssueDataItem& shown, const CIssueDataItem& stored, CIssueDataItem& mine)
+{
+    const QList<IssueField> mineChanged = DifferingFields(shown, mine);
+    const QList<IssueField> stillDiffering = DifferingFields(mine, stored);
+    QList<IssueField> asked;
+    for (const IssueField field : DifferingFields(shown, stored)) {
+        if (!mineChanged.contains(field))
+            CopyField(field, stored, mine);
+        else if (stillDiffering.contains(field))
+            asked.append(field);
+    }
+    return asked;
+}

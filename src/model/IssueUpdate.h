@@ -27,6 +27,15 @@ enum class IssueField {
 // The stored fields in which two issues differ, in column order; the users are compared by id.
 QList<IssueField> DifferingFields(const CIssueDataItem& first, const CIssueDataItem& second);
 
+// Gives to the value of the field in from (a user with its stored id).
+void CopyField(IssueField field, const CIssueDataItem& from, CIssueDataItem& to);
+
+// A three-way merge into mine, which the user made of shown while someone else made stored of
+// it: each field that only the others changed takes their value, each one only the user changed
+// keeps it. The fields both changed, to different values, keep the user's and are returned, in
+// column order, to be asked about.
+QList<IssueField> MergeOthersChanges(const CIssueDataItem& shown, const CIssueDataItem& stored, CIssueDataItem& mine);
+
 // The first text field, in column order, that holds half of a surrogate pair, which the server
 // would refuse the whole statement for; none when every text is whole.
 std::optional<IssueField> FieldWithHalfCharacter(const CIssueDataItem& item);

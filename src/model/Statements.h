@@ -174,6 +174,19 @@ inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
 
+// IssueHistory (written by the server's triggers; old and new values are NULL where there is none)
+inline constexpr char16_t SelectHistory[] =
+    u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `%s` "
+    u"WHERE `issue_id` = %u ORDER BY `id` DESC;";
+// The change feed: the newest row when a watch starts; at each poll how many rows there are
+// above an id and the newest of them, and only when that is news the rows themselves.
+inline constexpr char16_t SelectLastHistoryId[] = u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;";
+inline constexpr char16_t CountHistoryAfter[] = u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;";
+inline constexpr char16_t SelectHistoryAfter[] =
+    u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;";
+// The account the server records for this client's changes.
+inline constexpr char16_t SelectSessionAccount[] = u"SELECT USER();";
+
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
 constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)
 {

@@ -11,4 +11,6 @@ inline constexpr char16_t File[] = u"IssueFile";
 inline constexpr char16_t SearchGram[] = u"IssueSearchGram";
 inline constexpr char16_t SearchPosition[] = u"IssueSearchPosition";
 inline constexpr char16_t SearchState[] = u"IssueSearchState";
+// Written by the server's triggers only; the client reads it.
+inline constexpr char16_t History[] = u"IssueHistory";
 } // namespace TableName

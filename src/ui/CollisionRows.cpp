@@ -53,11 +53,11 @@ QString FieldName(IssueField field)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
-QList<CCollisionDlg::Row> CollisionRows(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                        const CIssueUserList& users)
+QList<CCollisionDlg::Row> CollisionRows(const QList<IssueField>& fields, const CIssueDataItem& shown,
+                                        const CIssueDataItem& stored, const CIssueUserList& users)
 {
     QList<CCollisionDlg::Row> rows;
-    for (const IssueField field : DifferingFields(shown, stored))
+    for (const IssueField field : fields)
         rows.append({FieldName(field), FieldText(shown, field, users), FieldText(stored, field, users)});
     return rows;
 }

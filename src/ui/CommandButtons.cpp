@@ -59,6 +59,11 @@ CCommandButtons::CCommandButtons(QWidget& window, std::function<CommandMode()> c
     AddShortcuts(window);
 }
 
+bool CCommandButtons::CanRefresh() const
+{
+    return m_pRefresh->isEnabled();
+}
+
 QList<QPushButton*> CCommandButtons::Buttons() const
 {
     return {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit};

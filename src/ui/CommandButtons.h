@@ -23,6 +23,8 @@ public:
 
     // Refresh, Search, New, Change, Save as, Print and Exit, in bar order.
     QList<QPushButton*> Buttons() const;
+    // Whether the mode lets Refresh run.
+    bool CanRefresh() const;
     // The buttons as the mode's set-up leaves them; attachments is the form's button.
     void SetUp(CommandMode mode, QPushButton& attachments);
 

@@ -9,6 +9,8 @@
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
 #include "ui/DialogUnits.h"
+#include "ui/IssueHistoryTexts.h"
+#include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 
 namespace {
@@ -104,7 +108,8 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn")), m_pBlocks(ReadOnlyEdit(this, "Blocks")),
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
-      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
+      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pHistory(new CIssueHistoryView(this))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -156,7 +161,14 @@ void CIssueForm::BuildLayout()
     // notes box grows with it while the fields keep their size.
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);
-    grid->addWidget(m_pNotes, 1, 3, row, 1);
+    auto* notesTabs = new QTabWidget(this);
+    notesTabs->setObjectName(QStringLiteral("NotesTabs"));
+    notesTabs->setDocumentMode(true);
+    // The keyboard goes from the attachments on into the notes, as without the tabs.
+    notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    notesTabs->addTab(m_pNotes, IssueHistoryTexts::NotesTab);
+    notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
+    grid->addWidget(notesTabs, 1, 3, row, 1);
     ++row;
     grid->addWidget(label(Texts::CcList), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
@@ -262,6 +274,7 @@ void CIssueForm::Clear()
     ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
+    m_pHistory->ShowIssue(0, nullptr);
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)

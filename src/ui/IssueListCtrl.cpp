@@ -71,6 +71,12 @@ void CIssueListCtrl::HighlightIssue(quint32 issueId)
     scrollTo(shown);
 }
 
+void CIssueListCtrl::MarkIssueChanged(quint32 issueId, const QString& tip)
+{
+    if (m_pIssues)
+        m_pIssues->MarkChanged(issueId, tip);
+}
+
 QByteArray CIssueListCtrl::SaveColumnWidths() const
 {
     return horizontalHeader()->saveState();

@@ -24,6 +24,9 @@ public:
     quint32 GetSelectedIssueId() const;
     // Highlights the row that shows the issue (none for 0 or an issue not listed).
     void HighlightIssue(quint32 issueId);
+    // Shows the row of the issue in bold with tip as its tooltip, as changed by someone
+    // else; an empty tip shows it as any other.
+    void MarkIssueChanged(quint32 issueId, const QString& tip);
 
     // The column widths as the user left them, and back.
     QByteArray SaveColumnWidths() const;

@@ -4,6 +4,8 @@
 #include "model/IssueDataList.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QFont>
+
 #include <array>
 
 namespace {
@@ -63,6 +65,14 @@ QVariant CIssueListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return (Columns()[static_cast<size_t>(index.column())].alignment | Qt::AlignVCenter).toInt();
     case IssueIdRole: return issue.m_nID;
+    case Qt::ToolTipRole: return m_ChangedTips.value(issue.m_nID);
+    case Qt::FontRole: {
+        if (!m_ChangedTips.contains(issue.m_nID))
+            return QVariant();
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
     default: return QVariant();
     }
 }
@@ -104,4 +114,13 @@ void CIssueListModel::IssueChanged(quint32 issueId)
 {
     if (const int row = RowOf(issueId); row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CIssueListModel::MarkChanged(quint32 issueId, const QString& tip)
+{
+    if (tip.isEmpty())
+        m_ChangedTips.remove(issueId);
+    else
+        m_ChangedTips.insert(issueId, tip);
+    IssueChanged(issueId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <functional>
 
@@ -33,7 +34,11 @@ public:
     void ChangeRows(const std::function<void()>& change);
     // The row of the issue shows its fields as they are now.
     void IssueChanged(quint32 issueId);
+    // The row of the issue shows in bold with tip as its tooltip, as changed by someone else;
+    // an empty tip shows it as any other. The mark goes with the issue, wherever its row is.
+    void MarkChanged(quint32 issueId, const QString& tip);
 
 private:
     const CIssueDataList& m_Issues;
+    QHash<quint32, QString> m_ChangedTips;
 };

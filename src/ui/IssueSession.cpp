@@ -185,6 +185,12 @@ void CIssueSession::RunCommand(const std::function<void()>& command)
 
 void CIssueSession::DispatchCommand(int nCommand)
 {
+    // What this window stores is not reported back to it as someone else's change.
+    const bool stores = (nCommand == Command::New && m_nCurrentMode == CommandMode::ModeNew) ||
+                        (nCommand == Command::Change && m_nCurrentMode == CommandMode::ModeChange) ||
+                        nCommand == Command::Attachments;
+    if (stores && m_nSelectedIssueID != 0)
+        emit storingIssue(m_nSelectedIssueID);
     switch (nCommand) {
     case Command::Refresh:
         if (!LeaveEdit())
@@ -248,6 +254,8 @@ void CIssueSession::DispatchCommand(int nCommand)
     // started in; only the finished command makes the new mode current. A command that
     // ran no set-up leaves both as they were.
     m_nCurrentMode = m_nNewMode;
+    if (stores && m_nCurrentMode == CommandMode::ModeView)
+        emit storingIssue(m_nSelectedIssueID);
     // The highlighted row is the issue the form shows, and none when it shows none.
     const bool showsIssue = m_nCurrentMode == CommandMode::ModeView || m_nCurrentMode == CommandMode::ModeChange;
     emit highlightChanged(showsIssue ? m_nSelectedIssueID : 0);
@@ -332,6 +340,7 @@ void CIssueSession::RefreshIssueList(bool bReload, bool bKeepUserChoices)
         m_nSelectedIssueID = 0;
         if (ReplaceIssues({ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { issues.LoadAll(); }))
             ReportFailedRead(Texts::IssuesNotRead);
+        emit listReloaded();
     }
     m_View.FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
@@ -348,6 +357,7 @@ bool CIssueSession::ReplaceIssues(const WorkShown& shown, const std::function<vo
 void CIssueSession::FillIssueRows()
 {
     m_ListModel.ChangeRows([] {});
+    emit rowsFilled();
 }
 
 void CIssueSession::ShowSelectedIssue()
@@ -356,6 +366,7 @@ void CIssueSession::ShowSelectedIssue()
     if (!issue)
         return;
     m_View.ShowIssue(*issue);
+    emit issueShown(issue->m_nID);
     BuildNotesText();
     ShowAttachmentNames();
 }
@@ -510,19 +521,41 @@ bool CIssueSession::UpdateOverShownIssue(CIssueDataItem& item)
             RefreshIssueList(true);
             SetUpMode(CommandMode::ModeBrowse);
             return false;
-        case IssueUpdate::ChangedByOthers:
-            switch (m_View.AskAboutCollision(*shown, *update.stored, m_IssueDataList.GetUserList())) {
+        case IssueUpdate::ChangedByOthers: {
+            // What only the others changed is taken over; only fields both changed are asked about.
+            const QList<IssueField> asked = MergeOthersChanges(*shown, *update.stored, item);
+            if (asked.isEmpty()) {
+                // The merge goes over the row as it is now, as guarded as any Update.
+                overwritten = std::move(update.stored);
+                shown = overwritten.get();
+                break;
+            }
+            ShowInForm(item);
+            switch (m_View.AskAboutCollision(asked, *shown, *update.stored, m_IssueDataList.GetUserList())) {
             case IssueSessionView::CollisionChoice::KeepMine:
                 overwritten = std::move(update.stored);
                 shown = overwritten.get();
                 break;
-            case IssueSessionView::CollisionChoice::TakeTheirs: TakeStoredIssue(*update.stored); return false;
+            case IssueSessionView::CollisionChoice::TakeTheirs:
+                for (const IssueField field : asked)
+                    CopyField(field, *update.stored, item);
+                TakeStoredIssue(*update.stored);
+                ShowInForm(item);
+                return false;
             case IssueSessionView::CollisionChoice::BackToEditing: return false;
             }
             break;
         }
+        }
     }
     return false;
+}
+
+void CIssueSession::ShowInForm(CIssueDataItem& item)
+{
+    if (const CIssueDataItem* issue = SelectedIssue())
+        item.m_strBlocks = issue->m_strBlocks;
+    m_View.ShowIssue(item);
 }
 
 void CIssueSession::TakeStoredIssue(const CIssueDataItem& stored)
@@ -588,6 +621,7 @@ void CIssueSession::AddDroppedFiles(const QStringList& paths)
         CIssueDataItem* issue = SelectedIssue();
         if (!issue)
             return;
+        emit storingIssue(issue->m_nID);
         m_View.AddDroppedFiles(m_IssueDataList, *issue, paths);
         ShowAttachmentNames();
     });

@@ -65,6 +65,14 @@ signals:
     void modeChanged(CommandMode mode);
     // The list highlights the row of this issue (0: none).
     void highlightChanged(quint32 issueId);
+    // The form shows this issue (afresh).
+    void issueShown(quint32 issueId);
+    // The list was read again from the server.
+    void listReloaded();
+    // The list's rows were filled again.
+    void rowsFilled();
+    // This window is about to store, or has stored, a change of the issue.
+    void storingIssue(quint32 issueId);
 
 private:
     bool IsEditing() const;
@@ -99,10 +107,13 @@ private:
     // Stores item as a new issue; false (after telling why) when nothing was stored.
     bool InsertOverNothing(CIssueDataItem& item);
     // Stores item over the selected issue unless someone else changed that issue since it was
-    // shown; on such a change the user decides. False when nothing was stored.
+    // shown; on such a change what only they changed is merged in, and the user decides only
+    // about the fields both changed. False when nothing was stored.
     bool UpdateOverShownIssue(CIssueDataItem& item);
     // The selected issue takes the values stored now; the form shows them, the typed note stays.
     void TakeStoredIssue(const CIssueDataItem& stored);
+    // The form shows item (a merge) with the Blocks of the selected issue.
+    void ShowInForm(CIssueDataItem& item);
     // Stores the typed note, if any; false (after telling why) when the server refused it.
     bool SaveTypedNote();
     // Runs work off the user-interface thread with the progress of the view; false when cancelled.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/IssueUpdate.h"
 #include "ui/IssueFormValues.h"
 #include "ui/ProgressRunner.h"
 
@@ -44,8 +45,9 @@ public:
     virtual void ShowError(const QString& text) = 0;
     virtual void ShowDatabaseFailure(const QString& text, const DatabaseError& error) = 0;
     // The issue being updated was changed by someone else since it was shown.
-    virtual CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                              const CIssueUserList& users) = 0;
+    // Only the fields asked about are put to the user.
+    virtual CollisionChoice AskAboutCollision(const QList<IssueField>& asked, const CIssueDataItem& shown,
+                                              const CIssueDataItem& stored, const CIssueUserList& users) = 0;
 
     // What was typed for the issue (0: a new one) would be left unstored: save it first,
     // throw it away, or go on editing.

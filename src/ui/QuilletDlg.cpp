@@ -4,6 +4,8 @@
 #include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "ui/AboutDlg.h"
+#include "ui/ChangeNoticeBar.h"
+#include "ui/ChangeWatch.h"
 #include "ui/CommandButtons.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -41,7 +43,12 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
-      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); }))
+      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
+      m_pChangeBar(new CChangeNoticeBar(this)),
+      m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar, [this] {
+          const CIssueDataItem* shown = m_Session.SelectedIssue();
+          return shown ? shown->m_nID : 0u;
+      }))
 {
     m_Session.StartReads();
     setWindowTitle(Texts::Caption);
@@ -66,6 +73,11 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
             [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView());
+    connect(m_pChangeBar, &CChangeNoticeBar::RefreshRequested, this, [this, dispatch] {
+        if (m_pButtons->CanRefresh())
+            dispatch(Command::Refresh);
+    });
     QLineEdit* names = m_pForm->GetAttachmentNamesField();
     names->setAcceptDrops(true);
     names->installEventFilter(this);
@@ -89,6 +101,7 @@ void CQuilletDlg::BuildWindow()
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
     layout->addWidget(m_pForm, 3);
 
@@ -177,6 +190,7 @@ bool CQuilletDlg::OnInitDialog()
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         InitControls();
         m_Session.Begin();
+        m_pChangeWatch->Start();
     });
     return m_Session.Started();
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+class CChangeNoticeBar;
+class CChangeWatch;
 class CCommandButtons;
 class CIssueForm;
 class CIssueListCtrl;
@@ -62,5 +64,7 @@ private:
     CWindowSessionView m_View;
     CIssueSession m_Session{m_View};
     CCommandButtons* m_pButtons;
+    CChangeNoticeBar* m_pChangeBar;
+    CChangeWatch* m_pChangeWatch;
     CWindowMenu* m_pWindowMenu = nullptr;
 };

@@ -91,11 +91,12 @@ void CWindowSessionView::ShowDatabaseFailure(const QString& text, const Database
                             error.IsEmpty() ? QString() : error.Details());
 }
 
-IssueSessionView::CollisionChoice CWindowSessionView::AskAboutCollision(const CIssueDataItem& shown,
+IssueSessionView::CollisionChoice CWindowSessionView::AskAboutCollision(const QList<IssueField>& asked,
+                                                                        const CIssueDataItem& shown,
                                                                         const CIssueDataItem& stored,
                                                                         const CIssueUserList& users)
 {
-    CCollisionDlg collision(stored.m_nID, CollisionRows(shown, stored, users), &m_Window);
+    CCollisionDlg collision(stored.m_nID, CollisionRows(asked, shown, stored, users), &m_Window);
     switch (collision.exec()) {
     case CCollisionDlg::KeepMine: return CollisionChoice::KeepMine;
     case CCollisionDlg::TakeTheirs: return CollisionChoice::TakeTheirs;

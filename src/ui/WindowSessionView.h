@@ -31,8 +31,8 @@ public:
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error) override;
-    CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                      const CIssueUserList& users) override;
+    CollisionChoice AskAboutCollision(const QList<IssueField>& asked, const CIssueDataItem& shown,
+                                      const CIssueDataItem& stored, const CIssueUserList& users) override;
     TypedWorkChoice AskAboutTypedWork(quint32 issueId) override;
     bool AskToTakeBackDraft(quint32 issueId) override;
     void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) override;

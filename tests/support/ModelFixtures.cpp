@@ -24,6 +24,12 @@ CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByte
     return note;
 }
 
+bool UpdateStored(CIssueDataList& issues, CIssueDataItem& changed, const CIssueDataItem& shown)
+{
+    const Result<IssueUpdate> updated = issues.UpdateItem(changed, shown);
+    return updated && updated.Value().outcome == IssueUpdate::Stored;
+}
+
 QList<quint32> Ids(const CIssueDataList& issues)
 {
     QList<quint32> ids;

@@ -17,6 +17,9 @@ CIssueUserItem StoreAuthor(CIssueUserList& users);
 // A note of issue issueId by author holding content (which must outlive it), as the window makes one.
 CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content);
 
+// Whether issues stored changed over shown (its Update reported Stored).
+bool UpdateStored(CIssueDataList& issues, CIssueDataItem& changed, const CIssueDataItem& shown);
+
 // The ids of the issues held, in their order.
 QList<quint32> Ids(const CIssueDataList& issues);
 

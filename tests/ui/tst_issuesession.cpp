@@ -83,8 +83,8 @@ public:
     {
         log.append(QStringLiteral("failure ") + text);
     }
-    CollisionChoice AskAboutCollision(const CIssueDataItem& shown, const CIssueDataItem& stored,
-                                      const CIssueUserList&) override
+    CollisionChoice AskAboutCollision(const QList<IssueField>&, const CIssueDataItem& shown,
+                                      const CIssueDataItem& stored, const CIssueUserList&) override
     {
         log.append(QStringLiteral("collision %1: %2 / %3").arg(stored.m_nID).arg(shown.GetTitle(), stored.GetTitle()));
         return collisionAnswer;
