@@ -156,6 +156,11 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
         return Installed().message(parent, icon, caption, text, buttons, details);
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDetailedText(details);
+    // Where Cancel is offered, it is the answer of Enter and Esc: nothing is done unasked.
+    if (buttons.testFlag(QMessageBox::Cancel)) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -42,5 +42,10 @@ QString GetKeyPassphrase();
 // that a reader may keep what it read until then.
 quint64 ProfileGeneration();
 
+// Where the client keeps what must outlive a crash (the draft of a typed note): with a
+// settings folder from the variable, a folder "state" inside it, else the application's
+// folder of the user's data (~/.local/share/<company>/<application>). One per settings folder.
+QString ProfileStateFolder();
+
 // Path of the user's settings file.
 QString ProfileFileName();

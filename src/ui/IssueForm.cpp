@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -344,6 +345,8 @@ QString CIssueForm::GetNotesText() const
 
 void CIssueForm::SetNotesText(const QString& text)
 {
+    // Only the user's typing reports a change of the notes box.
+    const QSignalBlocker quiet(m_pNotes);
     m_pNotes->setPlainText(text);
 }
 

@@ -53,6 +53,8 @@ public:
     void SetNotesText(const QString& text);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
+    // The notes box, whose typing the window follows.
+    QPlainTextEdit* GetNotesBox() const { return m_pNotes; }
     // The field of the attachment names, where files can be dropped.
     QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
     // The history, on a tab beside the notes.

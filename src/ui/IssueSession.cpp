@@ -5,6 +5,7 @@
 #include "ui/CollisionRows.h"
 #include "ui/DatabaseRunner.h"
 #include "ui/IssueSessionView.h"
+#include "ui/NoteDraft.h"
 #include "ui/NotesText.h"
 #include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
@@ -89,9 +90,82 @@ bool CIssueSession::TakeStartReads()
 
 void CIssueSession::Begin()
 {
+    // Taken before the Browse set-up, which forgets any draft.
+    const std::optional<NoteDraft> draft = NoteDraft::Load();
     RefreshIssueList(false);
     m_bStarted = true;
     DispatchCommand(Command::NoSelection);
+    if (draft)
+        OfferDraft(*draft);
+}
+
+void CIssueSession::OfferDraft(const NoteDraft& draft)
+{
+    if (!m_View.AskToTakeBackDraft(draft.issueId))
+        return;
+    // An issue no longer listed gets its note back as the first note of a new one.
+    if (draft.issueId != 0 && m_IssueDataList.FindItem(draft.issueId)) {
+        OnClickIssueList(draft.issueId);
+        DispatchCommand(Command::Change);
+    } else {
+        DispatchCommand(Command::New);
+    }
+    if (IsEditing()) {
+        m_View.SetNotesText(draft.text);
+        NotesEdited();
+    }
+}
+
+bool CIssueSession::IsEditing() const
+{
+    return m_nCurrentMode == CommandMode::ModeNew || m_nCurrentMode == CommandMode::ModeChange;
+}
+
+bool CIssueSession::HasTypedWork() const
+{
+    return IsEditing() && (!TrimNoteText(m_View.GetNotesText()).isEmpty() || m_View.ReadForm() != m_EditStart);
+}
+
+bool CIssueSession::LeaveEdit()
+{
+    if (!HasTypedWork())
+        return true;
+    const bool isNew = m_nCurrentMode == CommandMode::ModeNew;
+    switch (m_View.AskAboutTypedWork(isNew ? 0 : m_nSelectedIssueID)) {
+    case IssueSessionView::TypedWorkChoice::Save: {
+        const bool stored = isNew ? InsertIssue() : UpdateIssue();
+        if (stored)
+            SetUpMode(CommandMode::ModeView);
+        // A failed store may have changed the mode (an issue deleted meanwhile).
+        m_nCurrentMode = m_nNewMode;
+        return stored;
+    }
+    case IssueSessionView::TypedWorkChoice::Discard: NoteDraft::Forget(); return true;
+    case IssueSessionView::TypedWorkChoice::KeepEditing: break;
+    }
+    return false;
+}
+
+void CIssueSession::CancelEdit()
+{
+    if (IsEditing())
+        DispatchCommand(Command::Exit);
+}
+
+bool CIssueSession::MayEnd()
+{
+    return LeaveEdit();
+}
+
+void CIssueSession::NotesEdited()
+{
+    if (!IsEditing())
+        return;
+    const QString text = m_View.GetNotesText();
+    if (TrimNoteText(text).isEmpty())
+        NoteDraft::Forget();
+    else
+        NoteDraft{m_nCurrentMode == CommandMode::ModeNew ? 0 : m_nSelectedIssueID, text}.Keep();
 }
 
 void CIssueSession::RunCommand(const std::function<void()>& command)
@@ -119,26 +193,34 @@ void CIssueSession::DispatchCommand(int nCommand)
         emit storingIssue(m_nSelectedIssueID);
     switch (nCommand) {
     case Command::Refresh:
+        if (!LeaveEdit())
+            break;
         RefreshIssueList(true);
         if (m_nCurrentMode != CommandMode::ModeBrowse)
             SetUpMode(CommandMode::ModeBrowse);
         break;
     case Command::Search:
         // The user boxes go on showing the criteria that found the list.
-        if (SearchIssues())
+        if (SearchIssues()) {
             RefreshIssueList(false, true);
+            const int found = m_ListModel.rowCount();
+            m_View.ShowStatus(found == 0   ? Texts::NoIssueMatches
+                              : found == 1 ? Texts::OneIssueFound
+                                           : Texts::IssuesFound.arg(found));
+        }
         break;
     case Command::New:
-        if (m_nCurrentMode != CommandMode::ModeNew)
-            SetUpMode(CommandMode::ModeNew);
-        else if (InsertIssue())
+        if (m_nCurrentMode != CommandMode::ModeNew) {
+            if (LeaveEdit())
+                SetUpMode(CommandMode::ModeNew);
+        } else if (InsertIssue())
             SetUpMode(CommandMode::ModeView);
         break;
     case Command::Change:
         if (m_nCurrentMode == CommandMode::ModeChange) {
             if (UpdateIssue())
                 SetUpMode(CommandMode::ModeView);
-        } else if (SelectedIssue()) {
+        } else if (SelectedIssue() && LeaveEdit()) {
             SetUpMode(CommandMode::ModeChange);
         }
         break;
@@ -149,9 +231,11 @@ void CIssueSession::DispatchCommand(int nCommand)
     case Command::Print: break;
     case Command::Attachments: OpenAttachments(); break;
     case Command::Exit:
-        if (m_nCurrentMode == CommandMode::ModeNew || m_nCurrentMode == CommandMode::ModeChange)
-            SetUpMode(CommandMode::ModeBrowse);
-        else
+        // Cancel, after what was typed was saved or discarded.
+        if (IsEditing()) {
+            if (LeaveEdit())
+                SetUpMode(CommandMode::ModeBrowse);
+        } else
             m_View.EndModalRun();
         break;
     case Command::Selected:
@@ -206,6 +290,11 @@ bool CIssueSession::RunDatabaseWork(const WorkShown& shown, const std::function<
 
 void CIssueSession::OnClickIssueList(quint32 nClickedID)
 {
+    if (!LeaveEdit()) {
+        // The list goes back to the issue being edited.
+        emit highlightChanged(m_nCurrentMode == CommandMode::ModeChange ? m_nSelectedIssueID : 0);
+        return;
+    }
     SelectIssue(m_IssueDataList.FindItem(nClickedID) ? nClickedID : 0);
     const quint32 id = m_nSelectedIssueID;
     if (id == 0) {
@@ -307,6 +396,10 @@ void CIssueSession::SetUpMode(CommandMode mode)
     SetFormEditable(mode != CommandMode::ModeView);
     if (mode == CommandMode::ModeNew)
         m_View.SelectNewIssueDefaults(m_IssueDataList.GetUserList().GetCurrentUserID());
+    if (mode == CommandMode::ModeNew || mode == CommandMode::ModeChange)
+        m_EditStart = m_View.ReadForm();
+    else
+        NoteDraft::Forget(); // the edit is over: stored, saved or discarded
 }
 
 void CIssueSession::SetFormEditable(bool bEditable)
@@ -372,6 +465,7 @@ bool CIssueSession::StoreIssue(quint32 nID)
     const bool noteStored = SaveTypedNote();
     RefreshIssueList(false);
     ShowSelectedIssue();
+    m_View.ShowStatus(Texts::IssueStored.arg(item.m_nID));
     if (noteStored)
         return true;
     // The issue is stored; the note waits in the notes box of the stored issue for another try,

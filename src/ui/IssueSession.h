@@ -3,6 +3,7 @@
 #include "model/IssueDataList.h"
 #include "ui/CommandMode.h"
 #include "ui/DatabaseRunner.h"
+#include "ui/IssueFormValues.h"
 #include "ui/IssueListModel.h"
 #include "ui/ProgressRunner.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 
 class IssueSessionView;
+struct NoteDraft;
 
 // The main window's work without its widgets: the issue collection and the list
 // model over it, the selected issue (by id), the command mode and every command
@@ -35,8 +37,16 @@ public:
     void Begin();
     bool Started() const { return m_bStarted; }
 
-    // The mode machine: every button, Esc and the close box end up here.
+    // The mode machine: every button ends up here. A command that leaves what the user typed
+    // in New or Change mode asks first (LeaveEdit).
     void DispatchCommand(int nCommand);
+    // Esc: Cancel while an issue is being entered, else nothing; it never ends the client.
+    void CancelEdit();
+    // The end of the session (Quit, the close box): true when nothing typed would be lost,
+    // or the user saved or discarded it.
+    bool MayEnd();
+    // The user typed in the notes box: the kept draft follows it.
+    void NotesEdited();
     // The list's choice: the issue of the chosen row, or 0 for none (a click on empty space).
     void OnClickIssueList(quint32 nClickedID);
     // Files dropped onto the attachment names are added as the attachments dialog adds them.
@@ -65,6 +75,14 @@ signals:
     void storingIssue(quint32 issueId);
 
 private:
+    bool IsEditing() const;
+    // Something typed in New or Change mode: a note, or a field changed since the mode's set-up.
+    bool HasTypedWork() const;
+    // Asks before what was typed is left: true when the user saved it (and it was stored) or
+    // discarded it, or nothing was typed; false when the edit stays as it is.
+    bool LeaveEdit();
+    // A note kept from an earlier run that ended before storing it is offered back.
+    void OfferDraft(const NoteDraft& draft);
     // Selects the issue with that id (0: none).
     void SelectIssue(quint32 nID);
     // Back to Browse with the Browse set-up applied in full.
@@ -114,4 +132,6 @@ private:
     CommandMode m_nCurrentMode = CommandMode::ModeView;
     CommandMode m_nNewMode = CommandMode::ModeBrowse;
     bool m_bStarted = false; // the user is known and the issues were loaded
+    // The form as the set-up of New or Change mode left it, to tell what the user changed.
+    IssueFormValues m_EditStart;
 };

@@ -19,6 +19,7 @@ struct DatabaseError;
 class IssueSessionView {
 public:
     enum class CollisionChoice { BackToEditing, KeepMine, TakeTheirs };
+    enum class TypedWorkChoice { Save, Discard, KeepEditing };
 
     virtual ~IssueSessionView() = default;
 
@@ -36,6 +37,9 @@ public:
     virtual void FillUserBoxes(const CIssueUserList& users, bool keepChoices) = 0;
     virtual void SetAttachmentNames(const QString& names) = 0;
 
+    // A confirmation of what a command did, in the status bar.
+    virtual void ShowStatus(const QString& text) = 0;
+
     // The user's word.
     virtual void ShowWarning(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;
@@ -44,6 +48,12 @@ public:
     // Only the fields asked about are put to the user.
     virtual CollisionChoice AskAboutCollision(const QList<IssueField>& asked, const CIssueDataItem& shown,
                                               const CIssueDataItem& stored, const CIssueUserList& users) = 0;
+
+    // What was typed for the issue (0: a new one) would be left unstored: save it first,
+    // throw it away, or go on editing.
+    virtual TypedWorkChoice AskAboutTypedWork(quint32 issueId) = 0;
+    // A note typed in an earlier run for the issue (0: a new one) was never stored: put it back?
+    virtual bool AskToTakeBackDraft(quint32 issueId) = 0;
 
     // The commands whose dialogs are the window's.
     virtual void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) = 0;

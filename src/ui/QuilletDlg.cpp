@@ -25,8 +25,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,7 +43,7 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
-      m_View(*this, *m_pForm, m_TemporaryFiles),
+      m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
       m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
@@ -63,6 +66,10 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(&m_Session, &CIssueSession::modeChanged, this,
             [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
+    connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
+            [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
     m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
         if (m_pButtons->CanRefresh())
             dispatch(Command::Refresh);
@@ -103,6 +110,9 @@ void CQuilletDlg::BuildWindow()
         buttons->addWidget(button, 1);
     }
     layout->addLayout(buttons);
+    m_pStatusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_pStatusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_pStatusBar);
 
     QList<QWidget*> order{m_pIssueList};
     order += m_pForm->GetTabOrder();
@@ -206,13 +216,22 @@ void CQuilletDlg::InitControls()
 
 void CQuilletDlg::reject()
 {
-    m_Session.RunCommand([this] { m_Session.DispatchCommand(Command::Exit); });
+    m_Session.RunCommand([this] {
+        if (m_Session.MayEnd())
+            m_View.EndModalRun();
+    });
 }
 
 void CQuilletDlg::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the button that has the focus and nothing else: in a field it
     // neither closes the window nor throws away what the user typed.
+    // Esc cancels an edit (asking first when something was typed) and never ends the client.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_Session.RunCommand([this] { m_Session.CancelEdit(); });
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
             button->click();

@@ -12,6 +12,7 @@ class CCommandButtons;
 class CIssueForm;
 class CIssueListCtrl;
 class CWindowMenu;
+class QStatusBar;
 
 // The client's only window: the newest issues in a list, the selected one in the
 // form below, the command buttons along the bottom. It lays them out, takes the
@@ -33,7 +34,8 @@ public:
     // The issue OnInitDialog shows once the list is there (0: none), as the command line asks.
     void ShowIssueAtStart(quint32 nID) { m_nStartIssueID = nID; }
 
-    // Esc and the close box.
+    // The close box, the window menu's Close and Ctrl+Q: the client ends once nothing typed
+    // would be lost (the session asks).
     void reject() override;
     // The end of the modal run; the window's size, position and column widths are kept for the next.
     void done(int result) override;
@@ -58,6 +60,7 @@ private:
 
     CIssueListCtrl* m_pIssueList;
     CIssueForm* m_pForm;
+    QStatusBar* m_pStatusBar;
     QStringList m_TemporaryFiles;
     quint32 m_nStartIssueID = 0;
     CWindowSessionView m_View;

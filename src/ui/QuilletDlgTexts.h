@@ -103,6 +103,24 @@ inline constexpr Text AssignedToEmpty{
 inline constexpr Text QaContactEmpty{
     QT_TR_NOOP("Error: QA Contact field cannot be empty! Please select one and try again.")};
 
+// Questions before what the user typed is left, and at the start after a run that left a note.
+inline const QString TypedIssueNotStored =
+    QStringLiteral("Your changes to issue %1 and the note you typed are not stored yet. Save them before going on?");
+inline const QString TypedNewIssueNotStored =
+    QStringLiteral("The new issue you typed is not stored yet. Save it before going on?");
+inline const QString DraftForIssue =
+    QStringLiteral("A note you typed for issue %1 was never stored: the client ended before. "
+                   "Put it back into the notes box?");
+inline const QString DraftForNewIssue =
+    QStringLiteral("A note you typed for a new issue was never stored: the client ended before. "
+                   "Put it back into the notes box?");
+
+// Status bar confirmations.
+inline const QString IssueStored = QStringLiteral("Issue %1 stored");
+inline const QString OneIssueFound = QStringLiteral("1 issue found");
+inline const QString IssuesFound = QStringLiteral("%1 issues found");
+inline const QString NoIssueMatches = QStringLiteral("No issue matches");
+
 // Failures of the database or of stored data.
 inline constexpr Text IssueNotStored{
     QT_TR_NOOP("Error: The issue could not be stored in the database, so nothing was saved. "

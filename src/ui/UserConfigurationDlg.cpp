@@ -25,11 +25,18 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     setWindowTitle(Texts::Caption);
     m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_pNameEdit->setReadOnly(true);
+    // It cannot be changed here, and looks so: no focus, the window's background.
+    m_pNameEdit->setFocusPolicy(Qt::NoFocus);
+    QPalette readOnly = m_pNameEdit->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    m_pNameEdit->setPalette(readOnly);
     m_pEmailEdit->setObjectName(QStringLiteral("emailEdit"));
     m_pNotificationBox->setObjectName(QStringLiteral("notificationBox"));
 
     QPushButton* smtpButton = NamedButton(Texts::SmtpConfig, QStringLiteral("smtpButton"));
     smtpButton->setAutoDefault(false);
+    // The mail server is the system's, set elsewhere: the button has no action.
+    smtpButton->setEnabled(false);
     QPushButton* okButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
     okButton->setDefault(true);
     QPushButton* cancelButton = NamedButton(Texts::Cancel, QStringLiteral("cancelButton"));

@@ -12,11 +12,13 @@
 #include "ui/WaitCursor.h"
 
 #include <QDialog>
+#include <QStatusBar>
 
 namespace Texts = QuilletDlgTexts;
 
-CWindowSessionView::CWindowSessionView(QDialog& window, CIssueForm& form, QStringList& temporaryFiles)
-    : m_Window(window), m_Form(form), m_TemporaryFiles(temporaryFiles)
+CWindowSessionView::CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar,
+                                       QStringList& temporaryFiles)
+    : m_Window(window), m_Form(form), m_StatusBar(statusBar), m_TemporaryFiles(temporaryFiles)
 {}
 
 IssueFormValues CWindowSessionView::ReadForm() const
@@ -64,6 +66,11 @@ void CWindowSessionView::SetAttachmentNames(const QString& names)
     m_Form.SetAttachmentNames(names);
 }
 
+void CWindowSessionView::ShowStatus(const QString& text)
+{
+    m_StatusBar.showMessage(text);
+}
+
 void CWindowSessionView::ShowWarning(const QString& text)
 {
     UiServices::ShowMessage(&m_Window, QMessageBox::Warning, Texts::Caption, text);
@@ -95,6 +102,26 @@ IssueSessionView::CollisionChoice CWindowSessionView::AskAboutCollision(const QL
     case CCollisionDlg::TakeTheirs: return CollisionChoice::TakeTheirs;
     default: return CollisionChoice::BackToEditing;
     }
+}
+
+IssueSessionView::TypedWorkChoice CWindowSessionView::AskAboutTypedWork(quint32 issueId)
+{
+    // Cancel, the box's default, keeps the edit.
+    switch (
+        UiServices::ShowMessage(&m_Window, QMessageBox::Question, Texts::Caption,
+                                issueId != 0 ? Texts::TypedIssueNotStored.arg(issueId) : Texts::TypedNewIssueNotStored,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save: return TypedWorkChoice::Save;
+    case QMessageBox::Discard: return TypedWorkChoice::Discard;
+    default: return TypedWorkChoice::KeepEditing;
+    }
+}
+
+bool CWindowSessionView::AskToTakeBackDraft(quint32 issueId)
+{
+    return UiServices::ShowMessage(&m_Window, QMessageBox::Question, Texts::Caption,
+                                   issueId != 0 ? Texts::DraftForIssue.arg(issueId) : Texts::DraftForNewIssue,
+                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void CWindowSessionView::RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue)

@@ -6,6 +6,7 @@
 
 class CIssueForm;
 class QDialog;
+class QStatusBar;
 
 // The main window as its issue session sees it: the session's form is the
 // window's issue form, the user is told and asked through message boxes and
@@ -14,7 +15,8 @@ class QDialog;
 class CWindowSessionView : public IssueSessionView {
 public:
     // temporaryFiles collects the files the attachments dialog writes.
-    CWindowSessionView(QDialog& window, CIssueForm& form, QStringList& temporaryFiles);
+    // statusBar takes the confirmations.
+    CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar, QStringList& temporaryFiles);
 
     IssueFormValues ReadForm() const override;
     QString GetNotesText() const override;
@@ -25,11 +27,14 @@ public:
     void SelectNewIssueDefaults(quint32 currentUserId) override;
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices) override;
     void SetAttachmentNames(const QString& names) override;
+    void ShowStatus(const QString& text) override;
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
     void ShowDatabaseFailure(const QString& text, const DatabaseError& error) override;
     CollisionChoice AskAboutCollision(const QList<IssueField>& asked, const CIssueDataItem& shown,
                                       const CIssueDataItem& stored, const CIssueUserList& users) override;
+    TypedWorkChoice AskAboutTypedWork(quint32 issueId) override;
+    bool AskToTakeBackDraft(quint32 issueId) override;
     void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) override;
     void AddDroppedFiles(CIssueDataList& issues, CIssueDataItem& issue, const QStringList& paths) override;
     void SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) override;
@@ -39,5 +44,6 @@ public:
 private:
     QDialog& m_Window;
     CIssueForm& m_Form;
+    QStatusBar& m_StatusBar;
     QStringList& m_TemporaryFiles;
 };

@@ -67,7 +67,8 @@ private slots:
                 const auto* list = window.findChild<QTableView*>(QStringLiteral("IssueList"));
                 return list && list->model() && list->model()->rowCount() == 1;
             },
-            [](CQuilletDlg& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+            // Esc never ends the client; the close box does, with nothing typed.
+            [](CQuilletDlg& window) { window.close(); });
         QCOMPARE(m_application.InitInstance(), 0);
         QVERIFY2(listed->Failure().isEmpty(), qPrintable(listed->Failure()));
         QVERIFY(hooks.messages.isEmpty());

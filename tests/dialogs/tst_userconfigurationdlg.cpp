@@ -268,6 +268,18 @@ private slots:
         QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), QStringLiteral("jo@example.com"));
     }
 
+    // What has no action is disabled, and the name, which cannot be changed here, looks so: it
+    // takes no focus from a click and has the window's background.
+    void deadControlsLookDead()
+    {
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->name && opened->email);
+        QVERIFY(!opened->dialog.findChild<QPushButton*>(QStringLiteral("smtpButton"))->isEnabled());
+        QTest::mouseClick(opened->name, Qt::LeftButton);
+        QVERIFY(!opened->name->hasFocus());
+        QCOMPARE(opened->name->palette().color(QPalette::Base), opened->dialog.palette().color(QPalette::Window));
+    }
+
     void unknownCurrentUserShowsEmptyFieldsAndStoresNothing()
     {
         Users().m_nCurrentUserID = CurrentId() + 100;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,8 +41,19 @@ QString MainWindowDriver::Prepare(const QString& databaseName)
     return TestDatabase::Prepare(databaseName);
 }
 
-MainWindowDriver::MainWindowDriver() : m_pWindow(std::make_unique<CQuilletDlg>())
+void MainWindowDriver::ForgetDraft()
 {
+    // Only the run's own folder (TestDatabase's private settings), never the current one.
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+    if (folder.startsWith(TestDatabase::UserSettingsFolder() + u'/'))
+        QDir(folder).removeRecursively();
+}
+
+MainWindowDriver::MainWindowDriver(EarlierDraft draft)
+{
+    if (draft == EarlierDraft::Forgotten)
+        ForgetDraft();
+    m_pWindow = std::make_unique<CQuilletDlg>();
     m_bStarted = m_pWindow->OnInitDialog();
 }
 

@@ -19,13 +19,19 @@ class QWidget;
 // their object names.
 class MainWindowDriver {
 public:
-    MainWindowDriver();
+    // What an earlier window kept for the next start (a draft of a typed note) is forgotten
+    // first, unless the test asks for it.
+    enum class EarlierDraft { Forgotten, Offered };
+    explicit MainWindowDriver(EarlierDraft draft = EarlierDraft::Forgotten);
     ~MainWindowDriver();
 
     // For initTestCase: the test database, notices shown as messages, and times in
     // UTC so that dates read as stored; a dialog no test expects fails the test at once
     // (UiHooks::FailOnUnexpectedDialogs). Returns what went wrong, or nothing.
     static QString Prepare(const QString& databaseName);
+
+    // Removes what a window kept for the next start (a draft of a typed note).
+    static void ForgetDraft();
 
     CQuilletDlg& Window() const { return *m_pWindow; }
     bool Started() const { return m_bStarted; }

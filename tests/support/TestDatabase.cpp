@@ -85,6 +85,8 @@ void TestDatabase::UsePrivateSettings()
     SettingsFolder() = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserSettingsFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SystemSettingsFolder());
+    // What the client keeps beside its settings (a draft of a typed note) stays in the run's folder too.
+    qputenv("XDG_DATA_HOME", SettingsFolder()->filePath(QStringLiteral("data")).toLocal8Bit());
     SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
 }

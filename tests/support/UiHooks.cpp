@@ -55,6 +55,8 @@ UiHooks::UiHooks()
     UiServices::SetMessageHook([this](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& details) {
         messages.append(Message{icon, caption, text, details});
+        if (!answers.isEmpty() && buttons.testFlag(answers.constFirst()))
+            return answers.takeFirst();
         return FirstButton(buttons);
     });
     UiServices::SetOpenFileHook([this](const UiServices::FileDialogRequest& request) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // While it lives, no real dialog appears: message boxes are recorded and
-// answered with their first button, the open and save file dialogs record
+// answered with the next queued answer the box offers (none: their first button), the open and save file dialogs record
 // their request and answer with the next queued path (none queued: cancelled),
 // and the shell's open records the path it was given.
 class UiHooks {
@@ -41,6 +41,7 @@ public:
     static void AddFileErrorRows();
 
     QList<Message> messages;
+    QList<QMessageBox::StandardButton> answers;
     QList<UiServices::FileDialogRequest> openFileRequests;
     QList<UiServices::FileDialogRequest> saveFileRequests;
     QStringList openFileAnswers;

@@ -29,6 +29,7 @@ public:
     bool editable = false;
     QStringList log;
     CollisionChoice collisionAnswer = CollisionChoice::BackToEditing;
+    TypedWorkChoice typedWorkAnswer = TypedWorkChoice::KeepEditing;
     int workOnThisThread = 0;
     int workOffThisThread = 0;
 
@@ -75,6 +76,7 @@ public:
         }
     }
     void SetAttachmentNames(const QString&) override {}
+    void ShowStatus(const QString& text) override { log.append(QStringLiteral("status ") + text); }
     void ShowWarning(const QString& text) override { log.append(QStringLiteral("warning ") + text); }
     void ShowError(const QString& text) override { log.append(QStringLiteral("error ") + text); }
     void ShowDatabaseFailure(const QString& text, const DatabaseError&) override
@@ -96,6 +98,12 @@ public:
     {
         log.append(QStringLiteral("saved as %1").arg(issue.m_nID));
     }
+    TypedWorkChoice AskAboutTypedWork(quint32 issueId) override
+    {
+        log.append(QStringLiteral("asked about typed work on %1").arg(issueId));
+        return typedWorkAnswer;
+    }
+    bool AskToTakeBackDraft(quint32) override { return false; }
     void EndModalRun() override { log.append(QStringLiteral("ended")); }
     bool RunDatabaseWork(const WorkShown&, int, const std::function<void()>& work) override
     {

@@ -307,7 +307,8 @@ private slots:
             QTRY_COMPARE(window.Window().size(), size);
             window.List()->horizontalHeader()->resizeSection(1, 377);
             titleWidth = window.List()->columnWidth(1);
-            QTest::keyClick(&window.Window(), Qt::Key_Escape);
+            QApplication::setActiveWindow(&window.Window());
+            QTest::keyClick(&window.Window(), Qt::Key_Q, Qt::ControlModifier);
             QVERIFY(!window.Window().isVisible());
         }
         QCOMPARE(SettingsSection(QStringLiteral("Settings")), connection);
@@ -331,7 +332,7 @@ private slots:
             << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_Return) << MainWindowDriver::ViewButtons;
         QTest::newRow("Ctrl+E in Change mode is not Update")
             << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << MainWindowDriver::ChangeButtons;
-        QTest::newRow("Escape Cancel") << "change" << QKeyCombination(Qt::Key_Escape)
+        QTest::newRow("Escape Cancel") << "change untyped" << QKeyCombination(Qt::Key_Escape)
                                        << MainWindowDriver::BrowseButtons;
         QTest::newRow("Ctrl+F Search") << "criteria" << QKeyCombination(Qt::ControlModifier, Qt::Key_F)
                                        << MainWindowDriver::BrowseButtons;
@@ -349,10 +350,10 @@ private slots:
             window.Type("Title", QStringLiteral("number 2"));
         } else {
             window.ClickRow(3);
-            if (before == u"change") {
+            if (before.startsWith(u"change"))
                 window.Press("Change");
+            if (before == u"change")
                 window.TypeNote(QStringLiteral("By the keyboard."));
-            }
         }
         QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &window.Window();
         QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());

@@ -430,6 +430,9 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(bool, escape);
+        // The typed title and note are thrown away once the user says so.
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Discard};
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press(mode.toLatin1().constData());
@@ -439,6 +442,8 @@ private slots:
             window.PressKey(Qt::Key_Escape);
         else
             window.Press("Exit");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Question);
         QVERIFY(window.Window().isVisible());
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
@@ -450,33 +455,33 @@ private slots:
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
     }
 
-    void escapeClosesTheWindowInBrowseAndView_data()
+    void exitClosesTheWindowInBrowseAndView_data()
     {
         QTest::addColumn<bool>("view");
         QTest::newRow("Browse") << false;
         QTest::newRow("View") << true;
     }
 
-    void escapeClosesTheWindowInBrowseAndView()
+    void exitClosesTheWindowInBrowseAndView()
     {
         QFETCH(bool, view);
         MainWindowDriver window;
         if (view)
             window.ClickRow(0);
-        window.PressKey(Qt::Key_Escape);
+        window.Press("Exit");
         QVERIFY(!window.Window().isVisible());
         QCOMPARE(window.Window().result(), int(QDialog::Rejected));
     }
 
-    void closeBoxCancelsAnEditAndClosesOtherwise()
+    // With nothing typed there is nothing to ask: the close box ends the client also in New mode.
+    void closeBoxEndsAnUntypedEdit()
     {
+        UiHooks hooks;
         MainWindowDriver window;
         window.Press("New");
-        QVERIFY(!window.Window().close());
-        QVERIFY(window.Window().isVisible());
-        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(window.Window().close());
         QVERIFY(!window.Window().isVisible());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void enterInAFieldKeepsTheWindowAndTheEdits_data()
@@ -524,11 +529,15 @@ private slots:
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
     }
 
+    // Once the user discards what was typed; the question itself is tst_mainwindow_typedwork's.
     void clickOnARowLeavesAnEditWithoutSaving()
     {
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Discard};
         MainWindowDriver window;
         FillValidNewIssue(window);
         window.ClickRow(0);
+        QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
