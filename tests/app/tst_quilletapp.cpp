@@ -100,7 +100,8 @@ private slots:
             [](CQuilletDlg& window) { return window.testAttribute(Qt::WA_ShowModal); },
             [&idShown](CQuilletDlg& window) {
                 idShown = window.findChild<QLabel*>(QStringLiteral("IssueId"))->text();
-                QTest::keyClick(&window, Qt::Key_Escape);
+                // Esc never ends the client; the close box does, with nothing typed.
+                window.close();
             });
         StartRequest request;
         request.issueId = issueId;
