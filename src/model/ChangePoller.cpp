@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "model/ChangeFeed.h"
-#include "platform/ThreadHandOff.h"
 
 #include <QMetaObject>
 
@@ -29,6 +28,10 @@ struct CChangePoller::Shared {
     int intervalMs = DefaultIntervalMs;
     bool paused = false;
     bool pollNow = false;
+    // What the last polls found, for DeliverPending on the owner's thread.
+    bool pendingAnswered = false;
+    QList<IssueChange> pendingChanges;
+    QString pendingAccount;
     std::mutex ended;
     bool finished = false;
     std::condition_variable endedWake;
@@ -143,18 +146,13 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
         lock.lock();
         wait = answered ? interval : std::min(std::max(wait, interval) * 2, std::chrono::milliseconds(LongestWaitMs));
         if (shared->owner) {
-            CChangePoller* owner = shared->owner;
-            // Posted while the poller cannot be destroyed; its end discards what it did not handle.
-            HandOver();
-            QMetaObject::invokeMethod(
-                owner,
-                [owner, answered, found, account] {
-                    TakeOver();
-                    owner->TellAnswering(answered);
-                    if (!found.isEmpty())
-                        owner->Deliver(found, account);
-                },
-                Qt::QueuedConnection);
+            // Kept under the lock and taken by name on the owner's thread, so that nothing the
+            // queued call carries was written outside the lock; the poller cannot be destroyed
+            // meanwhile, and its end discards what it did not handle.
+            shared->pendingAnswered = answered;
+            shared->pendingChanges += found;
+            shared->pendingAccount = account;
+            QMetaObject::invokeMethod(shared->owner, "DeliverPending", Qt::QueuedConnection);
         }
     }
     lock.unlock();
@@ -162,6 +160,22 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
     const std::lock_guard<std::mutex> ended(shared->ended);
     shared->finished = true;
     shared->endedWake.notify_all();
+}
+
+void CChangePoller::DeliverPending()
+{
+    bool answered = false;
+    QList<IssueChange> found;
+    QString account;
+    {
+        const std::lock_guard<std::mutex> lock(m_pShared->mutex);
+        answered = m_pShared->pendingAnswered;
+        found.swap(m_pShared->pendingChanges);
+        account = m_pShared->pendingAccount;
+    }
+    TellAnswering(answered);
+    if (!found.isEmpty())
+        Deliver(found, account);
 }
 
 void CChangePoller::Deliver(const QList<IssueChange>& changes, const QString& account)

@@ -47,6 +47,8 @@ signals:
 private:
     struct Shared;
     static void Watch(std::shared_ptr<Shared> shared);
+    // Hands on what the polls found since the last call (called by name from the watch).
+    Q_INVOKABLE void DeliverPending();
     void Deliver(const QList<IssueChange>& changes, const QString& account);
     void TellAnswering(bool answering);
 
