@@ -125,12 +125,11 @@ bool CIssueDataList::LoadIssues(const QString& query)
         m_LastError = m_listUsers.LastError();
         return false;
     }
-    const UserTable usersById = UsersById();
     return ReadRows(
         query,
         [&](CDatabaseRecordset& reader) {
             auto item = std::make_unique<CIssueDataItem>();
-            ReadIssueRow(reader, usersById, *item);
+            ReadIssueRow(reader, m_listUsers, *item);
             m_arrIssues.push_back(std::move(item));
         },
         &m_LastError);
@@ -138,9 +137,9 @@ bool CIssueDataList::LoadIssues(const QString& query)
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and
 // kept unless edited.
-void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item)
+void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const CIssueUserList& users, CIssueDataItem& item)
 {
-    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
+    const auto userOf = [&users](quint32 id) { return users.FindUserByID(id); };
     SQL_TIMESTAMP_STRUCT stamp{};
     const auto text = [&reader](SQLUSMALLINT column) { return ReadWholeText(reader, column); };
     reader.GetFieldValue(IssueColumn::Id, item.m_nID);
@@ -162,20 +161,6 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& u
     item.SetReporter(userOf(item.m_storedUserIds.reporter));
     item.SetResolver(userOf(item.m_storedUserIds.resolver));
     item.SetConfirmer(userOf(item.m_storedUserIds.confirmer));
-}
-
-// Three users per row: found by id in a table made once, not by a walk through the list
-// (the first user of an id, as FindUserByID finds it).
-CIssueDataList::UserTable CIssueDataList::UsersById() const
-{
-    UserTable usersById;
-    usersById.reserve(m_listUsers.GetSize());
-    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
-        const CIssueUserItem* user = m_listUsers.GetAt(index);
-        if (user && !usersById.contains(user->m_nID))
-            usersById.insert(user->m_nID, user);
-    }
-    return usersById;
 }
 
 bool CIssueDataList::InsertItem(CIssueDataItem& item)
@@ -223,7 +208,7 @@ IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueD
             return result;
         }
         result.stored = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, UsersById(), *result.stored);
+        ReadIssueRow(reader, m_listUsers, *result.stored);
         if (!DifferingFields(*result.stored, shown).isEmpty()) {
             result.outcome = IssueUpdateResult::ChangedByOthers;
             return result;

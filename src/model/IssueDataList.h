@@ -5,7 +5,6 @@
 #include "model/IssueUpdate.h"
 #include "model/IssueUserList.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -60,11 +59,8 @@ private:
     // SELECT) after reloading the users they refer to. False when the users or
     // the issues cannot be reached.
     bool LoadIssues(const QString& query);
-    using UserTable = QHash<quint32, const CIssueUserItem*>;
-    // The users of the list by id.
-    UserTable UsersById() const;
-    // Fills item from the current row of the issue SELECT, its users from usersById.
-    static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
+    // Fills item from the current row of the issue SELECT, its users from users.
+    static void ReadIssueRow(CDatabaseRecordset& reader, const CIssueUserList& users, CIssueDataItem& item);
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;

@@ -44,6 +44,7 @@ bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 void CIssueUserList::RemoveAll()
 {
     m_arrUsers.clear();
+    m_byId.clear();
 }
 
 bool CIssueUserList::LoadAll()
@@ -51,6 +52,7 @@ bool CIssueUserList::LoadAll()
     RemoveAll();
     auto placeholder = std::make_unique<CIssueUserItem>();
     placeholder->SetFullName(QStringLiteral(" "));
+    m_byId.insert(placeholder->m_nID, placeholder.get());
     m_arrUsers.push_back(std::move(placeholder));
 
     return ReadRows(
@@ -64,6 +66,8 @@ bool CIssueUserList::LoadAll()
             user->SetEmailAddress(ReadWholeText(reader, 3));
             reader.GetFieldValue(4, notification);
             user->SetNotification(notification != 0);
+            if (!m_byId.contains(user->m_nID))
+                m_byId.insert(user->m_nID, user.get());
             m_arrUsers.push_back(std::move(user));
         },
         &m_LastError);
@@ -80,6 +84,7 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
         return false;
     }
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
+    m_byId.insert(item.m_nID, m_arrUsers.front().get());
     return true;
 }
 
@@ -100,11 +105,7 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
 
 const CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
 {
-    for (const auto& user : m_arrUsers) {
-        if (user && user->m_nID == id)
-            return user.get();
-    }
-    return nullptr;
+    return m_byId.value(id, nullptr);
 }
 
 CIssueUserItem* CIssueUserList::FindUserByID(quint32 id)
