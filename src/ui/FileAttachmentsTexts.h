@@ -28,6 +28,7 @@ inline const QString SaveCaption = QStringLiteral("Save As");
 inline const QString AllFilesFilter = QStringLiteral("All files (*)");
 
 inline const QString NotAttached = QStringLiteral("\"%1\" was not attached: %2.");
+inline const QString NotRead = QStringLiteral("\"%1\" was not read: %2.");
 inline const QString NotDeleted = QStringLiteral("\"%1\" was not deleted: %2.");
 inline const QString NoCurrentUser = QStringLiteral("the current user is not registered in the database");
 inline const QString NotStored = QStringLiteral("the database did not store it");

@@ -10,14 +10,19 @@
 #include "ui/DialogUnits.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -102,12 +107,20 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn")), m_pBlocks(ReadOnlyEdit(this, "Blocks")),
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
-      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
+      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway"))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pNotes->setTabChangesFocus(true);
     m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pLoadAnyway->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_pLoadAnyway->setShortcutContext(Qt::WidgetShortcut);
+    m_pLoadAnyway->setEnabled(false);
+    m_pNotes->addAction(m_pLoadAnyway);
+    connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
+    m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
     BuildLayout();
 }
 
@@ -316,7 +329,28 @@ QString CIssueForm::GetNotesText() const
 
 void CIssueForm::SetNotesText(const QString& text)
 {
+    m_pLoadAnyway->setEnabled(false);
     m_pNotes->setPlainText(text);
+}
+
+void CIssueForm::ShowNotes(const QStringList& entries, bool withheld)
+{
+    SetNotesText(QString());
+    QTextCursor end(m_pNotes->document());
+    for (const QString& entry : entries)
+        end.insertText(entry);
+    m_pNotes->moveCursor(QTextCursor::Start);
+    m_pLoadAnyway->setEnabled(withheld);
+}
+
+void CIssueForm::ShowNotesMenu(const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(m_pNotes->createStandardContextMenu(position));
+    if (m_pLoadAnyway->isEnabled()) {
+        menu->addSeparator();
+        menu->addAction(m_pLoadAnyway);
+    }
+    menu->exec(m_pNotes->viewport()->mapToGlobal(position));
 }
 
 void CIssueForm::SetAttachmentNames(const QString& names)

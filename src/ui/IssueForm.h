@@ -10,6 +10,7 @@ class CIssueDataItem;
 class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,7 +50,11 @@ public:
     IssueFormValues ReadValues() const;
 
     QString GetNotesText() const;
+    // Replaces the notes box's text; "Load anyway" is then off.
     void SetNotesText(const QString& text);
+    // Shows a thread entry by entry, so that no second copy of a long thread is built;
+    // with withheld, "Load anyway" (the box's context menu and Ctrl+L) asks for the rest.
+    void ShowNotes(const QStringList& entries, bool withheld);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
     // The field of the attachment names, where files can be dropped.
@@ -57,6 +62,10 @@ public:
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;
+
+signals:
+    // "Load anyway": the notes left in the database for their size are wanted.
+    void LoadAnywayRequested();
 
 private:
     void SelectUserById(QComboBox* box, quint32 id) const;
@@ -75,6 +84,7 @@ private:
     QString ReadStoredText(const QLineEdit* edit) const;
 
     void BuildLayout();
+    void ShowNotesMenu(const QPoint& position);
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -94,6 +104,7 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
+    QAction* m_pLoadAnyway;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
     // The user id of each item of the user boxes, in item order.
     QList<quint32> m_UserIds;

@@ -67,6 +67,7 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this,
             [this] { RunCommand([this] { DispatchCommand(Command::Attachments); }); });
+    connect(m_pForm, &CIssueForm::LoadAnywayRequested, this, [this] { RunCommand([this] { LoadNotesAnyway(); }); });
     QLineEdit* names = m_pForm->GetAttachmentNamesField();
     names->setAcceptDrops(true);
     names->installEventFilter(this);
@@ -356,7 +357,18 @@ void CQuilletDlg::ShowSelectedIssue()
 void CQuilletDlg::BuildNotesText()
 {
     if (const CIssueDataItem* issue = SelectedIssue())
-        m_pForm->SetNotesText(BuildNotesThread(issue->GetNoteList()));
+        m_pForm->ShowNotes(BuildNotesEntries(issue->GetNoteList()), HasWithheldNotes(issue->GetNoteList()));
+}
+
+void CQuilletDlg::LoadNotesAnyway()
+{
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    DatabaseError error;
+    if (!LoadWithheldNotes(issue->GetNoteList(), error))
+        ShowDatabaseFailure(Texts::NotesNotLoaded.arg(issue->m_nID), error);
+    BuildNotesText();
 }
 
 void CQuilletDlg::ShowAttachmentNames()

@@ -73,6 +73,8 @@ private:
     void ShowSelectedIssue();
     void ShowAttachmentNames();
     void BuildNotesText();
+    // Reads the notes of the shown issue that were left in the database for their size.
+    void LoadNotesAnyway();
 
     void SetUpMode(CommandMode mode);
     void SetFormEditable(bool bEditable);

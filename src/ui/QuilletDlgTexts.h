@@ -66,6 +66,12 @@ inline const QString MenuSettings = QStringLiteral("&Settings ...");
 // The notes thread: one entry per note.
 inline const QString NoteDateFormat = QStringLiteral("On %B %d, %Y at %H:%M:%S");
 inline const QString NoteEntryFormat = QStringLiteral("%1 %2 wrote:\n\n%3\n\n");
+// In place of the text of a note too large to read with its issue.
+inline const QString NoteWithheld =
+    QStringLiteral("[This note holds %1 and was not loaded: \"Load anyway\" (Ctrl+L) in this box shows it.]");
+inline const QString LoadAnyway = QStringLiteral("Load anyway");
+inline const QString NotesNotLoaded =
+    QStringLiteral("Error: The notes of issue %1 could not be read from the database.");
 
 // Checks of the form before Insert and Update, in the order they are made.
 inline const QString TitleEmpty =
