@@ -1,5 +1,6 @@
 // Rows any member can store that would fill a client's memory when their issue is
 // shown: compressed contents of a few kilobytes that decode to megabytes.
+#include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
@@ -22,11 +23,6 @@ constexpr int OutsizedRows = 6;
 constexpr quint32 OutsizedBytes = 16 * 1024 * 1024;
 constexpr qint64 MemoryLimit = 200 * 1024 * 1024;
 
-QString OutsizedContent()
-{
-    return QStringLiteral("COMPRESS(REPEAT('41', %1))").arg(OutsizedBytes);
-}
-
 } // namespace
 
 class TestOutsizedContents : public QObject {
@@ -40,22 +36,11 @@ private slots:
         REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletTestOutsizedContents")));
         QVERIFY(TestDatabase::Reset());
         ModelFixtures::StoreAuthor(m_users);
-        QStringList rows;
-        for (int row = 0; row < OutsizedRows; ++row) {
-            rows << QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, %1, 1, %2, NOW(), %3);")
-                        .arg(IssueId)
-                        .arg(OutsizedBytes)
-                        .arg(OutsizedContent());
-            rows << QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, %1, 1, 'big.bin', %2, NOW(), %3);")
-                        .arg(IssueId)
-                        .arg(OutsizedBytes)
-                        .arg(OutsizedContent());
-        }
+        QVERIFY(IssueRows::AddOutsizedRows(IssueId, 1, OutsizedRows, OutsizedBytes));
         // A small note after them is read as always.
-        rows << QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, %1, 1, 6, NOW() + INTERVAL 1 SECOND, "
-                               "COMPRESS('480069000000'));")
-                    .arg(IssueId);
-        QVERIFY(TestDatabase::Execute(rows));
+        QVERIFY(TestDatabase::Execute(QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, %1, 1, 6, "
+                                                     "NOW() + INTERVAL 1 SECOND, COMPRESS('480069000000'));")
+                                          .arg(IssueId)));
     }
 
     // What a click on the issue reads: its attachments, then its notes.
