@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class CIssueNoteList;
-class DatabaseError;
+struct DatabaseError;
 
 // The thread of an issue as the notes box shows it: one dated entry per note, in
 // list order; notes without author or content are left out, a note whose content
