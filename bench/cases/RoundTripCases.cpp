@@ -129,8 +129,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const quint32 clientIssue = AddScratchIssue(list);
     const quint32 floorIssue = AddScratchIssue(list);
     const quint32 clicked = BenchDatabase::RealisticIssue(database);
-    QString clickedBlocks;
-    list.LoadBlocks(clicked, clickedBlocks);
+    const Result<QString> loadedBlocks = CIssueDataList::LoadBlocks(clicked);
+    const QString clickedBlocks = loadedBlocks ? loadedBlocks.Value() : QString();
     const size_t blockRows = clickedBlocks.isEmpty() ? 0 : size_t(clickedBlocks.count(u' ') + 1);
     // The list has a first, empty user of its own.
     const size_t userRows = size_t(list.GetUserList().GetSize() - 1);
@@ -159,10 +159,10 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
          [&] {
              CIssueFileList files;
              CIssueNoteList notes;
-             QString blocks;
-             return files.LoadIssueFiles(clicked, &list.GetUserList()) &&
-                    notes.LoadIssueNotes(clicked, &list.GetUserList()) && list.LoadBlocks(clicked, blocks) &&
-                    files.GetSize() == 3 && notes.GetSize() == 50 && blocks == clickedBlocks;
+             if (!files.LoadIssueFiles(clicked, &list.GetUserList()) || !notes.LoadIssueNotes(clicked, &list.GetUserList()))
+                 return false;
+             const Result<QString> blocks = CIssueDataList::LoadBlocks(clicked);
+             return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
          {Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, clicked})),
           Narrow(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, clicked})),
@@ -183,7 +183,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              typed.m_nSize = quint32(note.size());
              typed.SetContent(&note);
              CIssueNoteList notes;
-             return list.UpdateItem(item, *shown).outcome == IssueUpdateResult::Stored && notes.InsertIssueNote(typed);
+             const Result<IssueUpdate> updated = list.UpdateItem(item, *shown);
+             return updated && updated.Value().outcome == IssueUpdate::Stored && notes.InsertIssueNote(typed);
          },
          {},
          {0, 0, 1, 1, 1}},

@@ -44,7 +44,8 @@ public:
     // When true, an empty text counts as valid at focus loss.
     bool AllowEmpty = false;
 
-    // Compiles the pattern. On failure tells the user, keeps no expression and returns false.
+    // Compiles the pattern, its \d taking ASCII digits only. On failure tells the user, keeps no
+    // expression and returns false.
     bool SetRegEx(const QString& pattern);
     // True when the whole text matches the expression (never true without an expression).
     virtual bool MatchText(const QString& text);

@@ -96,6 +96,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     };
 
     m_LastError = DatabaseError();
+    m_bOutcomeUnknown = false;
     CDatabaseConnector db;
     // A cancelled store takes its row back as the session's last inserted one, which must be this store's.
     if (!db.Connect(CDatabaseConnector::Session::Own)) {
@@ -122,6 +123,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     }
     if (!stored) {
         m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
     }
     Append(file);

@@ -41,6 +41,33 @@ bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 
 } // namespace
 
+CIssueUserList::CIssueUserList(const CIssueUserList& other)
+    : m_nCurrentUserID(other.m_nCurrentUserID), m_strCurrentUserName(other.m_strCurrentUserName),
+      m_strCurrentUserEmail(other.m_strCurrentUserEmail), m_LastError(other.m_LastError)
+{
+    m_arrUsers.reserve(other.m_arrUsers.size());
+    for (const auto& user : other.m_arrUsers)
+        m_arrUsers.push_back(user ? std::make_unique<CIssueUserItem>(*user) : nullptr);
+    IndexUsers();
+}
+
+void CIssueUserList::IndexUsers()
+{
+    m_byId.clear();
+    m_byId.reserve(qsizetype(m_arrUsers.size()));
+    for (const auto& user : m_arrUsers) {
+        if (user && !m_byId.contains(user->m_nID))
+            m_byId.insert(user->m_nID, user.get());
+    }
+}
+
+void CIssueUserList::TakeUsers(CIssueUserList&& other)
+{
+    m_arrUsers = std::move(other.m_arrUsers);
+    m_byId = std::move(other.m_byId);
+    m_LastError = std::move(other.m_LastError);
+}
+
 void CIssueUserList::RemoveAll()
 {
     m_arrUsers.clear();

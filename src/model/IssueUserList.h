@@ -13,7 +13,16 @@
 // the person running the client.
 class CIssueUserList {
 public:
+    CIssueUserList() = default;
+    // A deep copy, for work on another thread.
+    CIssueUserList(const CIssueUserList& other);
+    CIssueUserList& operator=(const CIssueUserList&) = delete;
+    CIssueUserList(CIssueUserList&&) = default;
+    CIssueUserList& operator=(CIssueUserList&&) = default;
+
     void RemoveAll();
+    // Takes the users other read (and its error); the current user stays.
+    void TakeUsers(CIssueUserList&& other);
     // Reloads from the database; false without a connection (then only the placeholder is held).
     bool LoadAll();
     // Adds a row, writes the new id into item and puts a copy at the front.
@@ -48,6 +57,9 @@ public:
 private:
     QString m_strCurrentUserName;
     QString m_strCurrentUserEmail;
+    // Builds m_byId afresh from m_arrUsers.
+    void IndexUsers();
+
     std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;
     QHash<quint32, CIssueUserItem*> m_byId;
     DatabaseError m_LastError;

@@ -65,6 +65,34 @@ inline constexpr char16_t UpdateIssueUnchangedConditions[] =
 inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
 inline constexpr char16_t SearchIssues[] =
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+// A search's rows or its count from a source: the FROM part with the search clause. The first
+// screen newest first is the plain SearchIssues when the source is the whole table; further
+// screens skip the rows already read (ordered by one of the Order fragments below).
+inline constexpr char16_t SelectIssuesFrom[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u;";
+inline constexpr char16_t SelectIssuesFromAfter[] =
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u OFFSET %u;";
+inline constexpr char16_t CountIssuesFrom[] = u"SELECT COUNT(*) %s;";
+// The sources: the whole table; the candidates of the search index only (IssueSearchGram, then
+// IssueData), those holding one weight string in one field, read by the index's order of ids; or
+// those whose weights in a field start with a prefix (from, up to but not including). Each ends
+// with the search clause.
+inline constexpr char16_t SearchSource[] = u"FROM `%s` %s";
+inline constexpr char16_t SearchIndexedSource[] =
+    u"FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u AND `gram` = X'%s' %s";
+inline constexpr char16_t SearchPrefixedSource[] =
+    u"FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' AND `gram` < X'%s') "
+    u"AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s";
+// Orders: by the id (the column that holds it in the source, then ASC or DESC), or by a column
+// (ASC or DESC) and among equals newest first; the assignee by the name of the user.
+inline constexpr char16_t OrderById[] = u"`%s` %s";
+inline constexpr char16_t OrderByTitle[] = u"`title` %s, `id` DESC";
+inline constexpr char16_t OrderByStatus[] = u"`status` %s, `id` DESC";
+inline constexpr char16_t OrderByImportance[] = u"`importance` %s, `id` DESC";
+inline constexpr char16_t OrderByAssignee[] =
+    u"(SELECT `fullname` FROM `%s` WHERE `%s`.`id` = `resolver_id` LIMIT 1) %s, `id` DESC";
+inline constexpr char16_t OrderByModified[] = u"`modified` %s, `id` DESC";
+inline constexpr char16_t Ascending[] = u"ASC";
+inline constexpr char16_t Descending[] = u"DESC";
 #undef QUILLET_ISSUE_COLUMNS
 inline constexpr char16_t SelectBlocks[] =
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
@@ -89,6 +117,31 @@ inline constexpr SearchFragment SearchDependencies{u"WHERE `dependencies` LIKE '
                                                    u"AND `dependencies` LIKE '%%%s%%'"};
 inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
                                                    u"AND `distribution` LIKE '%%%s%%'"};
+
+// Search index (IssueSearchPosition, IssueSearchState, IssueSearchGram). The windows of a
+// criterion's text, joined by " UNION ALL " into one statement: for each of the listed positions
+// up to the third character from the end (the first only, for a text of one or two characters) the
+// criterion's field number, the text's length in characters, in hex the weights of up to three
+// characters from there under the column's collation (the text takes the column's collation from
+// a row of IssueData), and how many issues hold them: the newest's id, the id of the one at the
+// given depth (NULL when fewer do) and then their number (else NULL). None while the index is not
+// complete (no row in IssueSearchState). Placeholders: the index and the field (three times, the
+// depth after the last), the positions table, the column, the text, the issue table, the positions
+// listed, the state table.
+inline constexpr char16_t SearchWindows[] =
+    u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `%s` "
+    u"WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT %u AS `field`, `length`, `w`, "
+    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS `newest`, "
+    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET %u) "
+    u"AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` "
+    u"FROM `%s` JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
+    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (%s) AND EXISTS (SELECT 1 FROM `%s`)) "
+    u"AS `weighed`) AS `windows`";
+// How many issues hold a prefix, joined by " UNION ALL ": the window's number, then how many
+// (counting at most the given number).
+inline constexpr char16_t SearchPrefixProbe[] =
+    u"SELECT %u, COUNT(*) FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
+    u"AND `gram` < X'%s' LIMIT %u) AS `newest`";
 
 // IssueNote
 // A content is selected as its bytes: the server turns the stored digits back
@@ -129,6 +182,19 @@ inline constexpr char16_t FindFile[] =
 inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
+
+// IssueHistory (written by the server's triggers; old and new values are NULL where there is none)
+inline constexpr char16_t SelectHistory[] =
+    u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `%s` "
+    u"WHERE `issue_id` = %u ORDER BY `id` DESC;";
+// The change feed: the newest row when a watch starts; at each poll how many rows there are
+// above an id and the newest of them, and only when that is news the rows themselves.
+inline constexpr char16_t SelectLastHistoryId[] = u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;";
+inline constexpr char16_t CountHistoryAfter[] = u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;";
+inline constexpr char16_t SelectHistoryAfter[] =
+    u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;";
+// The account the server records for this client's changes.
+inline constexpr char16_t SelectSessionAccount[] = u"SELECT USER();";
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
 constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)

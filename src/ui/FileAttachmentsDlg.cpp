@@ -273,8 +273,9 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
             const DatabaseError& error = files.LastError();
             if (reason.isEmpty())
                 reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
-            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotAttached.arg(file.GetFileName(), reason), QMessageBox::Ok,
+            const QString text = files.LastOutcomeUnknown() ? Texts::OutcomeUnknown.arg(file.GetFileName())
+                                                            : Texts::NotAttached.arg(file.GetFileName(), reason);
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption, text, QMessageBox::Ok,
                                     error.IsEmpty() ? QString() : error.Details());
             ReloadStoredFiles();
         }

@@ -29,6 +29,10 @@ inline const QString AllFilesFilter = QStringLiteral("All files (*)");
 
 inline const QString NotAttached = QStringLiteral("\"%1\" was not attached: %2.");
 inline const QString NotRead = QStringLiteral("\"%1\" was not read: %2.");
+inline const QString OutcomeUnknown =
+    QStringLiteral("\"%1\" may or may not be attached: the connection to the database was lost while it was being "
+                   "stored, and no server could be asked whether it was. Adding it again asks first, so it is never "
+                   "attached twice.");
 inline const QString NotDeleted = QStringLiteral("\"%1\" was not deleted: %2.");
 inline const QString NoCurrentUser = QStringLiteral("the current user is not registered in the database");
 inline const QString NotStored = QStringLiteral("the database did not store it");

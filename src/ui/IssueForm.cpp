@@ -3,11 +3,14 @@
 #include "controls/BaseEdit.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
+#include "controls/WholeCharacterValidator.h"
 #include "db/ShortText.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
 #include "ui/DialogUnits.h"
+#include "ui/IssueHistoryTexts.h"
+#include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QAction>
@@ -19,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -108,7 +113,8 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
       m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
-      m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway"))
+      m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
+      m_pHistory(new CIssueHistoryView(this))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -167,7 +173,14 @@ void CIssueForm::BuildLayout()
     // notes box grows with it while the fields keep their size.
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);
-    grid->addWidget(m_pNotes, 1, 3, row, 1);
+    auto* notesTabs = new QTabWidget(this);
+    notesTabs->setObjectName(QStringLiteral("NotesTabs"));
+    notesTabs->setDocumentMode(true);
+    // The keyboard goes from the attachments on into the notes, as without the tabs.
+    notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    notesTabs->addTab(m_pNotes, IssueHistoryTexts::NotesTab);
+    notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
+    grid->addWidget(notesTabs, 1, 3, row, 1);
     ++row;
     grid->addWidget(label(Texts::CcList), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
@@ -207,6 +220,9 @@ void CIssueForm::InitBoxesAndLimits()
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
         edit->setMaxLength(ShortTextLength);
+    // A text cut at the limit keeps no half character (the filtered fields' patterns refuse one).
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
+        edit->setValidator(new CWholeCharacterValidator(edit));
 }
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
@@ -270,6 +286,7 @@ void CIssueForm::Clear()
     ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
+    m_pHistory->ShowIssue(0, nullptr);
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
@@ -336,9 +353,10 @@ void CIssueForm::SetNotesText(const QString& text)
 void CIssueForm::ShowNotes(const QStringList& entries, bool withheld)
 {
     SetNotesText(QString());
-    QTextCursor end(m_pNotes->document());
-    for (const QString& entry : entries)
-        end.insertText(entry);
+    for (const QString& entry : entries) {
+        m_pNotes->moveCursor(QTextCursor::End);
+        m_pNotes->insertPlainText(entry);
+    }
     m_pNotes->moveCursor(QTextCursor::Start);
     m_pLoadAnyway->setEnabled(withheld);
 }

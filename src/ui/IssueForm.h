@@ -7,6 +7,7 @@
 #include <map>
 
 class CIssueDataItem;
+class CIssueHistoryView;
 class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
@@ -41,7 +42,7 @@ public:
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
     void SetEditable(bool editable);
-    // Back to "ID#", empty texts and item 0 in every box; the notes box is left as it is.
+    // Back to "ID#", empty texts and item 0 in every box, no history; the notes box is left as it is.
     void Clear();
     // Every field but the notes box and the attachment names shows issue.
     void ShowIssue(const CIssueDataItem& issue);
@@ -59,6 +60,8 @@ public:
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
     // The field of the attachment names, where files can be dropped.
     QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
+    // The issue's history, on a tab beside the notes.
+    CIssueHistoryView* GetHistoryView() const { return m_pHistory; }
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;
@@ -105,6 +108,7 @@ private:
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
     QAction* m_pLoadAnyway;
+    CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
     // The user id of each item of the user boxes, in item order.
     QList<quint32> m_UserIds;

@@ -106,6 +106,13 @@ inline const QString IssuePartsNotRead =
                    "database, so the form shows the issue without them.");
 inline const QString SearchFailed =
     QStringLiteral("Error: The search could not be run in the database, so nothing was found.");
+// %1 the field's label.
+inline const QString HalfCharacter =
+    QStringLiteral("Error: The %1 field holds half of a character, which the database cannot store, so nothing was "
+                   "saved. Your entries are still in the form: please correct that field and try again.");
+inline const QString IssueNotApplied =
+    QStringLiteral("Error: The issue was not stored: the database still holds it as it was shown, but took none of "
+                   "your changes. Your entries are still in the form: please check them and try again.");
 inline const QString IssueOutcomeUnknown =
     QStringLiteral("Error: The connection to the database was lost while the issue was being stored, and no server "
                    "could be asked whether it was. Your entries are still in the form: when you store them again, "

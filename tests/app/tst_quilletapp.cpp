@@ -9,7 +9,7 @@
 #include "ui/QuilletDlg.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -63,8 +63,8 @@ private slots:
         const auto listed = WhenReady<CQuilletDlg>(
             QStringLiteral("main window listing the issue"),
             [](CQuilletDlg& window) {
-                const auto* list = window.findChild<QTableWidget*>(QStringLiteral("IssueList"));
-                return list && list->rowCount() == 1;
+                const auto* list = window.findChild<QTableView*>(QStringLiteral("IssueList"));
+                return list && list->model() && list->model()->rowCount() == 1;
             },
             [](CQuilletDlg& window) { QTest::keyClick(&window, Qt::Key_Escape); });
         QCOMPARE(m_application.InitInstance(), 0);

@@ -1,7 +1,9 @@
+#include "support/CuttingProxy.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
+#include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 #include "platform/PrivateTemporaryFolder.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -385,6 +387,38 @@ private slots:
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
     }
 
+    // The answer to a stored file is lost and no server answers: the user is told that it may
+    // be attached, not that it was not. Added again once a server answers, it is found, not
+    // stored twice.
+    void addWhoseAnswerIsLostSaysSo()
+    {
+        const QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
+        UiHooks hooks;
+        hooks.openFileAnswers << path << path;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("LAST_INSERT_ID()", CuttingProxy::Cut::AfterAnswerThenGone);
+            Click(*opened, "addButton");
+            QCOMPARE(proxy.Cuts(), 1);
+        }
+        TestDatabase::WriteConnectionSettings(QStringLiteral("QuilletTestAttachmentsDlg"));
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("new.txt"), QStringLiteral("the connection to the database was lost")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(!hooks.messages.first().text.contains(QStringLiteral("was not attached")));
+        QCOMPARE(StoredFileCount(), 1);
+
+        Click(*opened, "addButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("new.txt")});
+    }
+
     void deleteHappensAtOnce_data()
     {
         QTest::addColumn<int>("row");
@@ -569,6 +603,8 @@ private slots:
     {
         QTest::addColumn<QString>("taken");
         QTest::newRow("open to others") << "open to others";
+        QTest::newRow("open to the group") << "open to the group";
+        QTest::newRow("the group may look in") << "the group may look in";
         QTest::newRow("link to another folder") << "link";
         QTest::newRow("a file") << "file";
         QTest::newRow("another account's folder") << "other owner";
@@ -589,7 +625,11 @@ private slots:
             QVERIFY(WriteFile(folder, QByteArray("not a folder")));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), taken == u"open to others" ? 0777 : 0700) == 0);
+            const mode_t mode = taken == u"open to others"          ? 0777
+                                : taken == u"open to the group"     ? 0770
+                                : taken == u"the group may look in" ? 0710
+                                                                    : 0700;
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode) == 0);
             if (taken == u"other owner") {
                 if (::geteuid() != 0)
                     QSKIP("giving a folder to another account needs root");

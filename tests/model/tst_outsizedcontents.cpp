@@ -100,7 +100,7 @@ private slots:
     {
         QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("contentlimit"), QString::number(OutsizedBytes)));
         CIssueNoteList notes;
-        const bool loaded = notes.LoadIssueNotes(IssueId, &m_users);
+        const bool loaded = bool(notes.LoadIssueNotes(IssueId, &m_users));
         QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("contentlimit"), QString()));
         QVERIFY(loaded);
         QVERIFY(notes.GetAt(0)->GetContent());

@@ -10,7 +10,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QRect;
+class QTableView;
 class QWidget;
 
 // Opens the main window as start-up does and works it as a user would: mouse
@@ -22,13 +23,20 @@ public:
     ~MainWindowDriver();
 
     // For initTestCase: the test database, notices shown as messages, and times in
-    // UTC so that dates read as stored. Returns what went wrong, or nothing.
+    // UTC so that dates read as stored; a dialog no test expects fails the test at once
+    // (UiHooks::FailOnUnexpectedDialogs). Returns what went wrong, or nothing.
     static QString Prepare(const QString& databaseName);
 
     CQuilletDlg& Window() const { return *m_pWindow; }
     bool Started() const { return m_bStarted; }
 
-    QTableWidget* List() const;
+    QTableView* List() const;
+    // The rows the list shows, the text of one of its cells and where it is in the list's viewport.
+    int RowCount() const;
+    QString CellText(int row, int column) const;
+    QRect CellRect(int row, int column) const;
+    // The highlighted row, or -1.
+    int SelectedRow() const;
     QLineEdit* Edit(const char* name) const;
     QComboBox* Box(const char* name) const;
     QPlainTextEdit* Notes() const;

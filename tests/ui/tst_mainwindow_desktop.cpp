@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,16 +47,15 @@ void StoreSampleRows()
 // The id the highlighted row shows, "ID#" when no row is highlighted, as the form's id field would say.
 QString HighlightedId(const MainWindowDriver& window)
 {
-    const QList<QTableWidgetItem*> selected = window.List()->selectedItems();
-    return selected.isEmpty() ? QStringLiteral("ID#") : window.List()->item(selected.first()->row(), 0)->text();
+    const int selected = window.SelectedRow();
+    return selected < 0 ? QStringLiteral("ID#") : window.CellText(selected, 0);
 }
 
 void VerifyHighlightMatchesTheForm(const MainWindowDriver& window)
 {
     QCOMPARE(HighlightedId(window), window.IssueIdText());
     if (window.IssueIdText() != u"ID#") {
-        const int row = window.List()->selectedItems().first()->row();
-        QCOMPARE(window.Edit("Title")->text(), window.List()->item(row, 1)->text());
+        QCOMPARE(window.Edit("Title")->text(), window.CellText(window.SelectedRow(), 1));
     }
 }
 
@@ -114,10 +114,10 @@ private slots:
         MainWindowDriver window;
         QVERIFY(window.Started());
         window.ClickRow(startRow);
-        QCOMPARE(window.IssueIdText(), window.List()->item(startRow, 0)->text());
+        QCOMPARE(window.IssueIdText(), window.CellText(startRow, 0));
         QTest::keyClick(window.List(), static_cast<Qt::Key>(key));
-        QVERIFY(!window.List()->selectedItems().isEmpty());
-        const int row = window.List()->selectedItems().first()->row();
+        const int row = window.SelectedRow();
+        QVERIFY(row >= 0);
         if (expectedRow >= 0)
             QCOMPARE(row, expectedRow);
         else
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         // The window works on: the search runs to its end now.
         window.Press("Search");
-        QCOMPARE(window.List()->rowCount(), 29);
+        QCOMPARE(window.RowCount(), 29);
     }
 
     void tabLeavesTheListForTheForm()

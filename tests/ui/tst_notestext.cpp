@@ -38,10 +38,11 @@ QString TextUnitByUnit(const QByteArray& content)
     QString text;
     for (qsizetype offset = 0; offset + 1 < content.size(); offset += 2) {
         const char16_t unit = char16_t(uchar(content[offset]) | uchar(content[offset + 1]) << 8);
-        if (unit == 0)
-            break;
         text.append(QChar(unit));
     }
+    // The zero unit that ends a stored note is not part of its text.
+    if (!text.isEmpty() && text.back() == QChar(0))
+        text.chop(1);
     return text;
 }
 
@@ -120,8 +121,10 @@ private slots:
         QCOMPARE(content, QByteArray("H\0i\0\0\0", 6));
         QCOMPARE(NoteContentFromText(text).size(), 2 * (text.size() + 1));
         QCOMPARE(NoteTextFromContent(NoteContentFromText(text)), text);
-        // Read up to the first zero unit, as a zero-terminated string.
-        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A"));
+        // Only the last zero unit ends the text: a U+0000 within it is kept.
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0\0\0", 8)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0B", 3)), QStringLiteral("A"));
     }
 
     void anyBytesGiveTheTextTheirUnitsSay_data()
