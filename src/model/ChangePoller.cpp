@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "model/ChangeFeed.h"
+#include "platform/ThreadHandOff.h"
 
 #include <QMetaObject>
 
@@ -144,9 +145,11 @@ void CChangePoller::Watch(std::shared_ptr<Shared> shared)
         if (shared->owner) {
             CChangePoller* owner = shared->owner;
             // Posted while the poller cannot be destroyed; its end discards what it did not handle.
+            HandOver();
             QMetaObject::invokeMethod(
                 owner,
                 [owner, answered, found, account] {
+                    TakeOver();
                     owner->TellAnswering(answered);
                     if (!found.isEmpty())
                         owner->Deliver(found, account);
