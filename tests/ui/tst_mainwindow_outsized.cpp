@@ -50,7 +50,7 @@ private slots:
         const qint64 growth = PeakMemory::Peak() - before;
         QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
         QVERIFY2(before > 0 && growth < MemoryLimit, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
-        const QString withheld = QuilletDlgTexts::NoteWithheld.arg(QStringLiteral("16.00 MB"));
+        const QString withheld = QuilletDlgTexts::NoteWithheld.arg(QStringLiteral("16.00 MiB"));
         QCOMPARE(window.Notes()->toPlainText().count(withheld), OutsizedRows);
         QCOMPARE(window.Edit("AttachmentNames")->text(),
                  QStringList(OutsizedRows, QStringLiteral("big.bin")).join(u' '));
@@ -63,7 +63,7 @@ private slots:
         MainWindowDriver window;
         window.ClickRow(0);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
-        const QString withheld = QuilletDlgTexts::NoteWithheld.arg(QStringLiteral("1.32 MB"));
+        const QString withheld = QuilletDlgTexts::NoteWithheld.arg(QStringLiteral("1.32 MiB"));
         QCOMPARE(window.Notes()->toPlainText(), LongNoteHeading + withheld + QStringLiteral("\n\n"));
         window.Notes()->setFocus();
         QTest::keyClick(window.Notes(), Qt::Key_L, Qt::ControlModifier);
