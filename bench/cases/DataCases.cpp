@@ -6,6 +6,7 @@
 
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/IssueDataList.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
@@ -149,8 +150,8 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, {TableName::File, issue}));
-    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, {TableName::Note, issue}));
+    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issue}));
+    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issue}));
     const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, issue}));
     CIssueUserList users;
     users.LoadAll();

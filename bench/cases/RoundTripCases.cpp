@@ -8,6 +8,7 @@
 #include "db/ConnectionCache.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/IssueDataList.h"
 #include "model/IssueFileList.h"
 #include "model/IssueNoteList.h"
@@ -163,8 +164,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              const Result<QString> blocks = CIssueDataList::LoadBlocks(clicked);
              return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
-         {Narrow(FormatSQL(Sql::SelectFiles, {TableName::File, clicked})),
-          Narrow(FormatSQL(Sql::SelectNotes, {TableName::Note, clicked})),
+         {Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, clicked})),
+          Narrow(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, clicked})),
           Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, clicked}))},
          {3, 50, blockRows}},
         {"Update with a note",

@@ -8,7 +8,6 @@
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
-#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
@@ -62,7 +61,7 @@ bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* use
 bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items, DatabaseError& error)
 {
     return ReadRows(
-        FormatSQL(Sql::SelectFiles, {TableName::File, issueId}),
+        FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issueId}),
         [&](CDatabaseRecordset& reader) {
             auto file = std::make_unique<CIssueFileItem>();
             file->m_nIssueID = issueId;
@@ -78,7 +77,7 @@ bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users
             file->m_timeModified = TimestampToTime(stamp);
             if (users)
                 file->SetAuthor(users->FindUserByID(authorId));
-            file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
+            ReadLimitedContent(reader, 6, *file);
             items.push_back(std::move(file));
         },
         &error);

@@ -4,7 +4,6 @@
 #include "db/SqlFormat.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
-#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
@@ -16,7 +15,7 @@ Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* u
     RemoveAll();
     DatabaseError error;
     const bool connected = ReadRows(
-        FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}),
+        FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
             note->m_nIssueID = issueId;
@@ -29,7 +28,7 @@ Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* u
             note->m_timeModified = TimestampToTime(stamp);
             if (users)
                 note->SetAuthor(users->FindUserByID(authorId));
-            note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
+            ReadLimitedContent(reader, 5, *note);
             m_arrNotes.push_back(std::move(note));
         },
         &error);

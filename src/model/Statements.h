@@ -147,10 +147,16 @@ inline constexpr char16_t SearchPrefixProbe[] =
 // A content is selected as its bytes: the server turns the stored digits back
 // into bytes (the whole pairs only), so half as much crosses the wire and sits in
 // the driver library; digits that are not hex make the column NULL.
+// The lists read a content only when its bytes (half its stored digits, which the
+// server reads from the compressed header without inflating) are at most the %u
+// limit; the column before it gives that size either way.
+#define QUILLET_CONTENT_BYTES u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2))"
+#define QUILLET_LIMITED_CONTENT                                                                                        \
+    u"UNCOMPRESSED_LENGTH(`content`) DIV 2, "                                                                          \
+    u"IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= %u, " QUILLET_CONTENT_BYTES u", NULL)"
 inline constexpr char16_t SelectNotes[] =
-    u"SELECT `id`, `author_id`, `notesize`, `modified`, "
-    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;";
+    u"SELECT `id`, `author_id`, `notesize`, "
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
 inline constexpr char16_t FindNote[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "
@@ -158,9 +164,12 @@ inline constexpr char16_t FindNote[] =
 
 // IssueFile
 inline constexpr char16_t SelectFiles[] =
-    u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, "
-    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;";
+    u"SELECT `id`, `author_id`, `filename`, `filesize`, "
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
+// One note's or attachment's content, whatever its size (the user asked for it).
+inline constexpr char16_t SelectContent[] = u"SELECT " QUILLET_CONTENT_BYTES u" FROM `%s` WHERE `id` = %u;";
+#undef QUILLET_LIMITED_CONTENT
+#undef QUILLET_CONTENT_BYTES
 // The file's bytes are the one parameter, streamed to the server, which writes
 // them as the same upper-case hex digits a note's statement carries.
 inline constexpr char16_t InsertFile[] =

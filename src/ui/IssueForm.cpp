@@ -14,17 +14,22 @@
 #include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -111,6 +116,7 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
       m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
       m_pHistory(new CIssueHistoryView(this))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
@@ -118,6 +124,13 @@ CIssueForm::CIssueForm(QWidget* parent)
     m_pNotes->setTabChangesFocus(true);
     m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescribeForScreenReaders();
+    m_pLoadAnyway->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_pLoadAnyway->setShortcutContext(Qt::WidgetShortcut);
+    m_pLoadAnyway->setEnabled(false);
+    m_pNotes->addAction(m_pLoadAnyway);
+    connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
+    m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
     BuildLayout();
 }
 
@@ -347,7 +360,29 @@ void CIssueForm::SetNotesText(const QString& text)
 {
     // Only the user's typing reports a change of the notes box.
     const QSignalBlocker quiet(m_pNotes);
+    m_pLoadAnyway->setEnabled(false);
     m_pNotes->setPlainText(text);
+}
+
+void CIssueForm::ShowNotes(const QStringList& entries, bool withheld)
+{
+    SetNotesText(QString());
+    for (const QString& entry : entries) {
+        m_pNotes->moveCursor(QTextCursor::End);
+        m_pNotes->insertPlainText(entry);
+    }
+    m_pNotes->moveCursor(QTextCursor::Start);
+    m_pLoadAnyway->setEnabled(withheld);
+}
+
+void CIssueForm::ShowNotesMenu(const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(m_pNotes->createStandardContextMenu(position));
+    if (m_pLoadAnyway->isEnabled()) {
+        menu->addSeparator();
+        menu->addAction(m_pLoadAnyway);
+    }
+    menu->exec(m_pNotes->viewport()->mapToGlobal(position));
 }
 
 void CIssueForm::SetAttachmentNames(const QString& names)

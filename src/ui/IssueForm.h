@@ -11,6 +11,7 @@ class CIssueHistoryView;
 class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,7 +51,11 @@ public:
     IssueFormValues ReadValues() const;
 
     QString GetNotesText() const;
+    // Replaces the notes box's text; "Load anyway" is then off.
     void SetNotesText(const QString& text);
+    // Shows a thread entry by entry, so that no second copy of a long thread is built;
+    // with withheld, "Load anyway" (the box's context menu and Ctrl+L) asks for the rest.
+    void ShowNotes(const QStringList& entries, bool withheld);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
     // The notes box, whose typing the window follows.
@@ -62,6 +67,10 @@ public:
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;
+
+signals:
+    // "Load anyway": the notes left in the database for their size are wanted.
+    void LoadAnywayRequested();
 
 private:
     void SelectUserById(QComboBox* box, quint32 id) const;
@@ -82,6 +91,7 @@ private:
     void BuildLayout();
     // Names and descriptions of the fields that no label names, or whose label says too little.
     void DescribeForScreenReaders();
+    void ShowNotesMenu(const QPoint& position);
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -101,6 +111,7 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
+    QAction* m_pLoadAnyway;
     CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
     // The user id of each item of the user boxes, in item order.

@@ -374,7 +374,18 @@ void CIssueSession::ShowSelectedIssue()
 void CIssueSession::BuildNotesText()
 {
     if (const CIssueDataItem* issue = SelectedIssue())
-        m_View.SetNotesText(BuildNotesThread(issue->GetNoteList()));
+        m_View.ShowNotes(BuildNotesEntries(issue->GetNoteList()), HasWithheldNotes(issue->GetNoteList()));
+}
+
+void CIssueSession::LoadNotesAnyway()
+{
+    CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    DatabaseError error;
+    if (!LoadWithheldNotes(issue->GetNoteList(), error))
+        m_View.ShowDatabaseFailure(Texts::NotesNotLoaded.arg(issue->m_nID), error);
+    BuildNotesText();
 }
 
 void CIssueSession::ShowAttachmentNames()

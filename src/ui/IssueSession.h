@@ -49,6 +49,8 @@ public:
     void NotesEdited();
     // The list's choice: the issue of the chosen row, or 0 for none (a click on empty space).
     void OnClickIssueList(quint32 nClickedID);
+    // Reads the notes of the shown issue that were left in the database for their size.
+    void LoadNotesAnyway();
     // Files dropped onto the attachment names are added as the attachments dialog adds them.
     void AddDroppedFiles(const QStringList& paths);
     // Runs one user action; a stored time that cannot be read ends it with a message.

@@ -5,6 +5,7 @@
 #include "ui/ProgressRunner.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,8 @@ public:
     virtual IssueFormValues ReadForm() const = 0;
     virtual QString GetNotesText() const = 0;
     virtual void SetNotesText(const QString& text) = 0;
+    // The thread, entry by entry; with withheld, the view offers to load the notes left out.
+    virtual void ShowNotes(const QStringList& entries, bool withheld) = 0;
     virtual void SetEditable(bool editable) = 0;
     // Back to "ID#", empty texts and item 0 in every box; the notes box stays.
     virtual void ClearForm() = 0;

@@ -63,6 +63,8 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     QPushButton* attachments = m_pForm->GetAttachmentsButton();
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this, [dispatch] { dispatch(Command::Attachments); });
+    connect(m_pForm, &CIssueForm::LoadAnywayRequested, this,
+            [this] { m_Session.RunCommand([this] { m_Session.LoadNotesAnyway(); }); });
     connect(&m_Session, &CIssueSession::modeChanged, this,
             [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);

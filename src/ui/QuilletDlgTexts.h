@@ -82,6 +82,12 @@ inline constexpr Text MenuSettings{QT_TR_NOOP("&Settings ...")};
 // A QDateTime pattern: text in single quotes, the month's name in the user's language.
 inline constexpr Text NoteDateFormat{QT_TR_NOOP("'On' MMMM dd, yyyy 'at' HH:mm:ss")};
 inline constexpr Text NoteEntryFormat{QT_TR_NOOP("%1 %2 wrote:\n\n%3\n\n")};
+// In place of the text of a note too large to read with its issue.
+inline const QString NoteWithheld =
+    QStringLiteral("[This note holds %1 and was not loaded: \"Load anyway\" (Ctrl+L) in this box shows it.]");
+inline const QString LoadAnyway = QStringLiteral("Load anyway");
+inline const QString NotesNotLoaded =
+    QStringLiteral("Error: The notes of issue %1 could not be read from the database.");
 
 // Checks of the form before Insert and Update, in the order they are made.
 inline constexpr Text TitleEmpty{QT_TR_NOOP("Error: Title field cannot be empty! Please fill it in and try again.")};

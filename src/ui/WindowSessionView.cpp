@@ -36,6 +36,11 @@ void CWindowSessionView::SetNotesText(const QString& text)
     m_Form.SetNotesText(text);
 }
 
+void CWindowSessionView::ShowNotes(const QStringList& entries, bool withheld)
+{
+    m_Form.ShowNotes(entries, withheld);
+}
+
 void CWindowSessionView::SetEditable(bool editable)
 {
     m_Form.SetEditable(editable);

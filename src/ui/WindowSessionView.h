@@ -21,6 +21,7 @@ public:
     IssueFormValues ReadForm() const override;
     QString GetNotesText() const override;
     void SetNotesText(const QString& text) override;
+    void ShowNotes(const QStringList& entries, bool withheld) override;
     void SetEditable(bool editable) override;
     void ClearForm() override;
     void ShowIssue(const CIssueDataItem& issue) override;

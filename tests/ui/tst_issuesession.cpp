@@ -36,6 +36,7 @@ public:
     IssueFormValues ReadForm() const override { return form; }
     QString GetNotesText() const override { return notes; }
     void SetNotesText(const QString& text) override { notes = text; }
+    void ShowNotes(const QStringList& entries, bool) override { notes = entries.join(QString()); }
     void SetEditable(bool editableNow) override { editable = editableNow; }
     void ClearForm() override
     {
