@@ -92,7 +92,7 @@ void RunSearches(const BenchDatabase::Database& database, const std::vector<Sear
             {"client",
              [&] {
                  CIssueDataList list;
-                 const bool done = list.Search(&criteria);
+                 const bool done = bool(list.Search(&criteria));
                  clientFound = list.GetSize();
                  return done && expected(clientFound);
              },

@@ -9,7 +9,8 @@
 // What a data operation gives back: its value, or why it failed. A failure
 // carries the driver's error (empty when the operation failed before it reached
 // the server, for example for a missing user) and, for a store whose answer was
-// lost with the connection, that no server could tell whether it took effect.
+// lost with the connection, that no server could tell whether it took effect,
+// and for a read, whether it had its connection and only its query failed.
 template <typename T = void>
 class Result {
     using Value_t = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -17,6 +18,7 @@ class Result {
     struct Failure {
         DatabaseError error;
         bool outcomeUnknown = false;
+        bool queryFailed = false;
     };
 
 public:
@@ -24,8 +26,10 @@ public:
     Result(Value_t value) requires(!std::is_void_v<T>) : m_State(std::move(value)) {}
     static Result Failed(DatabaseError error = DatabaseError(), bool outcomeUnknown = false)
     {
-        return Result(Failure{std::move(error), outcomeUnknown});
+        return Result(Failure{std::move(error), outcomeUnknown, false});
     }
+    // A read that had its connection, but whose query failed: it read nothing.
+    static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true}); }
 
     bool HasValue() const { return m_State.index() == 0; }
     explicit operator bool() const { return HasValue(); }
@@ -42,6 +46,8 @@ public:
     }
     // The store may have taken effect: its answer was lost and no server could tell.
     bool OutcomeUnknown() const { return !HasValue() && std::get<1>(m_State).outcomeUnknown; }
+    // The read reached the server and only its query failed (FailedQuery).
+    bool QueryFailed() const { return !HasValue() && std::get<1>(m_State).queryFailed; }
 
 private:
     explicit Result(Failure failure) : m_State(std::move(failure)) {}

@@ -48,7 +48,7 @@ void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIs
         item.m_nWithheldSize = std::min(claimed, stored);
 }
 
-bool LoadWithheldContent(CIssueContentItem& item, const char16_t* table, DatabaseError* error)
+Result<> LoadWithheldContent(CIssueContentItem& item, const char16_t* table)
 {
     return ReadRows(
         FormatSQL(Sql::SelectContent, {table, item.m_nID}),
@@ -60,6 +60,5 @@ bool LoadWithheldContent(CIssueContentItem& item, const char16_t* table, Databas
             item.m_nSize = size;
             item.m_nWithheldSize = 0;
             item.SetContent(&*content);
-        },
-        error);
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/Result.h"
 #include "db/DatabaseRecordset.h"
 
 #include <QByteArray>
@@ -29,6 +30,6 @@ quint32 ContentReadLimit();
 void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIssueContentItem& item);
 
 // Reads the content that a load withheld from item, whose row is in table, whatever
-// its size. False without a connection (error then says why); item is unchanged
+// its size. Fails without a connection or when the query fails; item is unchanged
 // then and when the row is gone.
-bool LoadWithheldContent(CIssueContentItem& item, const char16_t* table, DatabaseError* error);
+Result<> LoadWithheldContent(CIssueContentItem& item, const char16_t* table);

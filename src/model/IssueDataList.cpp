@@ -89,19 +89,19 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIss
 
 } // namespace
 
-bool CIssueDataList::LoadAll()
+Result<> CIssueDataList::LoadAll()
 {
     KeepQuery(nullptr, IssueSort());
     const QString query = FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit});
     return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
-bool CIssueDataList::Search(const CIssueDataItem* criteria)
+Result<> CIssueDataList::Search(const CIssueDataItem* criteria)
 {
     return Search(criteria, IssueSort());
 }
 
-bool CIssueDataList::Search(const CIssueDataItem* criteria, IssueSort sort)
+Result<> CIssueDataList::Search(const CIssueDataItem* criteria, IssueSort sort)
 {
     if (!criteria && sort.IsNewestFirst())
         return LoadAll();
@@ -109,22 +109,25 @@ bool CIssueDataList::Search(const CIssueDataItem* criteria, IssueSort sort)
     return LoadIssues([this](CDatabaseConnector& db) { return PageStatement(db, 0); });
 }
 
-bool CIssueDataList::FetchMore()
+Result<> CIssueDataList::FetchMore()
 {
     return AppendIssues([this](CDatabaseConnector& db) { return PageStatement(db, m_nQueryRowsRead); });
 }
 
-bool CIssueDataList::CountMatches(quint32& count)
+Result<quint32> CIssueDataList::CountMatches()
 {
-    count = 0;
+    quint32 count = 0;
     const CIssueDataItem none;
     const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
     const QString clause = BuildSearchClause(criteria);
-    return ReadRowsOfQueryMadeOn(
+    const Result<> read = ReadRowsOfQueryMadeOn(
         [&](CDatabaseConnector& db) {
             return FormatSQL(Sql::CountIssuesFrom, {BuildSearchSource(db, criteria, clause).from});
         },
-        [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); }, &m_LastError);
+        [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); });
+    if (!read)
+        return Result<quint32>::Failed(read.Error());
+    return count;
 }
 
 void CIssueDataList::KeepQuery(const CIssueDataItem* criteria, IssueSort sort)
@@ -178,39 +181,35 @@ QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
     return clause;
 }
 
-bool CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
+Result<> CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     RemoveAll();
     m_nQueryRowsRead = 0;
     m_bHasMore = false;
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
-    if (!m_listUsers.LoadAll()) {
-        m_LastError = m_listUsers.LastError();
-        return false;
-    }
+    // A user query that failed still lets the issues be read.
+    if (Result<> users = m_listUsers.LoadAll(); !users && !users.QueryFailed())
+        return users;
     return AppendIssues(makeQuery);
 }
 
-bool CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
+Result<> CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     const UserTable usersById = UsersById(m_listUsers);
     QSet<quint32> held;
     for (const auto& item : m_arrIssues)
         held.insert(item->m_nID);
     quint32 read = 0;
-    const bool connected = ReadRowsOfQueryMadeOn(
-        makeQuery,
-        [&](CDatabaseRecordset& reader) {
-            auto item = std::make_unique<CIssueDataItem>();
-            ReadIssueRow(reader, usersById, *item);
-            ++read;
-            if (!held.contains(item->m_nID))
-                m_arrIssues.push_back(std::move(item));
-        },
-        &m_LastError);
+    Result<> appended = ReadRowsOfQueryMadeOn(makeQuery, [&](CDatabaseRecordset& reader) {
+        auto item = std::make_unique<CIssueDataItem>();
+        ReadIssueRow(reader, usersById, *item);
+        ++read;
+        if (!held.contains(item->m_nID))
+            m_arrIssues.push_back(std::move(item));
+    });
     m_nQueryRowsRead += read;
     m_bHasMore = read == RowLimit;
-    return connected;
+    return appended;
 }
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and
@@ -324,7 +323,6 @@ void CIssueDataList::TakeContents(CIssueDataList&& loaded)
 {
     m_listUsers.TakeUsers(std::move(loaded.m_listUsers));
     m_arrIssues = std::move(loaded.m_arrIssues);
-    m_LastError = std::move(loaded.m_LastError);
 }
 
 Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
@@ -375,19 +373,16 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
 Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
     QString blocks;
-    DatabaseError error;
-    const bool connected = ReadRows(
-        FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
-        [&](CDatabaseRecordset& reader) {
-            quint32 id = 0;
-            if (!reader.GetFieldValue(1, id))
-                return;
-            if (!blocks.isEmpty())
-                blocks += u' ';
-            blocks += QString::number(id);
-        },
-        &error);
-    if (!connected || !error.IsEmpty())
-        return Result<QString>::Failed(error);
+    const Result<> read = ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
+                                   [&](CDatabaseRecordset& reader) {
+                                       quint32 id = 0;
+                                       if (!reader.GetFieldValue(1, id))
+                                           return;
+                                       if (!blocks.isEmpty())
+                                           blocks += u' ';
+                                       blocks += QString::number(id);
+                                   });
+    if (!read)
+        return Result<QString>::Failed(read.Error());
     return blocks;
 }

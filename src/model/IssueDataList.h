@@ -22,8 +22,10 @@ class CIssueDataList {
 public:
     static constexpr quint32 RowLimit = 100;
 
-    // Replaces every element with the 100 issues of highest id, newest first.
-    bool LoadAll();
+    // Replaces every element with the 100 issues of highest id, newest first. Fails without a
+    // connection (the users first: without them no issue is read) or, reading nothing, when
+    // the query fails (QueryFailed).
+    Result<> LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
     // at index 0. Fails, with item and the list unchanged, when a user is missing, a text
     // holds half of a surrogate pair (nothing is sent), there is no connection or no row was stored (the outcome is
@@ -56,28 +58,25 @@ public:
 
     // Replaces every element with at most 100 issues matching every criterion given in
     // criteria (null: exactly LoadAll), newest first. The search index narrows the candidates
-    // where it can (IssueSearchIndex.h); the rows are those the plain statement finds.
-    bool Search(const CIssueDataItem* criteria);
+    // where it can (IssueSearchIndex.h); the rows are those the plain statement finds. Fails as
+    // LoadAll does.
+    Result<> Search(const CIssueDataItem* criteria);
     // The same in the given order (the newest first: exactly Search(criteria)). The list keeps
     // the criteria and the order for FetchMore and CountMatches.
-    bool Search(const CIssueDataItem* criteria, IssueSort sort);
+    Result<> Search(const CIssueDataItem* criteria, IssueSort sort);
     // Appends the next (up to) 100 issues of the last load or search in its order, leaving out
-    // any already held (issues stored meanwhile move the later ones down). False without a
-    // connection; the elements held stay.
-    bool FetchMore();
+    // any already held (issues stored meanwhile move the later ones down). Fails without a
+    // connection or when the query fails; the elements held stay.
+    Result<> FetchMore();
     // Whether the last load, search or fetch read a whole screen, so that more may follow.
     bool HasMore() const { return m_bHasMore; }
     // The number of all issues the last load or search matches (not only those read).
-    bool CountMatches(quint32& count);
+    Result<quint32> CountMatches();
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
     // Fails when the connection or the query failed.
     static Result<QString> LoadBlocks(quint32 issueId);
     // The WHERE clause Search sends for criteria (empty when nothing is given).
     static QString BuildSearchClause(const CIssueDataItem& criteria);
-
-    // Why the last load or search failed: without a connection (it returned false) or in the
-    // query (it read no rows).
-    const DatabaseError& LastError() const { return m_LastError; }
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }
@@ -85,11 +84,11 @@ public:
 
 private:
     // Replaces every element with the rows of the query makeQuery makes on the connection (the
-    // columns of the issue SELECT) after reloading the users they refer to. False when the users
-    // or the issues cannot be reached.
-    bool LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
+    // columns of the issue SELECT) after reloading the users they refer to. Fails when the users
+    // or the issues cannot be read.
+    Result<> LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
     // Appends the rows of the query makeQuery makes, their users from the list, skipping ids held.
-    bool AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
+    Result<> AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery);
     // Keeps what the next FetchMore and CountMatches continue (no criteria: every issue).
     void KeepQuery(const CIssueDataItem* criteria, IssueSort sort);
     // The SELECT of the kept query's screen that skips offset rows.
@@ -106,7 +105,6 @@ private:
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;
-    DatabaseError m_LastError;
     // What FetchMore continues: the criteria (none: every issue), the order, the rows read so far.
     std::unique_ptr<CIssueDataItem> m_pQueryCriteria;
     IssueSort m_QuerySort;

@@ -43,22 +43,22 @@ void TakeBackCancelledInsert(CDatabaseConnector& db, quint32 id)
 
 } // namespace
 
-bool CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
+Result<> CIssueFileList::LoadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadIssueFiles(issueId, users, m_arrFiles, m_LastError);
+    return ReadIssueFiles(issueId, users, m_arrFiles);
 }
 
-bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* users)
+Result<> CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* users)
 {
     Items fresh;
-    if (!ReadIssueFiles(issueId, users, fresh, m_LastError))
-        return false;
-    m_arrFiles = std::move(fresh);
-    return true;
+    Result<> read = ReadIssueFiles(issueId, users, fresh);
+    if (read)
+        m_arrFiles = std::move(fresh);
+    return read;
 }
 
-bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items, DatabaseError& error)
+Result<> CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
 {
     return ReadRows(
         FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issueId}),
@@ -79,15 +79,14 @@ bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users
                 file->SetAuthor(users->FindUserByID(authorId));
             ReadLimitedContent(reader, 6, *file);
             items.push_back(std::move(file));
-        },
-        &error);
+        });
 }
 
-bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
+Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
 {
     const CIssueUserItem* author = file.GetAuthor();
     if (!author)
-        return false;
+        return Result<>::Failed();
     const QByteArray none;
     const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
     const auto statementFor = [&](const char16_t* format) {
@@ -95,14 +94,10 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
                                   file.m_nSize});
     };
 
-    m_LastError = DatabaseError();
-    m_bOutcomeUnknown = false;
     CDatabaseConnector db;
     // A cancelled store takes its row back as the session's last inserted one, which must be this store's.
-    if (!db.Connect(CDatabaseConnector::Session::Own)) {
-        m_LastError = db.LastError();
-        return false;
-    }
+    if (!db.Connect(CDatabaseConnector::Session::Own))
+        return Result<>::Failed(db.LastError());
     // The server writes the bytes as hex digits, two per byte, and keeps no text
     // longer than its packet limit (a longer one would be stored as NULL), so a
     // file whose digits would not fit is refused before anything is sent.
@@ -111,7 +106,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     if (limit != 0 && length > limit) {
         if (reason)
             *reason = ModelTexts::FileTooLargeForServer.arg(content.size()).arg(limit / 2);
-        return false;
+        return Result<>::Failed();
     }
 
     const bool stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
@@ -119,34 +114,28 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     if (IsOperationCancelled()) {
         TakeBackCancelledInsert(db, stored ? file.m_nID : 0);
         file.m_nID = 0;
-        return false;
+        return Result<>::Failed();
     }
-    if (!stored) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
+    if (!stored)
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
     Append(file);
-    return true;
+    return {};
 }
 
-bool CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
+Result<> CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
 {
     const quint32 id = file.m_nID;
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id}))) {
-            m_LastError = db.LastError();
-            return false;
-        }
+        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id})))
+            return Result<>::Failed(db.LastError());
     }
-    m_LastError = DatabaseError();
     const auto found =
         std::find_if(m_arrFiles.begin(), m_arrFiles.end(), [id](const auto& item) { return item->m_nID == id; });
     if (found == m_arrFiles.end())
-        return false;
+        return Result<>::Failed();
     m_arrFiles.erase(found);
-    return true;
+    return {};
 }
 
 void CIssueFileList::Append(const CIssueFileItem& file)

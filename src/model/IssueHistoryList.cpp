@@ -6,7 +6,7 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
-bool CIssueHistoryList::LoadIssueHistory(quint32 issueId)
+Result<> CIssueHistoryList::LoadIssueHistory(quint32 issueId)
 {
     m_arrItems.clear();
     return ReadRows(
@@ -23,6 +23,5 @@ bool CIssueHistoryList::LoadIssueHistory(quint32 issueId)
             reader.GetFieldValue(6, stamp);
             item.m_timeChanged = TimestampToTimeOrZero(stamp);
             m_arrItems.push_back(std::move(item));
-        },
-        &m_LastError);
+        });
 }

@@ -13,8 +13,7 @@
 Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    DatabaseError error;
-    const bool connected = ReadRows(
+    return ReadRows(
         FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
@@ -30,11 +29,7 @@ Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* u
                 note->SetAuthor(users->FindUserByID(authorId));
             ReadLimitedContent(reader, 5, *note);
             m_arrNotes.push_back(std::move(note));
-        },
-        &error);
-    if (!connected || !error.IsEmpty())
-        return Result<>::Failed(error);
-    return {};
+        });
 }
 
 Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

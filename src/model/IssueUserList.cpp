@@ -21,8 +21,8 @@ quint32 FlagValue(bool flag)
 }
 
 // Every stored user with that full name, in the order the server returns them.
-// False without a connection.
-bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
+// Fails without a connection or when the query fails.
+Result<> LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 {
     return ReadRows(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)}),
                     [&](CDatabaseRecordset& reader) {
@@ -43,7 +43,7 @@ bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 
 CIssueUserList::CIssueUserList(const CIssueUserList& other)
     : m_nCurrentUserID(other.m_nCurrentUserID), m_strCurrentUserName(other.m_strCurrentUserName),
-      m_strCurrentUserEmail(other.m_strCurrentUserEmail), m_LastError(other.m_LastError)
+      m_strCurrentUserEmail(other.m_strCurrentUserEmail)
 {
     m_arrUsers.reserve(other.m_arrUsers.size());
     for (const auto& user : other.m_arrUsers)
@@ -65,7 +65,6 @@ void CIssueUserList::TakeUsers(CIssueUserList&& other)
 {
     m_arrUsers = std::move(other.m_arrUsers);
     m_byId = std::move(other.m_byId);
-    m_LastError = std::move(other.m_LastError);
 }
 
 void CIssueUserList::RemoveAll()
@@ -74,7 +73,7 @@ void CIssueUserList::RemoveAll()
     m_byId.clear();
 }
 
-bool CIssueUserList::LoadAll()
+Result<> CIssueUserList::LoadAll()
 {
     RemoveAll();
     auto placeholder = std::make_unique<CIssueUserItem>();
@@ -82,52 +81,47 @@ bool CIssueUserList::LoadAll()
     m_byId.insert(placeholder->m_nID, placeholder.get());
     m_arrUsers.push_back(std::move(placeholder));
 
-    return ReadRows(
-        FormatSQL(Sql::SelectUsers, {TableName::User}),
-        [&](CDatabaseRecordset& reader) {
-            auto user = std::make_unique<CIssueUserItem>();
-            quint32 notification = 0;
-            reader.GetFieldValue(1, user->m_nID);
-            // Whole, so that a name is shown and an address kept as stored.
-            user->SetFullName(ReadWholeText(reader, 2));
-            user->SetEmailAddress(ReadWholeText(reader, 3));
-            reader.GetFieldValue(4, notification);
-            user->SetNotification(notification != 0);
-            if (!m_byId.contains(user->m_nID))
-                m_byId.insert(user->m_nID, user.get());
-            m_arrUsers.push_back(std::move(user));
-        },
-        &m_LastError);
+    return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
+        auto user = std::make_unique<CIssueUserItem>();
+        quint32 notification = 0;
+        reader.GetFieldValue(1, user->m_nID);
+        // Whole, so that a name is shown and an address kept as stored.
+        user->SetFullName(ReadWholeText(reader, 2));
+        user->SetEmailAddress(ReadWholeText(reader, 3));
+        reader.GetFieldValue(4, notification);
+        user->SetNotification(notification != 0);
+        if (!m_byId.contains(user->m_nID))
+            m_byId.insert(user->m_nID, user.get());
+        m_arrUsers.push_back(std::move(user));
+    });
 }
 
-bool CIssueUserList::InsertUser(CIssueUserItem& item)
+Result<> CIssueUserList::InsertUser(CIssueUserItem& item)
 {
     const QString statement =
         FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
                                     EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr)) {
-        m_LastError = db.LastError();
-        return false;
-    }
+    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
+        return Result<>::Failed(db.LastError());
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
     m_byId.insert(item.m_nID, m_arrUsers.front().get());
-    return true;
+    return {};
 }
 
-bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
+Result<> CIssueUserList::UpdateUser(const CIssueUserItem& item)
 {
     const QString statement = FormatSQL(Sql::UpdateUser, {TableName::User, EscapeSQLString(item.GetFullName()),
                                                           EscapeSQLString(item.GetEmailAddress()),
                                                           FlagValue(item.GetNotification()), item.m_nID});
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(statement)) {
-            m_LastError = db.LastError();
-            return false;
-        }
+        if (!db.Connect() || !db.ExecuteSQL(statement))
+            return Result<>::Failed(db.LastError());
     }
-    return CopyIntoElement(FindUserByID(item.m_nID), item);
+    if (!CopyIntoElement(FindUserByID(item.m_nID), item))
+        return Result<>::Failed();
+    return {};
 }
 
 const CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
@@ -159,11 +153,11 @@ std::unique_ptr<CIssueUserItem> CIssueUserList::FindUserByName(const QString& na
     return std::make_unique<CIssueUserItem>(users.front());
 }
 
-bool CIssueUserList::IdentifyCurrentUser()
+Result<> CIssueUserList::IdentifyCurrentUser()
 {
     const QString account = CurrentAccountName();
     if (account.isEmpty())
-        return false;
+        return Result<>::Failed();
     m_strCurrentUserName = account;
 
     // Should the name have been registered twice (two first starts at the same
@@ -174,12 +168,12 @@ bool CIssueUserList::IdentifyCurrentUser()
         m_nCurrentUserID = std::min_element(users.begin(), users.end(), [](const auto& a, const auto& b) {
                                return a.m_nID < b.m_nID;
                            })->m_nID;
-        return true;
+        return {};
     }
     CIssueUserItem user;
     user.SetFullName(account);
-    if (!InsertUser(user))
-        return false;
-    m_nCurrentUserID = user.m_nID;
-    return true;
+    Result<> inserted = InsertUser(user);
+    if (inserted)
+        m_nCurrentUserID = user.m_nID;
+    return inserted;
 }

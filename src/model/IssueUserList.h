@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DatabaseError.h"
+#include "db/Result.h"
 #include "model/IssueUserItem.h"
 
 #include <QHash>
@@ -21,15 +21,17 @@ public:
     CIssueUserList& operator=(CIssueUserList&&) = default;
 
     void RemoveAll();
-    // Takes the users other read (and its error); the current user stays.
+    // Takes the users other read; the current user stays.
     void TakeUsers(CIssueUserList&& other);
-    // Reloads from the database; false without a connection (then only the placeholder is held).
-    bool LoadAll();
+    // Reloads from the database; fails without a connection or when the query fails (then only
+    // the placeholder is held).
+    Result<> LoadAll();
     // Adds a row, writes the new id into item and puts a copy at the front.
-    // False, with item and the list unchanged, when nothing was stored.
-    bool InsertUser(CIssueUserItem& item);
-    // Changes the row and the element with item's id; false when either is missing.
-    bool UpdateUser(const CIssueUserItem& item);
+    // Fails, with item and the list unchanged, when nothing was stored.
+    Result<> InsertUser(CIssueUserItem& item);
+    // Changes the row and the element with item's id; fails when either is missing (the
+    // error is empty when only the element is).
+    Result<> UpdateUser(const CIssueUserItem& item);
     // The first element with that id, found in a table kept with the list (a thread,
     // a list of issues and a start with many users each look up many).
     const CIssueUserItem* FindUserByID(quint32 id) const;
@@ -39,14 +41,13 @@ public:
     // A new item read from the database, or null unless exactly one row has that name.
     struct FromDatabase {};
     std::unique_ptr<CIssueUserItem> FindUserByName(const QString& name, FromDatabase) const;
-    // Finds or registers the account running the client.
-    bool IdentifyCurrentUser();
+    // Finds or registers the account running the client; fails when the account has no name
+    // or cannot be registered.
+    Result<> IdentifyCurrentUser();
 
     int GetSize() const { return static_cast<int>(m_arrUsers.size()); }
     const CIssueUserItem* GetAt(int index) const { return m_arrUsers[static_cast<size_t>(index)].get(); }
     CIssueUserItem* GetAt(int index) { return m_arrUsers[static_cast<size_t>(index)].get(); }
-    // Why the last load, insert or update failed.
-    const DatabaseError& LastError() const { return m_LastError; }
     quint32 GetCurrentUserID() const { return m_nCurrentUserID; }
     QString GetCurrentUserName() const { return m_strCurrentUserName; }
     QString GetCurrentUserEmail() const { return m_strCurrentUserEmail; }
@@ -62,5 +63,4 @@ private:
 
     std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;
     QHash<quint32, CIssueUserItem*> m_byId;
-    DatabaseError m_LastError;
 };

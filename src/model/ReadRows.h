@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/Result.h"
 #include "db/StoredText.h"
 
 #include <QByteArray>
@@ -13,37 +14,35 @@
 // Runs the query that makeQuery makes on a connection of its own (from what earlier statements on
 // that connection answered; a connection kept from an earlier operation, or a new one when that
 // was found dead: the query is then made and run again, unseen) and hands the reader to readRow
-// once for each row of the result, in order. False only without a connection; a query that fails
-// reads no rows. error, when given, receives why the connection or the query failed (empty when
-// neither did). Whatever readRow throws passes on after the reader and the connection are closed.
+// once for each row of the result, in order. Fails with the driver's error without a connection,
+// and as a failed query (it read no rows) when the query fails. Whatever readRow throws passes
+// on after the reader and the connection are closed.
 template <class MakeQuery, class ReadRow>
-bool ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow, DatabaseError* error = nullptr)
+Result<> ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow)
 {
     CDatabaseConnector db;
-    if (!db.Connect()) {
-        if (error)
-            *error = db.LastError();
-        return false;
-    }
+    if (!db.Connect())
+        return Result<>::Failed(db.LastError());
     std::optional<CDatabaseRecordset> reader(std::in_place, db.GetConnectionHandle());
     if (!reader->Open(makeQuery(db)) && db.ReplaceDeadKeptConnection(reader->LastError())) {
         reader.emplace(db.GetConnectionHandle());
         reader->Open(makeQuery(db));
     }
-    if (error)
-        *error = reader->LastError();
-    if (reader->LastError().IsConnectionLost())
-        db.DiscardWhenClosed();
+    if (!reader->LastError().IsEmpty()) {
+        if (reader->LastError().IsConnectionLost())
+            db.DiscardWhenClosed();
+        return Result<>::FailedQuery(reader->LastError());
+    }
     for (; !reader->IsEOF(); reader->MoveNext())
         readRow(*reader);
-    return true;
+    return {};
 }
 
 // The same for a query known beforehand.
 template <class ReadRow>
-bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+Result<> ReadRows(const QString& query, ReadRow readRow)
 {
-    return ReadRowsOfQueryMadeOn([&query](CDatabaseConnector&) { return query; }, readRow, error);
+    return ReadRowsOfQueryMadeOn([&query](CDatabaseConnector&) { return query; }, readRow);
 }
 
 // A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8

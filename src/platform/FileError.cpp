@@ -1,17 +1,20 @@
 #include "platform/FileError.h"
 
+#include "platform/FileErrorTexts.h"
+
 #include <cstring>
 
 namespace {
 constexpr qsizetype MessageLimit = 255;
 
-QString ActionText(FileError::Action action)
+// The message of action, in the user's language.
+QString MessageFormat(FileError::Action action)
 {
     switch (action) {
-    case FileError::Open: return QStringLiteral("opened");
-    case FileError::Read: return QStringLiteral("read");
-    case FileError::Create: return QStringLiteral("created");
-    case FileError::Write: return QStringLiteral("written");
+    case FileError::Open: return FileErrorTexts::NotOpened;
+    case FileError::Read: return FileErrorTexts::NotRead;
+    case FileError::Create: return FileErrorTexts::NotCreated;
+    case FileError::Write: return FileErrorTexts::NotWritten;
     }
     return QString();
 }
@@ -24,9 +27,8 @@ FileError FileError::FromErrno(const QString& path, Action action, int errorNumb
 
 QString FileError::Message() const
 {
-    const auto message = [this](const QString& shownPath) {
-        return QStringLiteral("The file \"%1\" could not be %2: %3.").arg(shownPath, ActionText(action), cause);
-    };
+    const QString format = MessageFormat(action);
+    const auto message = [&](const QString& shownPath) { return format.arg(shownPath, cause); };
     const QString whole = message(path);
     if (whole.size() <= MessageLimit)
         return whole;

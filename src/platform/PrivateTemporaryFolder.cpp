@@ -1,6 +1,7 @@
 #include "platform/PrivateTemporaryFolder.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/FileErrorTexts.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ FolderState OpenFolder(const QString& path, FileDescriptor& folder, FileError& e
         return FolderState::Failed;
     }
     if (status.st_uid != ::geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        error = FileError{path, FileError::Open, QStringLiteral("the folder is not private to this user")};
+        error = FileError{path, FileError::Open, FileErrorTexts::FolderNotPrivate};
         folder = FileDescriptor();
         return FolderState::Taken;
     }

@@ -265,17 +265,17 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         file.SetContent(&bytes);
         QString reason;
         CIssueFileList& files = m_IssueDataItem.GetFileList();
-        bool stored = false;
+        Result<> stored;
         const WorkShown shown{ProgressTexts::Storing, file.GetFileName(), bytes.size()};
         const bool finished = RunWithProgress(this, shown, bytes.size() > ProgressAtOnceBytes ? 0 : ProgressDelayMs,
                                               [&] { stored = files.InsertIssueFile(file, &reason); });
         // Cancelled: the user knows, and nothing was stored.
         if (!stored && finished) {
-            const DatabaseError& error = files.LastError();
+            const DatabaseError& error = stored.Error();
             if (reason.isEmpty())
                 reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
-            const QString text = files.LastOutcomeUnknown() ? Texts::OutcomeUnknown.arg(file.GetFileName())
-                                                            : Texts::NotAttached.arg(file.GetFileName(), reason);
+            const QString text = stored.OutcomeUnknown() ? Texts::OutcomeUnknown.arg(file.GetFileName())
+                                                         : Texts::NotAttached.arg(file.GetFileName(), reason);
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption, text, QMessageBox::Ok,
                                     error.IsEmpty() ? QString() : error.Details());
             ReloadStoredFiles();
@@ -302,10 +302,11 @@ void CFileAttachmentsDlg::OnDelete()
         return;
     CIssueFileList& files = m_IssueDataItem.GetFileList();
     const QString name = file->GetFileName();
-    if (!files.DeleteIssueFile(*file) && !files.LastError().IsEmpty() && !IsQuitRequested())
+    const Result<> deleted = files.DeleteIssueFile(*file);
+    if (!deleted && !deleted.Error().IsEmpty() && !IsQuitRequested())
         UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                Texts::NotDeleted.arg(name, files.LastError().Reason()), QMessageBox::Ok,
-                                files.LastError().Details());
+                                Texts::NotDeleted.arg(name, deleted.Error().Reason()), QMessageBox::Ok,
+                                deleted.Error().Details());
     RefreshFileList();
 }
 
@@ -317,11 +318,11 @@ const CIssueFileItem* CFileAttachmentsDlg::SelectedFileWithContent()
     // Left in the database by the load for its size: read now that the user asks for it
     // (the item is the issue's own, which this dialog may change).
     auto& file = const_cast<CIssueFileItem&>(*selected);
-    DatabaseError error;
-    if (!LoadWithheldContent(file, TableName::File, &error) && !IsQuitRequested())
+    const Result<> loaded = LoadWithheldContent(file, TableName::File);
+    if (!loaded && !IsQuitRequested())
         UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                Texts::NotRead.arg(file.GetFileName(), error.Reason()), QMessageBox::Ok,
-                                error.Details());
+                                Texts::NotRead.arg(file.GetFileName(), loaded.Error().Reason()), QMessageBox::Ok,
+                                loaded.Error().Details());
     return selected;
 }
 

@@ -43,6 +43,6 @@ inline constexpr Text NoCurrentUser{QT_TR_NOOP("the current user is not register
 inline constexpr Text NotStored{QT_TR_NOOP("the database did not store it")};
 inline constexpr Text NoUsableName{QT_TR_NOOP("the stored name has no usable last part")};
 inline constexpr Text TimeNotShown{QT_TR_NOOP("The time of \"%1\" cannot be shown: %2.")};
-inline const QString NotRead = QStringLiteral("\"%1\" was not read: %2.");
+inline constexpr Text NotRead{QT_TR_NOOP("\"%1\" was not read: %2.")};
 
 } // namespace FileAttachmentsTexts

@@ -48,7 +48,7 @@ bool HasCriterion(const CIssueDataItem& criteria)
 struct CIssueSession::StartResults {
     CIssueDataList issues;
     bool userIdentified = false;
-    bool issuesLoaded = false;
+    Result<> issuesLoaded = Result<>::Failed();
 };
 
 CIssueSession::CIssueSession(IssueSessionView& view, QObject* parent) : QObject(parent), m_View(view) {}
@@ -69,8 +69,9 @@ void CIssueSession::StartReads()
 {
     m_StartReads = RunOffUiThread([] {
         auto reads = std::make_shared<StartResults>();
-        reads->userIdentified = reads->issues.GetUserList().IdentifyCurrentUser();
-        reads->issuesLoaded = reads->userIdentified && reads->issues.LoadAll();
+        reads->userIdentified = bool(reads->issues.GetUserList().IdentifyCurrentUser());
+        if (reads->userIdentified)
+            reads->issuesLoaded = reads->issues.LoadAll();
         return reads;
     });
 }
@@ -84,8 +85,9 @@ bool CIssueSession::TakeStartReads()
     if (!reads->userIdentified)
         return false;
     m_ListModel.ChangeRows([&] { m_IssueDataList = std::move(reads->issues); });
-    ReportFailedRead(Texts::IssuesNotRead);
-    return reads->issuesLoaded;
+    ReportFailedRead(Texts::IssuesNotRead, reads->issuesLoaded);
+    // A query that failed leaves the list empty; the window starts all the same.
+    return reads->issuesLoaded || reads->issuesLoaded.QueryFailed();
 }
 
 void CIssueSession::Begin()
@@ -305,11 +307,12 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     const CIssueUserList users(m_IssueDataList.GetUserList());
     CIssueFileList files;
     CIssueNoteList notes;
+    Result<> filesRead = Result<>::Failed();
     Result<> notesRead = Result<>::Failed();
     Result<QString> blocks = Result<QString>::Failed();
     // The attachments come with their contents, which may be large.
     const bool finished = RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)}, [&] {
-        files.LoadIssueFiles(id, &users);
+        filesRead = files.LoadIssueFiles(id, &users);
         notesRead = notes.LoadIssueNotes(id, &users);
         blocks = CIssueDataList::LoadBlocks(id);
     });
@@ -325,7 +328,7 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     issue->m_strBlocks = blocks ? blocks.Value() : QString();
     DispatchCommand(Command::Selected);
     // The form shows the issue also without them; the first failure says why.
-    for (const DatabaseError* error : {&issue->GetFileList().LastError(), &notesRead.Error(), &blocks.Error()}) {
+    for (const DatabaseError* error : {&filesRead.Error(), &notesRead.Error(), &blocks.Error()}) {
         if (!error->IsEmpty()) {
             m_View.ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(id), *error);
             break;
@@ -338,20 +341,25 @@ void CIssueSession::RefreshIssueList(bool bReload, bool bKeepUserChoices)
     if (bReload) {
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
-        if (ReplaceIssues({ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { issues.LoadAll(); }))
-            ReportFailedRead(Texts::IssuesNotRead);
+        if (const std::optional<Result<>> loaded =
+                ReplaceIssues({ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { return issues.LoadAll(); }))
+            ReportFailedRead(Texts::IssuesNotRead, *loaded);
         emit listReloaded();
     }
     m_View.FillUserBoxes(m_IssueDataList.GetUserList(), bKeepUserChoices);
     FillIssueRows();
 }
 
-bool CIssueSession::ReplaceIssues(const WorkShown& shown, const std::function<void(CIssueDataList&)>& load)
+std::optional<Result<>> CIssueSession::ReplaceIssues(const WorkShown& shown,
+                                                     const std::function<Result<>(CIssueDataList&)>& load)
 {
     CIssueDataList loaded;
-    const bool finished = RunDatabaseWork(shown, [&] { load(loaded); });
+    Result<> read = Result<>::Failed();
+    const bool finished = RunDatabaseWork(shown, [&] { read = load(loaded); });
     m_ListModel.ChangeRows([&] { m_IssueDataList.TakeContents(std::move(loaded)); });
-    return finished;
+    if (!finished)
+        return std::nullopt;
+    return read;
 }
 
 void CIssueSession::FillIssueRows()
@@ -382,9 +390,8 @@ void CIssueSession::LoadNotesAnyway()
     CIssueDataItem* issue = SelectedIssue();
     if (!issue)
         return;
-    DatabaseError error;
-    if (!LoadWithheldNotes(issue->GetNoteList(), error))
-        m_View.ShowDatabaseFailure(Texts::NotesNotLoaded.arg(issue->m_nID), error);
+    if (const Result<> loaded = LoadWithheldNotes(issue->GetNoteList()); !loaded)
+        m_View.ShowDatabaseFailure(Texts::NotesNotLoaded.arg(issue->m_nID), loaded.Error());
     BuildNotesText();
 }
 
@@ -432,13 +439,14 @@ bool CIssueSession::SearchIssues()
 
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
-    bool searched = false;
-    const bool finished = ReplaceIssues({ProgressTexts::Searching, QString()},
-                                        [&](CIssueDataList& issues) { searched = issues.Search(criteria.get()); });
+    const std::optional<Result<>> searched = ReplaceIssues(
+        {ProgressTexts::Searching, QString()}, [&](CIssueDataList& issues) { return issues.Search(criteria.get()); });
     // A search the user stopped needs no explanation.
-    if (finished)
-        ReportFailedRead(Texts::SearchFailed);
-    return searched && finished;
+    if (!searched)
+        return false;
+    ReportFailedRead(Texts::SearchFailed, *searched);
+    // A query that failed found nothing, and the list shows so.
+    return *searched || searched->QueryFailed();
 }
 
 bool CIssueSession::InsertIssue()
@@ -609,11 +617,10 @@ bool CIssueSession::SaveTypedNote()
     return false;
 }
 
-// A load or search reads no rows also when its query fails; the list's last error tells.
-void CIssueSession::ReportFailedRead(const QString& text)
+void CIssueSession::ReportFailedRead(const QString& text, const Result<>& read)
 {
-    if (!m_IssueDataList.LastError().IsEmpty())
-        m_View.ShowDatabaseFailure(text, m_IssueDataList.LastError());
+    if (!read.Error().IsEmpty())
+        m_View.ShowDatabaseFailure(text, read.Error());
 }
 
 void CIssueSession::OpenAttachments()

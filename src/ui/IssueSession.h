@@ -93,7 +93,8 @@ private:
     void RefreshIssueList(bool bReload, bool bKeepUserChoices = false);
     // Loads the issues off the user-interface thread with load, then the list shows them;
     // false when the user cancelled.
-    bool ReplaceIssues(const WorkShown& shown, const std::function<void(CIssueDataList&)>& load);
+    // Runs load on a list of its own, which then replaces the issues; nothing when the user stopped it.
+    std::optional<Result<>> ReplaceIssues(const WorkShown& shown, const std::function<Result<>(CIssueDataList&)>& load);
     void FillIssueRows();
     void ShowSelectedIssue();
     void ShowAttachmentNames();
@@ -120,7 +121,8 @@ private:
     bool SaveTypedNote();
     // Runs work off the user-interface thread with the progress of the view; false when cancelled.
     bool RunDatabaseWork(const WorkShown& shown, const std::function<void()>& work);
-    void ReportFailedRead(const QString& text);
+    // A load or search reads no rows also when its query fails: read's error tells.
+    void ReportFailedRead(const QString& text, const Result<>& read);
     void OpenAttachments();
 
     IssueSessionView& m_View;

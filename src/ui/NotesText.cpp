@@ -34,14 +34,16 @@ bool HasWithheldNotes(const CIssueNoteList& notes)
     return false;
 }
 
-bool LoadWithheldNotes(CIssueNoteList& notes, DatabaseError& error)
+Result<> LoadWithheldNotes(CIssueNoteList& notes)
 {
     for (int index = 0; index < notes.GetSize(); ++index) {
         CIssueNoteItem& note = *notes.GetAt(index);
-        if (note.m_nWithheldSize != 0 && !LoadWithheldContent(note, TableName::Note, &error))
-            return false;
+        if (note.m_nWithheldSize == 0)
+            continue;
+        if (Result<> loaded = LoadWithheldContent(note, TableName::Note); !loaded)
+            return loaded;
     }
-    return true;
+    return {};
 }
 
 QString TrimNoteText(const QString& text)

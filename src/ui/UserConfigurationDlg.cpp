@@ -95,10 +95,11 @@ void CUserConfigurationDlg::accept()
         work.SetNotification(notification);
         // A refused change is told with the server's reason; the dialog stays open with the
         // typed values for another try or Cancel.
-        if (!users.UpdateUser(work) && !users.LastError().IsEmpty() && !IsQuitRequested()) {
+        const Result<> updated = users.UpdateUser(work);
+        if (!updated && !updated.Error().IsEmpty() && !IsQuitRequested()) {
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotStored.arg(users.LastError().Reason()), QMessageBox::Ok,
-                                    users.LastError().Details());
+                                    Texts::NotStored.arg(updated.Error().Reason()), QMessageBox::Ok,
+                                    updated.Error().Details());
             return;
         }
         users.SetCurrentUserEmail(address);

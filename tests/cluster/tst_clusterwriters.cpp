@@ -90,7 +90,7 @@ int RunChild(const QString& tag, const QString& nodes, int rounds)
         file.m_nSize = static_cast<quint32>(content.size());
         file.SetContent(&content);
         CIssueFileList files;
-        const bool fileStored = files.InsertIssueFile(file);
+        const bool fileStored = bool(files.InsertIssueFile(file));
         Report(fileStored ? "ok" : "failed", u"IssueFile", fileStored ? file.m_nID : 0, name);
     }
     return 0;

@@ -135,7 +135,7 @@ private slots:
         std::atomic<bool> finished = false;
         std::thread operation([&] {
             const CancelScope scope(&token);
-            stored = list.InsertIssueFile(file);
+            stored = bool(list.InsertIssueFile(file));
             finished = true;
         });
         QTest::qWait(cancelAfterMilliseconds);

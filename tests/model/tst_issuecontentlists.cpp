@@ -36,9 +36,9 @@ struct FileLists {
     static QString Table() { return QStringLiteral("IssueFile"); }
     static bool Load(List& list, quint32 issueId, const CIssueUserList* users)
     {
-        return list.LoadIssueFiles(issueId, users);
+        return bool(list.LoadIssueFiles(issueId, users));
     }
-    static bool Insert(List& list, Item& item) { return list.InsertIssueFile(item); }
+    static bool Insert(List& list, Item& item) { return bool(list.InsertIssueFile(item)); }
     static QString RowValues(quint32 authorId, quint32 size, const QString& content, const QString& modified)
     {
         return QStringLiteral("%1, 'file.bin', %2, %3, %4").arg(authorId).arg(size).arg(modified, content);

@@ -190,7 +190,7 @@ private slots:
         const QString name = QString(300, u'n');
         StoreRow(8, name, 1, QStringLiteral("COMPRESS('41')"));
         CIssueFileList list;
-        const bool loaded = list.LoadIssueFiles(8, &m_users);
+        const bool loaded = bool(list.LoadIssueFiles(8, &m_users));
         QVERIFY(TestDatabase::Reset());
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueFile` MODIFY `filename` VARCHAR(255);")));
         QVERIFY(loaded);
@@ -289,7 +289,7 @@ private slots:
         CIssueFileList list;
         CIssueFileItem file = NewFile(name, QByteArray(size, '\0'));
         QString reason;
-        const bool stored = list.InsertIssueFile(file, &reason);
+        const bool stored = bool(list.InsertIssueFile(file, &reason));
         if (excess == 0) {
             QVERIFY(stored);
             QVERIFY(reason.isEmpty());

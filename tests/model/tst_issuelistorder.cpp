@@ -127,9 +127,9 @@ private slots:
         QVERIFY(!issues.HasMore());
         QVERIFY(issues.FetchMore());
         QCOMPARE(issues.GetSize(), expected.size());
-        quint32 count = 0;
-        QVERIFY(issues.CountMatches(count));
-        QCOMPARE(count, quint32(expected.size()));
+        const Result<quint32> count = issues.CountMatches();
+        QVERIFY(count);
+        QCOMPARE(count.Value(), quint32(expected.size()));
         QVERIFY(issues.GetAt(0)->GetReporter());
         QCOMPARE(issues.GetAt(0)->GetReporter()->GetFullName(), QStringLiteral("Ada"));
     }
@@ -146,9 +146,9 @@ private slots:
         QVERIFY(issues.FetchMore());
         QVERIFY(issues.FetchMore());
         QCOMPARE(Ids(issues), ExpectedIds(IssueSort(), false));
-        quint32 count = 0;
-        QVERIFY(issues.CountMatches(count));
-        QCOMPARE(count, IssueCount + 1);
+        const Result<quint32> count = issues.CountMatches();
+        QVERIFY(count);
+        QCOMPARE(count.Value(), IssueCount + 1);
     }
 };
 

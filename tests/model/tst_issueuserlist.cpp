@@ -191,7 +191,7 @@ private slots:
         const QString address = QString(300, u'a');
         StoreUser(QStringLiteral("Long"), address);
         CIssueUserList users;
-        const bool loaded = users.LoadAll();
+        const bool loaded = bool(users.LoadAll());
         QVERIFY(TestDatabase::Reset());
         QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `emailaddr` VARCHAR(255);")));
         QVERIFY(loaded);
@@ -329,7 +329,7 @@ private slots:
             element->CopyFrom(changed);
             QVERIFY(users.UpdateUser(*element));
         } else {
-            QCOMPARE(users.UpdateUser(changed), inTheList);
+            QCOMPARE(bool(users.UpdateUser(changed)), inTheList);
         }
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral(
                      "SELECT CONCAT(`fullname`, '|', `emailaddr`, '|', `notification`) FROM `IssueUser`;")),

@@ -111,8 +111,8 @@ private slots:
 
         if (operation == u"read") {
             CIssueDataList issues;
-            QVERIFY(issues.LoadAll());
-            QVERIFY2(issues.LastError().IsEmpty(), qPrintable(issues.LastError().Details()));
+            const Result<> loaded = issues.LoadAll();
+            QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
             QCOMPARE(issues.GetSize(), 1);
             QCOMPARE(issues.GetUserList().FindUserByID(2)->GetFullName(), QStringLiteral("Bob"));
         } else if (operation == u"update") {
@@ -120,7 +120,8 @@ private slots:
             bob.m_nID = 2;
             bob.SetFullName(QStringLiteral("Bob"));
             bob.SetEmailAddress(QStringLiteral("bob@example.org"));
-            QVERIFY2(users.UpdateUser(bob), qPrintable(users.LastError().Details()));
+            const Result<> updated = users.UpdateUser(bob);
+            QVERIFY2(updated, qPrintable(updated.Error().Details()));
             QCOMPARE(StoredEmail(2), QStringLiteral("bob@example.org"));
         } else {
             const QByteArray content = NoteContentFromText(QStringLiteral("after the idle limit"));
@@ -146,11 +147,11 @@ private slots:
         QTest::qWait(300);
 
         CIssueFileList files;
-        QVERIFY(files.LoadIssueFiles(1, &users));
+        const Result<> filesLoaded = files.LoadIssueFiles(1, &users);
+        QVERIFY2(filesLoaded, qPrintable(filesLoaded.Error().Details()));
         const Result<> loaded = notes.LoadIssueNotes(1, &users);
         QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
         QVERIFY(CIssueDataList::LoadBlocks(1));
-        QVERIFY(files.LastError().IsEmpty());
         QCOMPARE(notes.GetSize(), 2);
         QCOMPARE(proxy.Connections(), 2);
     }

@@ -161,7 +161,7 @@ private slots:
             file.m_nSize = static_cast<quint32>(bytes.size());
             file.SetContent(&bytes);
             CIssueFileList files;
-            reported = files.InsertIssueFile(file);
+            reported = bool(files.InsertIssueFile(file));
             id = file.m_nID;
         }
         QCOMPARE(proxy.Cuts(), 1);

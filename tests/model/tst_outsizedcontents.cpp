@@ -85,9 +85,8 @@ private slots:
         QVERIFY(files.LoadIssueFiles(IssueId, &m_users));
         QVERIFY(notes.LoadIssueNotes(IssueId, &m_users));
         CIssueContentItem& item = note ? static_cast<CIssueContentItem&>(*notes.GetAt(1)) : *files.GetAt(1);
-        DatabaseError error;
-        QVERIFY(LoadWithheldContent(item, note ? TableName::Note : TableName::File, &error));
-        QVERIFY(error.IsEmpty());
+        const Result<> loaded = LoadWithheldContent(item, note ? TableName::Note : TableName::File);
+        QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
         QVERIFY(item.GetContent());
         QCOMPARE(item.GetContent()->size(), qsizetype(OutsizedBytes));
         QCOMPARE(item.GetContent()->count('A'), qsizetype(OutsizedBytes));
