@@ -360,6 +360,10 @@
         <source>&quot;%1&quot; may or may not be attached: the connection to the database was lost while it was being stored, and no server could be asked whether it was. Adding it again asks first, so it is never attached twice.</source>
         <translation>„%1“ ist vielleicht angehängt, vielleicht nicht: die Verbindung zur Datenbank ging verloren, während die Datei gespeichert wurde, und kein Server konnte gefragt werden, ob sie gespeichert ist. Erneutes Hinzufügen fragt zuerst nach, sie wird also nie doppelt angehängt.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not read: %2.</source>
+        <translation>„%1“ wurde nicht gelesen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogTexts</name>
@@ -368,6 +372,29 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be created: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>the folder is not private to this user</source>
+        <translation>der Ordner gehört nicht allein diesem Benutzer</translation>
     </message>
 </context>
 <context>
@@ -415,6 +442,89 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Urgent</source>
         <translation>Dringend</translation>
+    </message>
+</context>
+<context>
+    <name>IssueHistoryTexts</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>user #%1</source>
+        <translation>Benutzer #%1</translation>
+    </message>
+    <message>
+        <source>note #%1</source>
+        <translation>Notiz #%1</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>changed by %1 at %2</source>
+        <translation>geändert von %1 am %2</translation>
+    </message>
+    <message>
+        <source>1 issue changed —</source>
+        <translation>1 Issue geändert —</translation>
+    </message>
+    <message>
+        <source>%1 issues changed —</source>
+        <translation>%1 Issues geändert —</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Issue %1 was changed meanwhile by %2: %3</source>
+        <translation>Issue %1 wurde inzwischen von %2 geändert: %3</translation>
     </message>
 </context>
 <context>
@@ -795,6 +905,50 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>Error: The issue was not stored: the database still holds it as it was shown, but took none of your changes. Your entries are still in the form: please check them and try again.</source>
         <translation>Fehler: Das Issue wurde nicht gespeichert: die Datenbank hält es noch so, wie es gezeigt wurde, hat aber keine Ihrer Änderungen übernommen. Ihre Eingaben stehen noch im Formular: bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>[This note holds %1 and was not loaded: &quot;Load anyway&quot; (Ctrl+L) in this box shows it.]</source>
+        <translation>[Diese Notiz enthält %1 und wurde nicht geladen: „Trotzdem laden“ (Strg+L) in diesem Feld zeigt sie.]</translation>
+    </message>
+    <message>
+        <source>Load anyway</source>
+        <translation>Trotzdem laden</translation>
+    </message>
+    <message>
+        <source>Error: The notes of issue %1 could not be read from the database.</source>
+        <translation>Fehler: Die Notizen von Issue %1 konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your changes to issue %1 and the note you typed are not stored yet. Save them before going on?</source>
+        <translation>Ihre Änderungen an Issue %1 und die eingegebene Notiz sind noch nicht gespeichert. Vor dem Weitermachen speichern?</translation>
+    </message>
+    <message>
+        <source>The new issue you typed is not stored yet. Save it before going on?</source>
+        <translation>Das eingegebene neue Issue ist noch nicht gespeichert. Vor dem Weitermachen speichern?</translation>
+    </message>
+    <message>
+        <source>A note you typed for issue %1 was never stored: the client ended before. Put it back into the notes box?</source>
+        <translation>Eine Notiz, die Sie für Issue %1 eingegeben haben, wurde nie gespeichert: der Client wurde vorher beendet. Wieder in das Notizfeld einsetzen?</translation>
+    </message>
+    <message>
+        <source>A note you typed for a new issue was never stored: the client ended before. Put it back into the notes box?</source>
+        <translation>Eine Notiz, die Sie für ein neues Issue eingegeben haben, wurde nie gespeichert: der Client wurde vorher beendet. Wieder in das Notizfeld einsetzen?</translation>
+    </message>
+    <message>
+        <source>Issue %1 stored</source>
+        <translation>Issue %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>1 issue found</source>
+        <translation>1 Issue gefunden</translation>
+    </message>
+    <message>
+        <source>%1 issues found</source>
+        <translation>%1 Issues gefunden</translation>
+    </message>
+    <message>
+        <source>No issue matches</source>
+        <translation>Kein Issue passt</translation>
     </message>
 </context>
 <context>
