@@ -268,9 +268,12 @@ Result<> CIssueDataList::StoreNewItem(CIssueDataItem& item)
         return Result<>::Failed();
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
-                                            FormatIssueStatement(Sql::FindIssue, item)))
+    if (!db.Connect())
         return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
+    if (Result<> stored = InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
+                                            FormatIssueStatement(Sql::FindIssue, item));
+        !stored)
+        return stored;
     item.m_storedUserIds = UserIdsOf(item);
     return {};
 }

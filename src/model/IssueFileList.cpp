@@ -109,15 +109,15 @@ Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return Result<>::Failed();
     }
 
-    const bool stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
-                                          &file.m_timeModified, &content, statementFor(Sql::FindFile));
+    const Result<> stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
+                                              &file.m_timeModified, &content, statementFor(Sql::FindFile));
     if (IsOperationCancelled()) {
         TakeBackCancelledInsert(db, stored ? file.m_nID : 0);
         file.m_nID = 0;
         return Result<>::Failed();
     }
     if (!stored)
-        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
+        return stored;
     Append(file);
     return {};
 }

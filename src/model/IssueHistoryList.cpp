@@ -9,7 +9,7 @@
 Result<> CIssueHistoryList::LoadIssueHistory(quint32 issueId)
 {
     m_arrItems.clear();
-    return ReadRows(
+    const Result<> read = ReadRows(
         FormatSQL(Sql::SelectHistory, {TableName::History, issueId}),
         [&](CDatabaseRecordset& reader) {
             CIssueHistoryItem item;
@@ -24,4 +24,8 @@ Result<> CIssueHistoryList::LoadIssueHistory(quint32 issueId)
             item.m_timeChanged = TimestampToTimeOrZero(stamp);
             m_arrItems.push_back(std::move(item));
         });
+    // A database without the history fails the query: there is none to read.
+    if (read.QueryFailed())
+        return {};
+    return read;
 }

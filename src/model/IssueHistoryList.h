@@ -8,8 +8,8 @@
 // The history of one issue, newest first, as the server recorded it.
 class CIssueHistoryList {
 public:
-    // Replaces the contents with the issue's history. Fails without a connection or
-    // when the query fails (a database without the history); it then holds nothing.
+    // Replaces the contents with the issue's history. Fails only without a connection;
+    // on a database without the history it holds nothing.
     Result<> LoadIssueHistory(quint32 issueId);
 
     int GetSize() const { return static_cast<int>(m_arrItems.size()); }

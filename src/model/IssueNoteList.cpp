@@ -52,10 +52,10 @@ Result<> CIssueNoteList::StoreNote(CIssueNoteItem& note)
                                   HexDigits{content ? *content : none}});
     };
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
-                                            &note.m_timeModified, nullptr, statement(Sql::FindNote)))
+    if (!db.Connect())
         return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
-    return {};
+    return InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID, &note.m_timeModified, nullptr,
+                             statement(Sql::FindNote));
 }
 
 void CIssueNoteList::Append(const CIssueNoteItem& note)

@@ -102,8 +102,10 @@ Result<> CIssueUserList::InsertUser(CIssueUserItem& item)
         FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
                                     EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
     CDatabaseConnector db;
-    if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr))
+    if (!db.Connect())
         return Result<>::Failed(db.LastError());
+    if (Result<> stored = InsertAndReadBack(db, statement, TableName::User, item.m_nID, nullptr); !stored)
+        return stored;
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
     m_byId.insert(item.m_nID, m_arrUsers.front().get());
     return {};

@@ -46,11 +46,14 @@ Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
     return found;
 }
 
-bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
+Result<quint32> ReadNewId(CDatabaseConnector& db, const char16_t* table)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    return reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
-           reader.GetFieldValue(1, id) && id != 0;
+    quint32 id = 0;
+    if (reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
+        reader.GetFieldValue(1, id) && id != 0)
+        return id;
+    return Result<quint32>::Failed(reader.LastError());
 }
 
 } // namespace
@@ -60,11 +63,14 @@ bool StoreOutcomeUnknown()
     return !OpenQuestion().isEmpty();
 }
 
-bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
-                       qint64* modified, const QByteArray* parameter, const QString& find)
+Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+                           qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
     bool stored = false;
+    // Why the row is not stored: what the insert or the read of its id met, not what a later
+    // question on another connection answered.
+    DatabaseError failure;
     if (!find.isEmpty() && OpenQuestion() == find) {
         OpenQuestion().clear();
         stored = FindStored(db, find, newId) == Found::Yes;
@@ -73,20 +79,27 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
         if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
             // The row is in: its id is read even when the user has cancelled, so that it can be taken back.
             const CancelScope rowIsIn(nullptr);
-            stored = ReadNewId(db, table, newId);
+            const Result<quint32> readId = ReadNewId(db, table);
+            stored = bool(readId);
+            if (stored)
+                newId = readId.Value();
+            else
+                failure = readId.Error();
             // The row is in; only its id was lost with the connection.
             if (!stored && !find.isEmpty())
                 stored = AskAgain(db, find, newId) == Found::Yes;
-        } else if (!find.isEmpty() && db.LastError().IsConnectionLost()) {
-            stored = AskAgain(db, find, newId) == Found::Yes;
+        } else {
+            failure = db.LastError();
+            if (!find.isEmpty() && failure.IsConnectionLost())
+                stored = AskAgain(db, find, newId) == Found::Yes;
         }
     }
     if (!stored)
-        return false;
+        return Result<>::Failed(failure, !find.isEmpty() && StoreOutcomeUnknown());
     id = newId;
     if (modified)
         ReadBackModified(db, table, newId, *modified);
-    return true;
+    return {};
 }
 
 void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time)

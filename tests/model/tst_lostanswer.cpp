@@ -137,7 +137,7 @@ private slots:
         proxy.CutAt(marker, CuttingProxy::Cut(cut));
 
         quint32 id = 0;
-        bool reported = false;
+        Result<> reported;
         const QByteArray bytes("contents of the row");
         if (table == u"IssueData") {
             CIssueDataList issues;
@@ -146,12 +146,12 @@ private slots:
             issue.SetReporter(ada);
             issue.SetResolver(ada);
             issue.SetConfirmer(ada);
-            reported = bool(issues.InsertItem(issue));
+            reported = issues.InsertItem(issue);
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
             CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
-            reported = bool(notes.InsertIssueNote(note));
+            reported = notes.InsertIssueNote(note);
             id = note.m_nID;
         } else {
             CIssueFileItem file;
@@ -161,11 +161,14 @@ private slots:
             file.m_nSize = static_cast<quint32>(bytes.size());
             file.SetContent(&bytes);
             CIssueFileList files;
-            reported = bool(files.InsertIssueFile(file));
+            reported = files.InsertIssueFile(file);
             id = file.m_nID;
         }
         QCOMPARE(proxy.Cuts(), 1);
-        QCOMPARE(reported, stored);
+        QCOMPARE(bool(reported), stored);
+        // Not stored: the message tells why, although the server asked afterwards answered.
+        if (!stored)
+            QVERIFY2(reported.Error().IsConnectionLost(), qPrintable(reported.Error().Details()));
         TestDatabase::WriteConnectionSettings(DatabaseName);
         QCOMPARE(Count(table.toLatin1().constData()), rows);
         if (stored)
