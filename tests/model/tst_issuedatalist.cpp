@@ -460,10 +460,38 @@ private slots:
         CIssueDataList issues;
         QVERIFY(issues.LoadAll());
         UnreachableServer server;
-        QVERIFY(!issues.LoadAll());
+        const Result<> loaded = issues.LoadAll();
+        QVERIFY(!loaded);
+        QVERIFY(!loaded.QueryFailed());
         QCOMPARE(issues.GetSize(), 0);
         // The users' load failed, so no connection was tried for the issues.
         QCOMPARE(server.Attempts(), 1);
+    }
+
+    // A query that fails is told apart from a missing connection (the window then starts with
+    // an empty list and says why): the driver's error comes with it, the users are read.
+    void failedQueryIsToldApartFromNoConnection_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("load") << false;
+        QTest::newRow("search") << true;
+    }
+
+    void failedQueryIsToldApartFromNoConnection()
+    {
+        QFETCH(bool, search);
+        SeedIssues(2);
+        CIssueDataItem criteria;
+        criteria.SetTitle(QStringLiteral("Issue"));
+        CIssueDataList issues;
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `IssueData` TO `IssueDataAside`;")));
+        const Result<> read = search ? issues.Search(&criteria) : issues.LoadAll();
+        QVERIFY(TestDatabase::Execute(QStringLiteral("RENAME TABLE `IssueDataAside` TO `IssueData`;")));
+        QVERIFY(!read);
+        QVERIFY(read.QueryFailed());
+        QCOMPARE(read.Error().sqlState, QStringLiteral("42S02"));
+        QCOMPARE(issues.GetSize(), 0);
+        QVERIFY(issues.GetUserList().FindUserByID(1));
     }
 
     void copyFromIsDeepAndLeavesNotesAndFiles()
