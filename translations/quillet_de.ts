@@ -271,6 +271,13 @@
     </message>
 </context>
 <context>
+    <name>DateTimeTexts</name>
+    <message>
+        <source>time value cannot be converted to local time</source>
+        <translation>der Zeitwert kann nicht in Ortszeit umgerechnet werden</translation>
+    </message>
+</context>
+<context>
     <name>FileAttachmentsTexts</name>
     <message>
         <source>Files attached to issue</source>
@@ -543,6 +550,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>too large for the server: the file has %1 bytes, the largest file it accepts has %2 bytes</source>
         <translation>zu groß für den Server: die Datei hat %1 Bytes, die größte Datei, die er annimmt, hat %2 Bytes</translation>
+    </message>
+    <message>
+        <source>stored time cannot be converted</source>
+        <translation>eine gespeicherte Zeit kann nicht umgerechnet werden</translation>
     </message>
 </context>
 <context>

@@ -10,26 +10,41 @@
 // carries the driver's error (empty when the operation failed before it reached
 // the server, for example for a missing user) and, for a store whose answer was
 // lost with the connection, that no server could tell whether it took effect,
-// and for a read, whether it had its connection and only its query failed.
+// for a read, whether it had its connection and only its query failed, and for
+// a read that stopped at a stored value it cannot take, why (worded for the user).
+namespace ResultDetail {
+// Why an operation failed, the same for results of every kind of value.
+struct Failure {
+    DatabaseError error;
+    bool outcomeUnknown = false;
+    bool queryFailed = false;
+    QString unreadable;
+};
+} // namespace ResultDetail
+
 template <typename T = void>
 class Result {
     using Value_t = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-
-    struct Failure {
-        DatabaseError error;
-        bool outcomeUnknown = false;
-        bool queryFailed = false;
-    };
+    using Failure = ResultDetail::Failure;
 
 public:
     Result() requires std::is_void_v<T> : m_State(std::monostate{}) {}
     Result(Value_t value) requires(!std::is_void_v<T>) : m_State(std::move(value)) {}
     static Result Failed(DatabaseError error = DatabaseError(), bool outcomeUnknown = false)
     {
-        return Result(Failure{std::move(error), outcomeUnknown, false});
+        return Result(Failure{std::move(error), outcomeUnknown, false, QString()});
     }
     // A read that had its connection, but whose query failed: it read nothing.
-    static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true}); }
+    static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true, QString()}); }
+    // A read that stopped at a stored value it cannot take (reason says which kind); what it
+    // read before that value stays read.
+    static Result Unreadable(QString reason) { return Result(Failure{DatabaseError(), false, false, std::move(reason)}); }
+    // The failure of other, an operation with another kind of value.
+    template <typename U>
+    static Result FailureOf(const Result<U>& other)
+    {
+        return Result(std::get<1>(other.m_State));
+    }
 
     bool HasValue() const { return m_State.index() == 0; }
     explicit operator bool() const { return HasValue(); }
@@ -48,8 +63,13 @@ public:
     bool OutcomeUnknown() const { return !HasValue() && std::get<1>(m_State).outcomeUnknown; }
     // The read reached the server and only its query failed (FailedQuery).
     bool QueryFailed() const { return !HasValue() && std::get<1>(m_State).queryFailed; }
+    // Why the read stopped at a stored value (Unreadable); empty for every other result.
+    QString UnreadableValue() const { return HasValue() ? QString() : std::get<1>(m_State).unreadable; }
 
 private:
+    template <typename>
+    friend class Result;
+
     explicit Result(Failure failure) : m_State(std::move(failure)) {}
 
     std::variant<Value_t, Failure> m_State;

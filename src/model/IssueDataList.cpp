@@ -5,6 +5,7 @@
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueSearchIndex.h"
+#include "model/ModelTexts.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
@@ -126,7 +127,7 @@ Result<quint32> CIssueDataList::CountMatches()
         },
         [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); });
     if (!read)
-        return Result<quint32>::Failed(read.Error());
+        return Result<quint32>::FailureOf(read);
     return count;
 }
 
@@ -202,10 +203,12 @@ Result<> CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConne
     quint32 read = 0;
     Result<> appended = ReadRowsOfQueryMadeOn(makeQuery, [&](CDatabaseRecordset& reader) {
         auto item = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, usersById, *item);
+        if (!ReadIssueRow(reader, usersById, *item))
+            return false;
         ++read;
         if (!held.contains(item->m_nID))
             m_arrIssues.push_back(std::move(item));
+        return true;
     });
     m_nQueryRowsRead += read;
     m_bHasMore = read == RowLimit;
@@ -214,7 +217,7 @@ Result<> CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConne
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and
 // kept unless edited.
-void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item)
+bool CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item)
 {
     const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
     SQL_TIMESTAMP_STRUCT stamp{};
@@ -234,10 +237,14 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& u
     item.SetDependencies(text(IssueColumn::Dependencies));
     item.SetDistribution(text(IssueColumn::Distribution));
     reader.GetFieldValue(IssueColumn::Modified, stamp);
-    item.m_timeModified = TimestampToTime(stamp);
+    const std::optional<qint64> modified = TimestampToTime(stamp);
+    if (!modified)
+        return false;
+    item.m_timeModified = *modified;
     item.SetReporter(userOf(item.m_storedUserIds.reporter));
     item.SetResolver(userOf(item.m_storedUserIds.resolver));
     item.SetConfirmer(userOf(item.m_storedUserIds.confirmer));
+    return true;
 }
 
 // Three users per row: found by id in a table made once, not by a walk through the list
@@ -346,7 +353,8 @@ Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, con
     if (reader.IsEOF())
         return IssueUpdate{IssueUpdate::Deleted, nullptr};
     auto row = std::make_unique<CIssueDataItem>();
-    ReadIssueRow(reader, UsersById(users), *row);
+    if (!ReadIssueRow(reader, UsersById(users), *row))
+        return Failed::Unreadable(ModelTexts::StoredTimeUnreadable);
     // Whoever wrote them (this update, a replayed write set, someone else), the row holds the
     // values being stored.
     if (DifferingFields(*row, item).isEmpty())
@@ -386,6 +394,6 @@ Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
                                        blocks += QString::number(id);
                                    });
     if (!read)
-        return Result<QString>::Failed(read.Error());
+        return Result<QString>::FailureOf(read);
     return blocks;
 }

@@ -23,8 +23,9 @@ public:
     static constexpr quint32 RowLimit = 100;
 
     // Replaces every element with the 100 issues of highest id, newest first. Fails without a
-    // connection (the users first: without them no issue is read) or, reading nothing, when
-    // the query fails (QueryFailed).
+    // connection (the users first: without them no issue is read), reading nothing, when the
+    // query fails (QueryFailed), and as Unreadable at an issue whose stored time cannot be
+    // converted (the issues before it stay).
     Result<> LoadAll();
     // Stores item as a new row, writes the new id and time back into it and puts a copy
     // at index 0. Fails, with item and the list unchanged, when a user is missing, a text
@@ -100,8 +101,9 @@ private:
     // row and tells what became of the update: Stored when it holds item's values.
     static Result<IssueUpdate> JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
                                                 const CIssueDataItem& shown, const CIssueUserList& users);
-    // Fills item from the current row of the issue SELECT, its users from usersById.
-    static void ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
+    // Fills item from the current row of the issue SELECT, its users from usersById; false when
+    // its time cannot be converted.
+    static bool ReadIssueRow(CDatabaseRecordset& reader, const UserTable& usersById, CIssueDataItem& item);
 
     CIssueUserList m_listUsers;
     std::vector<std::unique_ptr<CIssueDataItem>> m_arrIssues;

@@ -74,11 +74,15 @@ Result<> CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* u
             reader.GetFieldValue(4, file->m_nSize);
             reader.GetFieldValue(5, stamp);
             file->SetFileName(name);
-            file->m_timeModified = TimestampToTime(stamp);
+            const std::optional<qint64> modified = TimestampToTime(stamp);
+            if (!modified)
+                return false;
+            file->m_timeModified = *modified;
             if (users)
                 file->SetAuthor(users->FindUserByID(authorId));
             ReadLimitedContent(reader, 6, *file);
             items.push_back(std::move(file));
+            return true;
         });
 }
 

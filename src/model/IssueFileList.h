@@ -19,8 +19,8 @@ public:
     // fails (QueryFailed).
     Result<> LoadIssueFiles(quint32 issueId, const CIssueUserList* users);
     // As LoadIssueFiles, but the contents are replaced only by a load that read every
-    // row: when it fails or a stored time cannot be converted (TimeConversionError passes
-    // on), the list stays as it was.
+    // row: when it fails (also as Unreadable, at a stored time that cannot be converted),
+    // the list stays as it was.
     Result<> ReloadIssueFiles(quint32 issueId, const CIssueUserList* users);
     // Stores file, writes the new id and time back into it and appends a copy. Fails, with
     // file and the list unchanged, without an author or a connection, when the file's hex

@@ -24,11 +24,15 @@ Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* u
             reader.GetFieldValue(2, authorId);
             reader.GetFieldValue(3, note->m_nSize);
             reader.GetFieldValue(4, stamp);
-            note->m_timeModified = TimestampToTime(stamp);
+            const std::optional<qint64> modified = TimestampToTime(stamp);
+            if (!modified)
+                return false;
+            note->m_timeModified = *modified;
             if (users)
                 note->SetAuthor(users->FindUserByID(authorId));
             ReadLimitedContent(reader, 5, *note);
             m_arrNotes.push_back(std::move(note));
+            return true;
         });
 }
 

@@ -13,7 +13,8 @@ class CIssueNoteList {
 public:
     void RemoveAll() { m_arrNotes.clear(); }
     // Replaces the contents with the issue's notes; users resolves authors (may be null).
-    // Fails without a connection or when the query failed (then no note is read).
+    // Fails without a connection or when the query failed (then no note is read), and as
+    // Unreadable at a note whose stored time cannot be converted (the notes before it stay).
     Result<> LoadIssueNotes(quint32 issueId, const CIssueUserList* users);
     // Stores note, writes the new id and time back into it and appends a copy. Fails, with
     // note and the list unchanged, without an author, a connection or a stored row (with the

@@ -13,4 +13,7 @@ using Text = TranslatableText<Context>;
 inline constexpr Text FileTooLargeForServer{
     QT_TR_NOOP("too large for the server: the file has %1 bytes, the largest file it accepts has %2 bytes")};
 
+// Why a read stopped at a row: a time stored in it lies outside the calendar.
+inline constexpr Text StoredTimeUnreadable{QT_TR_NOOP("stored time cannot be converted")};
+
 } // namespace ModelTexts

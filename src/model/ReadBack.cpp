@@ -108,5 +108,5 @@ void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id,
     SQL_TIMESTAMP_STRUCT stamp{};
     if (reader.Open(FormatSQL(Sql::SelectModified, {table, id})) && reader.GetRowCount() == 1 &&
         reader.GetFieldValue(1, stamp))
-        time = TimestampToTime(stamp);
+        time = TimestampToTime(stamp).value_or(time);
 }

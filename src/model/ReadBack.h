@@ -25,5 +25,5 @@ Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, con
 bool StoreOutcomeUnknown();
 
 // The stored `modified` of row id of table, converted; time is left as it is
-// unless exactly one row comes back.
+// unless exactly one row comes back and its time converts.
 void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time);

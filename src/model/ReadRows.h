@@ -4,19 +4,22 @@
 #include "db/DatabaseRecordset.h"
 #include "db/Result.h"
 #include "db/StoredText.h"
+#include "model/ModelTexts.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 // Runs the query that makeQuery makes on a connection of its own (from what earlier statements on
 // that connection answered; a connection kept from an earlier operation, or a new one when that
 // was found dead: the query is then made and run again, unseen) and hands the reader to readRow
 // once for each row of the result, in order. Fails with the driver's error without a connection,
-// and as a failed query (it read no rows) when the query fails. Whatever readRow throws passes
-// on after the reader and the connection are closed.
+// and as a failed query (it read no rows) when the query fails. A readRow that returns false for
+// a row whose stored time it cannot convert stops the reading there: the rows before stay read,
+// and the read fails as Unreadable.
 template <class MakeQuery, class ReadRow>
 Result<> ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow)
 {
@@ -33,8 +36,14 @@ Result<> ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow)
             db.DiscardWhenClosed();
         return Result<>::FailedQuery(reader->LastError());
     }
-    for (; !reader->IsEOF(); reader->MoveNext())
-        readRow(*reader);
+    for (; !reader->IsEOF(); reader->MoveNext()) {
+        if constexpr (std::is_same_v<decltype(readRow(*reader)), bool>) {
+            if (!readRow(*reader))
+                return Result<>::Unreadable(ModelTexts::StoredTimeUnreadable);
+        } else {
+            readRow(*reader);
+        }
+    }
     return {};
 }
 

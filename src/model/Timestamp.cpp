@@ -8,7 +8,7 @@ namespace {
 // time zone change on the hour, so within one hour the offset stays; the last
 // hour converted is kept, as the rows of one result mostly lie close together
 // and mktime reads the time zone again on every call.
-std::time_t HourStart(const SQL_TIMESTAMP_STRUCT& stamp)
+std::optional<std::time_t> HourStart(const SQL_TIMESTAMP_STRUCT& stamp)
 {
     struct Hour {
         int year = -1;
@@ -31,26 +31,25 @@ std::time_t HourStart(const SQL_TIMESTAMP_STRUCT& stamp)
     local.tm_wday = -1;
     const std::time_t start = std::mktime(&local);
     if (local.tm_wday < 0)
-        throw TimeConversionError("stored time cannot be converted");
+        return std::nullopt;
     last = Hour{stamp.year, stamp.month, stamp.day, stamp.hour, start};
     return start;
 }
 
 } // namespace
 
-qint64 TimestampToTime(const SQL_TIMESTAMP_STRUCT& stamp)
+std::optional<qint64> TimestampToTime(const SQL_TIMESTAMP_STRUCT& stamp)
 {
     if (stamp.year < 1900 || stamp.month < 1 || stamp.month > 12 || stamp.day < 1 || stamp.day > 31 ||
         stamp.hour > 23 || stamp.minute > 59 || stamp.second > 59)
-        throw TimeConversionError("stored time out of range");
-    return static_cast<qint64>(HourStart(stamp)) + 60 * qint64(stamp.minute) + stamp.second;
+        return std::nullopt;
+    const std::optional<std::time_t> start = HourStart(stamp);
+    if (!start)
+        return std::nullopt;
+    return static_cast<qint64>(*start) + 60 * qint64(stamp.minute) + stamp.second;
 }
 
 qint64 TimestampToTimeOrZero(const SQL_TIMESTAMP_STRUCT& stamp)
 {
-    try {
-        return TimestampToTime(stamp);
-    } catch (const TimeConversionError&) {
-        return 0;
-    }
+    return TimestampToTime(stamp).value_or(0);
 }

@@ -1,6 +1,5 @@
 #include "platform/DateTimeFormat.h"
 
-#include "platform/TimeConversionError.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -10,11 +9,11 @@ namespace {
 constexpr qsizetype MaximumLength = 127;
 } // namespace
 
-QString FormatDateTime(const QString& pattern, qint64 time)
+std::optional<QString> FormatDateTime(const QString& pattern, qint64 time)
 {
     const QDateTime local = QDateTime::fromSecsSinceEpoch(time, Qt::LocalTime);
     if (!local.isValid())
-        throw TimeConversionError("time value cannot be converted to local time");
+        return std::nullopt;
     const QString text = QLocale().toString(local, pattern);
     return text.size() > MaximumLength ? QString() : text;
 }

@@ -5,7 +5,7 @@
 #include "model/IssueDataItem.h"
 #include "model/IssueDataList.h"
 #include "model/TableNames.h"
-#include "model/Timestamp.h"
+#include "platform/DateTimeTexts.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/FileError.h"
 #include "platform/PrivateTemporaryFolder.h"
@@ -180,15 +180,14 @@ void CFileAttachmentsDlg::RefreshFileList()
         m_pFileList->setItem(row, NameColumn, Cell(file->GetFileName(), Qt::AlignLeft));
         m_pFileList->setItem(row, SizeColumn,
                              Cell(FormatFileSize(file->m_nSize + file->m_nWithheldSize), Qt::AlignRight));
-        try {
-            const QString modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
-            m_pFileList->setItem(row, ModifiedColumn, Cell(modified, Qt::AlignHCenter));
-        } catch (const TimeConversionError& error) {
+        const std::optional<QString> modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
+        if (!modified) {
             m_pFileList->setRowCount(row + 1);
             UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::TimeNotShown.arg(file->GetFileName(), QString::fromUtf8(error.what())));
+                                    Texts::TimeNotShown.arg(file->GetFileName(), DateTimeTexts::NotLocalTime));
             break;
         }
+        m_pFileList->setItem(row, ModifiedColumn, Cell(*modified, Qt::AlignHCenter));
     }
     UpdateButtons();
 }
@@ -285,14 +284,11 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
 }
 
 // After a refused insert the list is read again, so that it shows what the
-// database really holds; without a connection it stays as it was.
+// database really holds; without a connection, or at a stored time beyond the calendar,
+// it stays as it was.
 void CFileAttachmentsDlg::ReloadStoredFiles()
 {
-    try {
-        m_IssueDataItem.GetFileList().ReloadIssueFiles(m_IssueDataItem.m_nID, &m_IssueDataList.GetUserList());
-    } catch (const TimeConversionError&) {
-        // A stored time beyond the calendar: the list stays as it was.
-    }
+    m_IssueDataItem.GetFileList().ReloadIssueFiles(m_IssueDataItem.m_nID, &m_IssueDataList.GetUserList());
 }
 
 void CFileAttachmentsDlg::OnDelete()

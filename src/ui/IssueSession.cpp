@@ -1,7 +1,7 @@
 #include "ui/IssueSession.h"
 
 #include "model/NoteContent.h"
-#include "platform/TimeConversionError.h"
+#include "platform/DateTimeTexts.h"
 #include "ui/CollisionRows.h"
 #include "ui/DatabaseRunner.h"
 #include "ui/IssueSessionView.h"
@@ -82,7 +82,7 @@ bool CIssueSession::TakeStartReads()
     m_nSelectedIssueID = 0;
     m_nCurrentMode = CommandMode::ModeView; // so that Begin applies the Browse set-up in full
     const std::shared_ptr<StartResults> reads = Await(*std::exchange(m_StartReads, std::nullopt));
-    if (!reads->userIdentified)
+    if (!reads->userIdentified || StoppedAtUnreadable(reads->issuesLoaded.UnreadableValue()))
         return false;
     m_ListModel.ChangeRows([&] { m_IssueDataList = std::move(reads->issues); });
     ReportFailedRead(Texts::IssuesNotRead, reads->issuesLoaded);
@@ -172,17 +172,24 @@ void CIssueSession::NotesEdited()
 
 void CIssueSession::RunCommand(const std::function<void()>& command)
 {
-    try {
-        command();
-    } catch (const TimeConversionError& error) {
-        m_View.ShowError(Texts::StoredTimeUnreadable.arg(QString::fromUtf8(error.what())));
-        // What the stopped command loaded may be incomplete: show nothing of it.
-        SelectIssue(0);
-        if (m_bStarted) {
-            FillIssueRows();
-            EnterBrowseAnew();
-        }
+    command();
+    if (m_strUnreadable.isEmpty())
+        return;
+    m_View.ShowError(Texts::StoredTimeUnreadable.arg(std::exchange(m_strUnreadable, QString())));
+    // What the stopped command loaded may be incomplete: show nothing of it.
+    SelectIssue(0);
+    if (m_bStarted) {
+        FillIssueRows();
+        EnterBrowseAnew();
     }
+}
+
+bool CIssueSession::StoppedAtUnreadable(const QString& reason)
+{
+    if (reason.isEmpty())
+        return false;
+    m_strUnreadable = reason;
+    return true;
 }
 
 void CIssueSession::DispatchCommand(int nCommand)
@@ -323,6 +330,8 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
         EnterBrowseAnew();
         return;
     }
+    if (StoppedAtUnreadable(filesRead.UnreadableValue()) || StoppedAtUnreadable(notesRead.UnreadableValue()))
+        return;
     issue->GetFileList() = std::move(files);
     issue->GetNoteList() = std::move(notes);
     issue->m_strBlocks = blocks ? blocks.Value() : QString();
@@ -381,8 +390,15 @@ void CIssueSession::ShowSelectedIssue()
 
 void CIssueSession::BuildNotesText()
 {
-    if (const CIssueDataItem* issue = SelectedIssue())
-        m_View.ShowNotes(BuildNotesEntries(issue->GetNoteList()), HasWithheldNotes(issue->GetNoteList()));
+    const CIssueDataItem* issue = SelectedIssue();
+    if (!issue)
+        return;
+    const std::optional<QStringList> entries = BuildNotesEntries(issue->GetNoteList());
+    if (!entries) {
+        StoppedAtUnreadable(DateTimeTexts::NotLocalTime);
+        return;
+    }
+    m_View.ShowNotes(*entries, HasWithheldNotes(issue->GetNoteList()));
 }
 
 void CIssueSession::LoadNotesAnyway()
@@ -523,6 +539,8 @@ bool CIssueSession::UpdateOverShownIssue(CIssueDataItem& item)
             RunDatabaseWork({ProgressTexts::Storing, ProgressTexts::IssueSubject.arg(item.m_nID)},
                             [&] { result = CIssueDataList::StoreOverShown(item, shownCopy, users); });
         }
+        if (StoppedAtUnreadable(result.UnreadableValue()))
+            return false;
         if (!result || (result.Value().outcome == IssueUpdate::Stored && !m_IssueDataList.CopyIntoElement(item))) {
             // The mode, the form and the typed note stay as the user left them.
             m_View.ShowDatabaseFailure(Texts::IssueNotStored, result.Error());
@@ -619,7 +637,7 @@ bool CIssueSession::SaveTypedNote()
 
 void CIssueSession::ReportFailedRead(const QString& text, const Result<>& read)
 {
-    if (!read.Error().IsEmpty())
+    if (!StoppedAtUnreadable(read.UnreadableValue()) && !read.Error().IsEmpty())
         m_View.ShowDatabaseFailure(text, read.Error());
 }
 

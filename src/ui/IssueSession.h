@@ -53,7 +53,8 @@ public:
     void LoadNotesAnyway();
     // Files dropped onto the attachment names are added as the attachments dialog adds them.
     void AddDroppedFiles(const QStringList& paths);
-    // Runs one user action; a stored time that cannot be read ends it with a message.
+    // Runs one user action; when a read of it stopped at a stored time that cannot be read, a
+    // message says so and nothing of what it read is shown.
     void RunCommand(const std::function<void()>& command);
 
     CommandMode CurrentMode() const { return m_nCurrentMode; }
@@ -123,6 +124,8 @@ private:
     bool RunDatabaseWork(const WorkShown& shown, const std::function<void()>& work);
     // A load or search reads no rows also when its query fails: read's error tells.
     void ReportFailedRead(const QString& text, const Result<>& read);
+    // Keeps reason (a read stopped at a stored value, when not empty) for RunCommand; true when kept.
+    bool StoppedAtUnreadable(const QString& reason);
     void OpenAttachments();
 
     IssueSessionView& m_View;
@@ -136,6 +139,9 @@ private:
     CommandMode m_nCurrentMode = CommandMode::ModeView;
     CommandMode m_nNewMode = CommandMode::ModeBrowse;
     bool m_bStarted = false; // the user is known and the issues were loaded
+    // Why a read of the command running stopped at a stored time it cannot show; RunCommand tells
+    // the user once the command ends.
+    QString m_strUnreadable;
     // The form as the set-up of New or Change mode left it, to tell what the user changed.
     IssueFormValues m_EditStart;
 };

@@ -9,18 +9,20 @@
 #include "ui/QuilletDlgTexts.h"
 #include "ui/TrimText.h"
 
-QStringList BuildNotesEntries(const CIssueNoteList& notes)
+std::optional<QStringList> BuildNotesEntries(const CIssueNoteList& notes)
 {
     QStringList entries;
     for (int index = 0; index < notes.GetSize(); ++index) {
         const CIssueNoteItem& note = *notes.GetAt(index);
         if (!note.GetAuthor() || (!note.GetContent() && note.m_nWithheldSize == 0))
             continue;
-        const QString date = FormatDateTime(QuilletDlgTexts::NoteDateFormat, note.m_timeModified);
+        const std::optional<QString> date = FormatDateTime(QuilletDlgTexts::NoteDateFormat, note.m_timeModified);
+        if (!date)
+            return std::nullopt;
         const QString text = note.GetContent()
                                  ? NoteTextFromContent(*note.GetContent())
                                  : QuilletDlgTexts::NoteWithheld.arg(FormatFileSize(note.m_nWithheldSize));
-        entries += QuilletDlgTexts::NoteEntryFormat.arg(date, note.GetAuthor()->GetFullName(), text);
+        entries += QuilletDlgTexts::NoteEntryFormat.arg(*date, note.GetAuthor()->GetFullName(), text);
     }
     return entries;
 }

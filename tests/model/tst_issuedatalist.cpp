@@ -147,7 +147,9 @@ private slots:
         QVERIFY(TestDatabase::Execute(
             QStringLiteral("UPDATE `IssueData` SET `modified` = '2024-00-00 00:00:00' WHERE `id` = 2;")));
         CIssueDataList issues;
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, issues.LoadAll());
+        const Result<> loaded = issues.LoadAll();
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.UnreadableValue(), QStringLiteral("stored time cannot be converted"));
         QCOMPARE(Ids(issues), QList<quint32>({3}));
     }
 

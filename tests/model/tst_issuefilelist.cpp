@@ -174,7 +174,9 @@ private slots:
                  QStringLiteral("'2024-00-00 00:00:00'"));
         CIssueFileList list;
         list.Append(NewFile(QStringLiteral("in memory"), QByteArray("m"), 6));
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, list.ReloadIssueFiles(6, &m_users));
+        const Result<> reloaded = list.ReloadIssueFiles(6, &m_users);
+        QVERIFY(!reloaded);
+        QVERIFY(!reloaded.UnreadableValue().isEmpty());
         QCOMPARE(Names(list), QStringList({QStringLiteral("in memory")}));
         {
             UnreachableServer server;

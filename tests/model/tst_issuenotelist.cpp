@@ -151,7 +151,9 @@ private slots:
         StoreRow(6, 1, 6, QStringLiteral("COMPRESS('480069000000')"), QStringLiteral("'2024-00-00 00:00:00'"));
         StoreRow(6, 1, 6, QStringLiteral("COMPRESS('480069000000')"), QStringLiteral("'2024-06-01 00:00:00'"));
         CIssueNoteList list;
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, list.LoadIssueNotes(6, &m_users));
+        const Result<> loaded = list.LoadIssueNotes(6, &m_users);
+        QVERIFY(!loaded);
+        QVERIFY(!loaded.UnreadableValue().isEmpty());
         QCOMPARE(Texts(list), QStringList({QStringLiteral("Hi")}));
         QVERIFY(list.LoadIssueNotes(7, &m_users));
     }

@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(SQL_TIMESTAMP_STRUCT, stamp);
         QFETCH(qint64, time);
-        QCOMPARE(TimestampToTime(stamp), time);
+        QCOMPARE(TimestampToTime(stamp), std::optional<qint64>(time));
     }
 
     // Converted one after the other, as the rows of a result are: times in the same hour of
@@ -76,7 +76,7 @@ private slots:
             {Stamp(2021, 7, 15, 12, 30, 1), first + 1},
         };
         for (const auto& [stamp, time] : inTurn)
-            QCOMPARE(TimestampToTime(stamp), time);
+            QCOMPARE(TimestampToTime(stamp), std::optional<qint64>(time));
     }
 
     void outOfRangeFieldsRaise_data()
@@ -97,7 +97,7 @@ private slots:
     void outOfRangeFieldsRaise()
     {
         QFETCH(SQL_TIMESTAMP_STRUCT, stamp);
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, TimestampToTime(stamp));
+        QVERIFY(!TimestampToTime(stamp));
     }
 
     // What the driver makes of stored values outside the calendar.
@@ -112,18 +112,18 @@ private slots:
         QVERIFY(reader.Open(QStringLiteral("SELECT `modified` FROM `IssueData` ORDER BY `id`;")));
         SQL_TIMESTAMP_STRUCT stamp{};
         QVERIFY(reader.GetFieldValue(1, stamp));
-        QCOMPARE(TimestampToTime(stamp), qint64(1626343200));
+        QCOMPARE(TimestampToTime(stamp), std::optional<qint64>(qint64(1626343200)));
 
         // A zero date reads as NULL: the previous row's value stays.
         reader.MoveNext();
         QVERIFY(!reader.GetFieldValue(1, stamp));
-        QCOMPARE(TimestampToTime(stamp), qint64(1626343200));
+        QCOMPARE(TimestampToTime(stamp), std::optional<qint64>(qint64(1626343200)));
 
         // Month 0 comes through and cannot be converted.
         reader.MoveNext();
         QVERIFY(reader.GetFieldValue(1, stamp));
         QCOMPARE(stamp.month, SQLUSMALLINT(0));
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, TimestampToTime(stamp));
+        QVERIFY(!TimestampToTime(stamp));
     }
 };
 

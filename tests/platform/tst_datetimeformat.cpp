@@ -1,5 +1,4 @@
 #include "platform/DateTimeFormat.h"
-#include "platform/TimeConversionError.h"
 
 #include <QLocale>
 #include <QTest>
@@ -56,13 +55,12 @@ private slots:
         QFETCH(qint64, time);
         QFETCH(QString, expected);
         QLocale::setDefault(QLocale(locale));
-        QCOMPARE(FormatDateTime(pattern, time), expected);
+        QCOMPARE(FormatDateTime(pattern, time), std::optional<QString>(expected));
     }
 
-    void unconvertibleTimeRaises()
+    void unconvertibleTimeGivesNoText()
     {
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError,
-                                 FormatDateTime(QStringLiteral("yyyy"), std::numeric_limits<qint64>::max()));
+        QVERIFY(!FormatDateTime(QStringLiteral("yyyy"), std::numeric_limits<qint64>::max()));
     }
 };
 

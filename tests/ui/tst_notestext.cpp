@@ -71,7 +71,7 @@ private slots:
         CIssueNoteList notes;
         notes.Append(Note(QStringLiteral("Chen Wei"), March8, QStringLiteral("Steps:\n1. Wrong password")));
         notes.Append(Note(QStringLiteral("Bruno Keller"), November30, QStringLiteral("Fixed.")));
-        QCOMPARE(BuildNotesEntries(notes).join(QString()),
+        QCOMPARE(BuildNotesEntries(notes).value_or(QStringList()).join(QString()),
                  QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
                                 "On November 30, 2026 at 07:05:09 Bruno Keller wrote:\n\nFixed.\n\n"));
     }
@@ -82,16 +82,16 @@ private slots:
         notes.Append(Note(QString(), March8, QStringLiteral("No author")));
         notes.Append(Note(QStringLiteral("Chen Wei"), March8, QString()));
         notes.Append(Note(QStringLiteral("Alice Moreau"), November30, QStringLiteral("Kept")));
-        QCOMPARE(BuildNotesEntries(notes).join(QString()),
+        QCOMPARE(BuildNotesEntries(notes).value_or(QStringList()).join(QString()),
                  QStringLiteral("On November 30, 2026 at 07:05:09 Alice Moreau wrote:\n\nKept\n\n"));
-        QCOMPARE(BuildNotesEntries(CIssueNoteList()).join(QString()), QString());
+        QCOMPARE(BuildNotesEntries(CIssueNoteList()).value_or(QStringList()).join(QString()), QString());
     }
 
     void unconvertibleTimeEndsTheBuild()
     {
         CIssueNoteList notes;
         notes.Append(Note(QStringLiteral("Chen Wei"), std::numeric_limits<qint64>::max(), QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, BuildNotesEntries(notes).join(QString()));
+        QVERIFY(!BuildNotesEntries(notes));
     }
 
     void typedNotesAreTrimmedOfSpacesAndBreaksOnly_data()

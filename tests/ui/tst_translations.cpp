@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, thread);
         QFETCH(QString, size);
         UseLocale(locale.toLatin1().constData());
-        QCOMPARE(BuildNotesEntries(OneNote()).join(QString()), thread);
+        QCOMPARE(BuildNotesEntries(OneNote()).value_or(QStringList()).join(QString()), thread);
         QCOMPARE(FormatFileSize(1536), size);
         QCOMPARE(FormatFileSize(1023), QStringLiteral("1023"));
     }
