@@ -424,6 +424,46 @@ private slots:
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
     }
 
+    // An issue whose time cannot be read, met by Refresh or by a search: the message says so,
+    // nothing is selected, the window is in Browse mode and goes on working.
+    void unreadableIssueTimeStopsTheRead_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("refresh") << false;
+        QTest::newRow("search") << true;
+    }
+
+    void unreadableIssueTimeStopsTheRead()
+    {
+        QFETCH(bool, search);
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
+        QVERIFY(TestDatabase::Execute({QStringLiteral("SET SESSION sql_mode = '';"),
+                                       QStringLiteral("UPDATE `IssueData` SET `modified` = '0000-00-00 00:00:00' "
+                                                      "WHERE `id` = 2;")}));
+        if (search) {
+            window.ClickBelowRows();
+            window.Type("Title", QStringLiteral("o"));
+            window.Press("Search");
+        } else {
+            window.Press("Refresh");
+        }
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+        QVERIFY2(hooks.messages.first().text.startsWith(
+                     QStringLiteral("Error: A date stored in the database cannot be read (stored time cannot be "
+                                    "converted)")),
+                 qPrintable(hooks.messages.first().text));
+        QCOMPARE(window.SelectedRow(), -1);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
+        QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `modified` = NOW() WHERE `id` = 2;")));
+        window.Press("Refresh");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(window.ListedIds(), (QStringList{"3", "2", "1"}));
+    }
+
     void failedStartLeavesTheWindowOpenWithoutSettings()
     {
         UiHooks hooks;
