@@ -38,7 +38,10 @@ public:
     static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true, QString()}); }
     // A read that stopped at a stored value it cannot take (reason says which kind); what it
     // read before that value stays read.
-    static Result Unreadable(QString reason) { return Result(Failure{DatabaseError(), false, false, std::move(reason)}); }
+    static Result Unreadable(QString reason)
+    {
+        return Result(Failure{DatabaseError(), false, false, std::move(reason)});
+    }
     // The failure of other, an operation with another kind of value.
     template <typename U>
     static Result FailureOf(const Result<U>& other)

@@ -50,15 +50,13 @@ void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIs
 
 Result<> LoadWithheldContent(CIssueContentItem& item, const char16_t* table)
 {
-    return ReadRows(
-        FormatSQL(Sql::SelectContent, {table, item.m_nID}),
-        [&](CDatabaseRecordset& reader) {
-            quint32 size = item.m_nWithheldSize;
-            std::optional<QByteArray> content = ReadContentColumn(reader, 1, size);
-            if (!content)
-                return;
-            item.m_nSize = size;
-            item.m_nWithheldSize = 0;
-            item.SetContent(&*content);
-        });
+    return ReadRows(FormatSQL(Sql::SelectContent, {table, item.m_nID}), [&](CDatabaseRecordset& reader) {
+        quint32 size = item.m_nWithheldSize;
+        std::optional<QByteArray> content = ReadContentColumn(reader, 1, size);
+        if (!content)
+            return;
+        item.m_nSize = size;
+        item.m_nWithheldSize = 0;
+        item.SetContent(&*content);
+    });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/DatabaseError.h"
-#include "db/Result.h"
 #include "db/DatabaseRecordset.h"
+#include "db/Result.h"
 
 #include <QByteArray>
 

@@ -384,15 +384,15 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
 Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
     QString blocks;
-    const Result<> read = ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
-                                   [&](CDatabaseRecordset& reader) {
-                                       quint32 id = 0;
-                                       if (!reader.GetFieldValue(1, id))
-                                           return;
-                                       if (!blocks.isEmpty())
-                                           blocks += u' ';
-                                       blocks += QString::number(id);
-                                   });
+    const Result<> read =
+        ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}), [&](CDatabaseRecordset& reader) {
+            quint32 id = 0;
+            if (!reader.GetFieldValue(1, id))
+                return;
+            if (!blocks.isEmpty())
+                blocks += u' ';
+            blocks += QString::number(id);
+        });
     if (!read)
         return Result<QString>::FailureOf(read);
     return blocks;

@@ -60,30 +60,29 @@ Result<> CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList*
 
 Result<> CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
 {
-    return ReadRows(
-        FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issueId}),
-        [&](CDatabaseRecordset& reader) {
-            auto file = std::make_unique<CIssueFileItem>();
-            file->m_nIssueID = issueId;
-            quint32 authorId = 0;
-            QString name;
-            SQL_TIMESTAMP_STRUCT stamp{};
-            reader.GetFieldValue(1, file->m_nID);
-            reader.GetFieldValue(2, authorId);
-            reader.GetFieldValue(3, name);
-            reader.GetFieldValue(4, file->m_nSize);
-            reader.GetFieldValue(5, stamp);
-            file->SetFileName(name);
-            const std::optional<qint64> modified = TimestampToTime(stamp);
-            if (!modified)
-                return false;
-            file->m_timeModified = *modified;
-            if (users)
-                file->SetAuthor(users->FindUserByID(authorId));
-            ReadLimitedContent(reader, 6, *file);
-            items.push_back(std::move(file));
-            return true;
-        });
+    return ReadRows(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issueId}),
+                    [&](CDatabaseRecordset& reader) {
+                        auto file = std::make_unique<CIssueFileItem>();
+                        file->m_nIssueID = issueId;
+                        quint32 authorId = 0;
+                        QString name;
+                        SQL_TIMESTAMP_STRUCT stamp{};
+                        reader.GetFieldValue(1, file->m_nID);
+                        reader.GetFieldValue(2, authorId);
+                        reader.GetFieldValue(3, name);
+                        reader.GetFieldValue(4, file->m_nSize);
+                        reader.GetFieldValue(5, stamp);
+                        file->SetFileName(name);
+                        const std::optional<qint64> modified = TimestampToTime(stamp);
+                        if (!modified)
+                            return false;
+                        file->m_timeModified = *modified;
+                        if (users)
+                            file->SetAuthor(users->FindUserByID(authorId));
+                        ReadLimitedContent(reader, 6, *file);
+                        items.push_back(std::move(file));
+                        return true;
+                    });
 }
 
 Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)

@@ -13,27 +13,26 @@
 Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(
-        FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
-        [&](CDatabaseRecordset& reader) {
-            auto note = std::make_unique<CIssueNoteItem>();
-            note->m_nIssueID = issueId;
-            quint32 authorId = 0;
-            SQL_TIMESTAMP_STRUCT stamp{};
-            reader.GetFieldValue(1, note->m_nID);
-            reader.GetFieldValue(2, authorId);
-            reader.GetFieldValue(3, note->m_nSize);
-            reader.GetFieldValue(4, stamp);
-            const std::optional<qint64> modified = TimestampToTime(stamp);
-            if (!modified)
-                return false;
-            note->m_timeModified = *modified;
-            if (users)
-                note->SetAuthor(users->FindUserByID(authorId));
-            ReadLimitedContent(reader, 5, *note);
-            m_arrNotes.push_back(std::move(note));
-            return true;
-        });
+    return ReadRows(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
+                    [&](CDatabaseRecordset& reader) {
+                        auto note = std::make_unique<CIssueNoteItem>();
+                        note->m_nIssueID = issueId;
+                        quint32 authorId = 0;
+                        SQL_TIMESTAMP_STRUCT stamp{};
+                        reader.GetFieldValue(1, note->m_nID);
+                        reader.GetFieldValue(2, authorId);
+                        reader.GetFieldValue(3, note->m_nSize);
+                        reader.GetFieldValue(4, stamp);
+                        const std::optional<qint64> modified = TimestampToTime(stamp);
+                        if (!modified)
+                            return false;
+                        note->m_timeModified = *modified;
+                        if (users)
+                            note->SetAuthor(users->FindUserByID(authorId));
+                        ReadLimitedContent(reader, 5, *note);
+                        m_arrNotes.push_back(std::move(note));
+                        return true;
+                    });
 }
 
 Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

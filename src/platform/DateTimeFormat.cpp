@@ -1,6 +1,5 @@
 #include "platform/DateTimeFormat.h"
 
-
 #include <QDateTime>
 #include <QLocale>
 

@@ -56,7 +56,8 @@ void CChangeWatch::MarkRows()
 {
     for (const auto& [issueId, changes] : m_Changed) {
         m_List.MarkIssueChanged(
-            issueId, Texts::ChangedBy.arg(changes.lastAccount, FormatDateTime(Texts::DateFormat, changes.lastTime).value_or(QString())));
+            issueId, Texts::ChangedBy.arg(changes.lastAccount,
+                                          FormatDateTime(Texts::DateFormat, changes.lastTime).value_or(QString())));
     }
 }
 

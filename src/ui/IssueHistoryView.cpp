@@ -90,8 +90,8 @@ void CIssueHistoryView::Load()
     QList<QTreeWidgetItem*> rows;
     for (int index = 0; index < m_History.GetSize(); ++index) {
         const CIssueHistoryItem& change = m_History.GetAt(index);
-        rows.append(new QTreeWidgetItem({FormatDateTime(Texts::DateFormat, change.m_timeChanged).value_or(QString()), change.m_strAccount,
-                                         HistoryFieldLabel(change.m_strField),
+        rows.append(new QTreeWidgetItem({FormatDateTime(Texts::DateFormat, change.m_timeChanged).value_or(QString()),
+                                         change.m_strAccount, HistoryFieldLabel(change.m_strField),
                                          ValueText(change.m_strField, change.m_strOldValue),
                                          ValueText(change.m_strField, change.m_strNewValue)}));
     }

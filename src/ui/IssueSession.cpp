@@ -350,8 +350,8 @@ void CIssueSession::RefreshIssueList(bool bReload, bool bKeepUserChoices)
     if (bReload) {
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
-        if (const std::optional<Result<>> loaded =
-                ReplaceIssues({ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { return issues.LoadAll(); }))
+        if (const std::optional<Result<>> loaded = ReplaceIssues(
+                {ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { return issues.LoadAll(); }))
             ReportFailedRead(Texts::IssuesNotRead, *loaded);
         emit listReloaded();
     }

@@ -83,7 +83,8 @@ inline constexpr Text MenuSettings{QT_TR_NOOP("&Settings ...")};
 inline constexpr Text NoteDateFormat{QT_TR_NOOP("'On' MMMM dd, yyyy 'at' HH:mm:ss")};
 inline constexpr Text NoteEntryFormat{QT_TR_NOOP("%1 %2 wrote:\n\n%3\n\n")};
 // In place of the text of a note too large to read with its issue.
-inline constexpr Text NoteWithheld{QT_TR_NOOP("[This note holds %1 and was not loaded: \"Load anyway\" (Ctrl+L) in this box shows it.]")};
+inline constexpr Text NoteWithheld{
+    QT_TR_NOOP("[This note holds %1 and was not loaded: \"Load anyway\" (Ctrl+L) in this box shows it.]")};
 inline constexpr Text LoadAnyway{QT_TR_NOOP("Load anyway")};
 inline constexpr Text NotesNotLoaded{QT_TR_NOOP("Error: The notes of issue %1 could not be read from the database.")};
 
@@ -108,12 +109,16 @@ inline constexpr Text QaContactEmpty{
     QT_TR_NOOP("Error: QA Contact field cannot be empty! Please select one and try again.")};
 
 // Questions before what the user typed is left, and at the start after a run that left a note.
-inline constexpr Text TypedIssueNotStored{QT_TR_NOOP("Your changes to issue %1 and the note you typed are not stored yet. Save them before going on?")};
-inline constexpr Text TypedNewIssueNotStored{QT_TR_NOOP("The new issue you typed is not stored yet. Save it before going on?")};
-inline constexpr Text DraftForIssue{QT_TR_NOOP("A note you typed for issue %1 was never stored: the client ended before. "
-                   "Put it back into the notes box?")};
-inline constexpr Text DraftForNewIssue{QT_TR_NOOP("A note you typed for a new issue was never stored: the client ended before. "
-                   "Put it back into the notes box?")};
+inline constexpr Text TypedIssueNotStored{
+    QT_TR_NOOP("Your changes to issue %1 and the note you typed are not stored yet. Save them before going on?")};
+inline constexpr Text TypedNewIssueNotStored{
+    QT_TR_NOOP("The new issue you typed is not stored yet. Save it before going on?")};
+inline constexpr Text DraftForIssue{
+    QT_TR_NOOP("A note you typed for issue %1 was never stored: the client ended before. "
+               "Put it back into the notes box?")};
+inline constexpr Text DraftForNewIssue{
+    QT_TR_NOOP("A note you typed for a new issue was never stored: the client ended before. "
+               "Put it back into the notes box?")};
 
 // Status bar confirmations.
 inline constexpr Text IssueStored{QT_TR_NOOP("Issue %1 stored")};

@@ -327,8 +327,8 @@ private slots:
                "OLD.`modified`;"
             << int(IssueUpdate::Stored) << "Issue 2";
         // Whoever stored them, the row holds what the user wants.
-        QTest::newRow("others stored the same values") << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;"
-                                                       << int(IssueUpdate::Stored) << "changed";
+        QTest::newRow("others stored the same values")
+            << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;" << int(IssueUpdate::Stored) << "changed";
         // The row still reads as shown, yet the update took nothing: never "stored".
         QTest::newRow("the row kept as shown")
             << "CREATE TRIGGER `keep_title` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`title` = "

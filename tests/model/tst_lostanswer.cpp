@@ -200,8 +200,9 @@ private slots:
 
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
         proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
         const Result<IssueUpdate> result = issues.UpdateItem(changed, *shown);
         QCOMPARE(proxy.Cuts(), 1);
