@@ -1,0 +1,182 @@
+// The password in the desktop's keyring, against a real Secret Service (GNOME Keyring on a
+// private session bus) and the test server.
+#include "support/PrivateSecretService.h"
+#include "support/TestDatabase.h"
+#include "support/UiHooks.h"
+#include "support/WaitLimits.h"
+
+#include "controls/SecureEdit.h"
+#include "db/ConnectionCache.h"
+#include "db/DatabaseConnector.h"
+#include "db/Password.h"
+#include "db/PasswordMigration.h"
+#include "db/ProfileStore.h"
+#include "ui/ConnectionSettingsDlg.h"
+#include "ui/KeyringQuestion.h"
+#include "ui/KeyringQuestionTexts.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// What the settings file itself holds, read apart from the client's store.
+QVariant InFile(const char* entry)
+{
+    return QSettings(ProfileFileName(), QSettings::IniFormat).value(QStringLiteral("Settings/") + QLatin1String(entry));
+}
+
+// A new connection, never one kept from before: made with the password as it is stored now.
+bool ConnectAnew()
+{
+    ConnectionCache::CloseAll();
+    CDatabaseConnector connector;
+    return connector.Connect(CDatabaseConnector::Session::Own);
+}
+
+} // namespace
+
+class TestKeyringPassword : public QObject {
+    Q_OBJECT
+
+    PrivateSecretService& m_Keyring;
+
+public:
+    explicit TestKeyringPassword(PrivateSecretService& keyring) : m_Keyring(keyring) {}
+
+private slots:
+    void initTestCase()
+    {
+        // First: the process reaches a bus only once it knows the private one.
+        const QString problem = m_Keyring.Start();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletKeyringPassword")));
+    }
+
+    // Settings as an older client wrote them: the password in the file's block.
+    void init()
+    {
+        TestDatabase::UsePrivateSettings();
+        TestDatabase::WriteConnectionSettings(TestDatabase::Name());
+    }
+
+    void cleanup()
+    {
+        OfferKeyringAtNextConnection(nullptr);
+        ConnectionCache::CloseAll();
+    }
+
+    // placeBefore: what the user chose at an earlier start (-1 nothing yet, 0 the file, 1 the
+    // keyring, whose block is then the fallback written while no keyring answered).
+    void theFirstConnectionMovesTheBlockAsTheUserChose_data()
+    {
+        QTest::addColumn<int>("placeBefore");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("not asked yet, Yes") << -1 << QMessageBox::Yes << true << true;
+        QTest::newRow("not asked yet, No") << -1 << QMessageBox::No << true << false;
+        QTest::newRow("keyring chosen earlier: moved unasked") << 1 << QMessageBox::No << false << true;
+        QTest::newRow("file chosen earlier: not asked again") << 0 << QMessageBox::Yes << false << false;
+    }
+
+    void theFirstConnectionMovesTheBlockAsTheUserChose()
+    {
+        QFETCH(int, placeBefore);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, moved);
+        if (placeBefore >= 0)
+            QVERIFY(ChoosePasswordPlace(placeBefore == 1));
+        const QByteArray block = InFile("password").toByteArray();
+        QCOMPARE(block.size(), PasswordBlockSize);
+
+        UiHooks hooks;
+        hooks.answers = {answer};
+        OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
+        QVERIFY(ConnectAnew());
+        QCOMPARE(hooks.messages.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(hooks.messages.first().icon, QMessageBox::Question);
+            QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
+            QCOMPARE(hooks.messages.first().text, QString(KeyringQuestionTexts::MoveToKeyring));
+        }
+        QCOMPARE(InFile("passwordkeyring").toString(), moved ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(m_Keyring.Lookup(ProfileFileName()), moved ? TestDatabase::Password() : QString());
+        if (moved)
+            QVERIFY(!InFile("password").isValid());
+        else
+            QCOMPARE(InFile("password").toByteArray(), block);
+
+        // The password where it is kept now is the right one, and no later start asks again.
+        OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
+        QVERIFY(ConnectAnew());
+        QCOMPARE(hooks.messages.size(), asked ? 1 : 0);
+    }
+
+    // The start reads the user and the issues on connections of their own at the same time.
+    void connectionsMadeAtTheSameTimeAskOnce()
+    {
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Yes};
+        OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
+        std::atomic<int> connected = 0;
+        std::atomic<int> finished = 0;
+        const auto connect = [&] {
+            CDatabaseConnector connector;
+            if (connector.Connect(CDatabaseConnector::Session::Own))
+                ++connected;
+            ++finished;
+        };
+        std::thread first(connect);
+        std::thread second(connect);
+        // The question is shown on this thread, which keeps taking events meanwhile.
+        const bool done = QTest::qWaitFor([&] { return finished == 2; }, WaitLimits::Milliseconds(WaitLimits::Window));
+        first.join();
+        second.join();
+        QVERIFY(done);
+        QCOMPARE(connected.load(), 2);
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(m_Keyring.Lookup(ProfileFileName()), TestDatabase::Password());
+    }
+
+    void theSettingsDialogShowsAndStoresTheKeyringsPassword()
+    {
+        QVERIFY(ChoosePasswordPlace(true));
+        QVERIFY(SavePassword(TestDatabase::Password()));
+        QVERIFY(!InFile("password").isValid());
+
+        UiHooks hooks;
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* password = dialog.findChild<CSecureEdit*>(QStringLiteral("passwordEdit"));
+        QCOMPARE(password->GetRealText(), TestDatabase::Password());
+        QCOMPARE(password->text(), QString(TestDatabase::Password().size(), CSecureEdit::MaskCharacter));
+        password->setFocus();
+        QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(password, Qt::Key_Delete);
+        QTest::keyClicks(password, QStringLiteral("n3w;pass"));
+        QTest::keyClick(password, Qt::Key_Return);
+
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(dialog.result(), CConnectionSettingsDlg::ResultOk);
+        QCOMPARE(m_Keyring.Lookup(ProfileFileName()), QStringLiteral("n3w;pass"));
+        QVERIFY(!InFile("password").isValid());
+        QCOMPARE(CDatabaseConnector::ReadSettings().password, QStringLiteral("n3w;pass"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Made first, ended last: the client's connection to its bus ends with the application object.
+    PrivateSecretService keyring;
+    QApplication application(argc, argv);
+    TestKeyringPassword test(keyring);
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_keyringpassword.moc"
