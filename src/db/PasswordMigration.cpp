@@ -27,16 +27,15 @@ void TakeKeyringOffer()
     if (!question)
         return;
     const PasswordPlace place = ChosenPasswordPlace();
-    if (place == PasswordPlace::Block || !HasPasswordBlock())
-        return;
-    if (!KeyringAnswers())
+    QString password;
+    // An empty password has nothing to protect.
+    if (place == PasswordPlace::Block || !HasPasswordBlock() || !LoadPassword(password) || password.isEmpty() ||
+        !KeyringAnswers())
         return;
     if (place == PasswordPlace::NotChosen) {
         const bool keyring = question();
         if (!ChoosePasswordPlace(keyring) || !keyring)
             return;
     }
-    QString password;
-    if (LoadPassword(password))
-        SavePassword(password);
+    SavePassword(password);
 }

@@ -118,6 +118,30 @@ private slots:
         QCOMPARE(hooks.messages.size(), asked ? 1 : 0);
     }
 
+    // Nothing to protect: the user of an account without a password is not asked.
+    void anEmptyPasswordIsNotOffered()
+    {
+        const QString userName = QStringLiteral("quillet_keyring_empty");
+        const QString account = QStringLiteral("'%1'@'127.0.0.1'").arg(userName);
+        QVERIFY(
+            TestDatabase::Execute({QStringLiteral("DROP USER IF EXISTS %1;").arg(account),
+                                   QStringLiteral("CREATE USER %1 IDENTIFIED BY '';").arg(account),
+                                   QStringLiteral("GRANT ALL ON `%1`.* TO %2;").arg(TestDatabase::Name(), account)}));
+        QVERIFY(CDatabaseConnector::WriteSettings(
+            {QStringLiteral("127.0.0.1"), TestDatabase::Port(), TestDatabase::Name(), QString(), userName, QString()}));
+        const QByteArray block = InFile("password").toByteArray();
+        QCOMPARE(block.size(), PasswordBlockSize);
+
+        UiHooks hooks;
+        OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
+        const bool connected = ConnectAnew();
+        TestDatabase::WriteConnectionSettings(TestDatabase::Name());
+        TestDatabase::Execute(QStringLiteral("DROP USER IF EXISTS %1;").arg(account));
+        QVERIFY(connected);
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(!InFile("passwordkeyring").isValid());
+    }
+
     // The start reads the user and the issues on connections of their own at the same time.
     void connectionsMadeAtTheSameTimeAskOnce()
     {
