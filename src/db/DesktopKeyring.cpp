@@ -8,10 +8,12 @@
 #include <qt6keychain/keychain.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 
 namespace DesktopKeyring {
@@ -21,7 +23,39 @@ using namespace std::chrono_literals;
 using Status = Answer::Status;
 
 // Long enough for the user to type the keyring's own password when it asks to be unlocked.
-constexpr auto AnswerLimit = 2min;
+constexpr std::chrono::seconds AnswerLimit = 2min;
+
+// What the job thread runs, queued by other threads. Run by name, so that what carries the
+// request across is made and freed by Qt, and queued under a mutex that ThreadSanitizer sees.
+class JobQueue : public QObject {
+    Q_OBJECT
+
+public:
+    void Add(std::function<void()> start)
+    {
+        const std::lock_guard<std::mutex> lock(m_Guard);
+        m_Added.push_back(std::move(start));
+    }
+
+    Q_INVOKABLE void RunAdded()
+    {
+        for (;;) {
+            std::function<void()> next;
+            {
+                const std::lock_guard<std::mutex> lock(m_Guard);
+                if (m_Added.empty())
+                    return;
+                next = std::move(m_Added.front());
+                m_Added.pop_front();
+            }
+            next();
+        }
+    }
+
+private:
+    std::mutex m_Guard;
+    std::deque<std::function<void()>> m_Added;
+};
 
 // The one thread every job runs on: QtKeychain queues its jobs in an object of its own that
 // belongs to the thread of the first job and is not made for use from several threads. The
@@ -43,13 +77,14 @@ public:
         if (!m_pThread) {
             m_pThread = std::make_unique<QThread>();
             m_pThread->setObjectName(QStringLiteral("keyring"));
-            m_pContext = std::make_unique<QObject>();
-            m_pContext->moveToThread(m_pThread.get());
+            m_pQueue = std::make_unique<JobQueue>();
+            m_pQueue->moveToThread(m_pThread.get());
             m_pThread->start();
             // A thread still running when the application object is destroyed would end the process.
             qAddPostRoutine([] { Instance().End(); });
         }
-        QMetaObject::invokeMethod(m_pContext.get(), std::move(start), Qt::QueuedConnection);
+        m_pQueue->Add(std::move(start));
+        QMetaObject::invokeMethod(m_pQueue.get(), "RunAdded", Qt::QueuedConnection);
         return true;
     }
 
@@ -60,15 +95,40 @@ private:
         m_bEnded = true;
         m_pThread->quit();
         m_pThread->wait();
-        m_pContext.reset();
+        m_pQueue.reset();
         m_pThread.reset();
     }
 
     std::mutex m_Guard;
     std::unique_ptr<QThread> m_pThread;
-    // Lives on the thread: what Post hands it runs there.
-    std::unique_ptr<QObject> m_pContext;
+    std::unique_ptr<JobQueue> m_pQueue;
     bool m_bEnded = false;
+};
+
+// Where the job thread leaves a job's answer for the thread that waits for it.
+class AnswerSlot {
+public:
+    void Give(Answer answer)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_Guard);
+            m_Answer = std::move(answer);
+        }
+        m_Given.notify_all();
+    }
+
+    // Empty when no answer came in time.
+    std::optional<Answer> WaitFor(std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_Guard);
+        m_Given.wait_for(lock, limit, [this] { return m_Answer.has_value(); });
+        return m_Answer;
+    }
+
+private:
+    std::mutex m_Guard;
+    std::condition_variable m_Given;
+    std::optional<Answer> m_Answer;
 };
 
 template <typename Job>
@@ -89,24 +149,23 @@ Answer AnswerOf(const Job& job)
 template <typename Job>
 Answer Run(const QString& key, std::function<void(Job&)> prepare = {})
 {
-    auto promise = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = promise->get_future();
-    const bool posted = JobThread::Instance().Post([promise, key, prepare = std::move(prepare)] {
+    auto slot = std::make_shared<AnswerSlot>();
+    const bool posted = JobThread::Instance().Post([slot, key, prepare = std::move(prepare)] {
         // Deletes itself once finished.
         auto* job = new Job(QString::fromUtf16(Product::Name));
         job->setKey(key);
         if (prepare)
             prepare(*job);
-        QObject::connect(job, &QKeychain::Job::finished, job, [promise](QKeychain::Job* finished) {
-            promise->set_value(AnswerOf(*static_cast<Job*>(finished)));
-        });
+        QObject::connect(job, &QKeychain::Job::finished, job,
+                         [slot](QKeychain::Job* finished) { slot->Give(AnswerOf(*static_cast<Job*>(finished))); });
         job->start();
     });
     if (!posted)
         return {Status::Unavailable, QString(), QStringLiteral("no application object")};
-    if (answer.wait_for(AnswerLimit) != std::future_status::ready)
+    std::optional<Answer> answer = slot->WaitFor(AnswerLimit);
+    if (!answer)
         return {Status::Unavailable, QString(), QStringLiteral("the keyring did not answer")};
-    return answer.get();
+    return *answer;
 }
 
 } // namespace
@@ -131,3 +190,5 @@ Answer Remove(const QString& key)
 }
 
 } // namespace DesktopKeyring
+
+#include "DesktopKeyring.moc"
