@@ -137,11 +137,11 @@ Answer AnswerOf(const Job& job)
     switch (job.error()) {
     case QKeychain::NoError:
         if constexpr (std::is_same_v<Job, QKeychain::ReadPasswordJob>)
-            return {Status::Done, job.textData(), QString()};
+            return {Status::Done, job.textData()};
         else
-            return {Status::Done, QString(), QString()};
-    case QKeychain::EntryNotFound: return {Status::NotFound, QString(), QString()};
-    default: return {Status::Unavailable, QString(), job.errorString()};
+            return {Status::Done, QString()};
+    case QKeychain::EntryNotFound: return {Status::NotFound, QString()};
+    default: return {Status::Unavailable, QString()};
     }
 }
 
@@ -161,11 +161,8 @@ Answer Run(const QString& key, std::function<void(Job&)> prepare = {})
         job->start();
     });
     if (!posted)
-        return {Status::Unavailable, QString(), QStringLiteral("no application object")};
-    std::optional<Answer> answer = slot->WaitFor(AnswerLimit);
-    if (!answer)
-        return {Status::Unavailable, QString(), QStringLiteral("the keyring did not answer")};
-    return *answer;
+        return {Status::Unavailable, QString()};
+    return slot->WaitFor(AnswerLimit).value_or(Answer{Status::Unavailable, QString()});
 }
 
 } // namespace
@@ -179,14 +176,6 @@ Answer Write(const QString& key, const QString& secret)
 {
     return Run<QKeychain::WritePasswordJob>(key,
                                             [secret](QKeychain::WritePasswordJob& job) { job.setTextData(secret); });
-}
-
-Answer Remove(const QString& key)
-{
-    Answer answer = Run<QKeychain::DeletePasswordJob>(key);
-    if (answer.status == Status::NotFound)
-        answer.status = Status::Done;
-    return answer;
 }
 
 } // namespace DesktopKeyring

@@ -14,19 +14,15 @@ struct Answer {
         Done,
         // Read only: nothing is stored under the key.
         NotFound,
-        // No keyring answered, or it refused (locked, access denied).
+        // No keyring answered in time, or it refused (locked, access denied).
         Unavailable,
     };
     Status status = Status::Unavailable;
     // What Read found.
     QString secret;
-    // The keyring's own words when it was Unavailable.
-    QString reason;
 };
 
 Answer Read(const QString& key);
 Answer Write(const QString& key, const QString& secret);
-// Done also when nothing was stored under the key.
-Answer Remove(const QString& key);
 
 } // namespace DesktopKeyring
