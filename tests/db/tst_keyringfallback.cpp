@@ -1,9 +1,9 @@
 // The password where no keyring can be reached at all (no session bus): the block in the
 // settings file, as ever, against the test server.
+#include "support/KeyringFixture.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
-#include "db/ConnectionCache.h"
 #include "db/DatabaseConnector.h"
 #include "db/Password.h"
 #include "db/PasswordMigration.h"
@@ -13,25 +13,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTest>
+
+using KeyringFixture::ConnectAnew;
+using KeyringFixture::InFile;
 
 namespace {
 
-// Whatever the keyring does, the answer "none" comes at once.
+// With no bus, "no keyring" is known at once.
 constexpr qint64 AtOnceMs = 3000;
-
-QVariant InFile(const char* entry)
-{
-    return QSettings(ProfileFileName(), QSettings::IniFormat).value(QStringLiteral("Settings/") + QLatin1String(entry));
-}
-
-bool ConnectAnew()
-{
-    ConnectionCache::CloseAll();
-    CDatabaseConnector connector;
-    return connector.Connect(CDatabaseConnector::Session::Own);
-}
 
 // The block SavePassword stores for password: its first 64 units, zero-filled, encrypted.
 QByteArray BlockOf(const QString& password)
@@ -65,17 +55,9 @@ private slots:
         REQUIRE_TEST_DATABASE(TestDatabase::Prepare(QStringLiteral("QuilletKeyringFallback")));
     }
 
-    void init()
-    {
-        TestDatabase::UsePrivateSettings();
-        TestDatabase::WriteConnectionSettings(TestDatabase::Name());
-    }
+    void init() { KeyringFixture::UseBlockSettings(); }
 
-    void cleanup()
-    {
-        OfferKeyringAtNextConnection(nullptr);
-        ConnectionCache::CloseAll();
-    }
+    void cleanup() { KeyringFixture::Clean(); }
 
     void nobodyIsAskedAndTheFileStaysAsItWas()
     {

@@ -1,12 +1,12 @@
 // The password in the desktop's keyring, against a real Secret Service (GNOME Keyring on a
 // private session bus) and the test server.
+#include "support/KeyringFixture.h"
 #include "support/PrivateSecretService.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 #include "support/WaitLimits.h"
 
 #include "controls/SecureEdit.h"
-#include "db/ConnectionCache.h"
 #include "db/DatabaseConnector.h"
 #include "db/Password.h"
 #include "db/PasswordMigration.h"
@@ -16,29 +16,13 @@
 #include "ui/KeyringQuestionTexts.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
 
-namespace {
-
-// What the settings file itself holds, read apart from the client's store.
-QVariant InFile(const char* entry)
-{
-    return QSettings(ProfileFileName(), QSettings::IniFormat).value(QStringLiteral("Settings/") + QLatin1String(entry));
-}
-
-// A new connection, never one kept from before: made with the password as it is stored now.
-bool ConnectAnew()
-{
-    ConnectionCache::CloseAll();
-    CDatabaseConnector connector;
-    return connector.Connect(CDatabaseConnector::Session::Own);
-}
-
-} // namespace
+using KeyringFixture::ConnectAnew;
+using KeyringFixture::InFile;
 
 class TestKeyringPassword : public QObject {
     Q_OBJECT
@@ -58,17 +42,9 @@ private slots:
     }
 
     // Settings as an older client wrote them: the password in the file's block.
-    void init()
-    {
-        TestDatabase::UsePrivateSettings();
-        TestDatabase::WriteConnectionSettings(TestDatabase::Name());
-    }
+    void init() { KeyringFixture::UseBlockSettings(); }
 
-    void cleanup()
-    {
-        OfferKeyringAtNextConnection(nullptr);
-        ConnectionCache::CloseAll();
-    }
+    void cleanup() { KeyringFixture::Clean(); }
 
     // placeBefore: what the user chose at an earlier start (-1 nothing yet, 0 the file, 1 the
     // keyring, whose block is then the fallback written while no keyring answered).
