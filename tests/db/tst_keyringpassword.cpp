@@ -5,6 +5,9 @@
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 #include "support/WaitLimits.h"
+#include "support/WindowAnswer.h"
+
+#include "app/QuilletApp.h"
 
 #include "controls/SecureEdit.h"
 #include "db/DatabaseConnector.h"
@@ -14,6 +17,7 @@
 #include "ui/ConnectionSettingsDlg.h"
 #include "ui/KeyringQuestion.h"
 #include "ui/KeyringQuestionTexts.h"
+#include "ui/QuilletDlg.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,9 +32,12 @@ class TestKeyringPassword : public QObject {
     Q_OBJECT
 
     PrivateSecretService& m_Keyring;
+    CQuilletApp& m_Application;
 
 public:
-    explicit TestKeyringPassword(PrivateSecretService& keyring) : m_Keyring(keyring) {}
+    TestKeyringPassword(PrivateSecretService& keyring, CQuilletApp& application)
+        : m_Keyring(keyring), m_Application(application)
+    {}
 
 private slots:
     void initTestCase()
@@ -169,14 +176,40 @@ private slots:
         QVERIFY(!InFile("password").isValid());
         QCOMPARE(CDatabaseConnector::ReadSettings().password, QStringLiteral("n3w;pass"));
     }
+
+    // The client's own start asks after its first connection; Yes moves the password.
+    void theClientAsksAtItsStart()
+    {
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Yes};
+        qputenv(SettingsFolderVariable, TestDatabase::UserSettingsFolder().toLocal8Bit());
+        const WindowAnswer started(
+            QStringLiteral("main window after its start"),
+            []() -> QWidget* {
+                // Running modally: the start, with its reads, is over.
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<CQuilletDlg*>(widget) && widget->testAttribute(Qt::WA_ShowModal))
+                        return widget;
+                }
+                return nullptr;
+            },
+            // Nothing typed: the close box ends the client.
+            [](QWidget& window) { window.close(); });
+        QCOMPARE(m_Application.InitInstance(), 0);
+        QVERIFY2(started.Failure().isEmpty(), qPrintable(started.Failure()));
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().text, QString(KeyringQuestionTexts::MoveToKeyring));
+        QCOMPARE(m_Keyring.Lookup(ProfileFileName()), TestDatabase::Password());
+        QVERIFY(!InFile("password").isValid());
+    }
 };
 
 int main(int argc, char* argv[])
 {
     // Made first, ended last: the client's connection to its bus ends with the application object.
     PrivateSecretService keyring;
-    QApplication application(argc, argv);
-    TestKeyringPassword test(keyring);
+    CQuilletApp application(argc, argv);
+    TestKeyringPassword test(keyring, application);
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_keyringpassword.moc"
