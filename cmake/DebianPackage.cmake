@@ -19,11 +19,12 @@ if(QUILLET_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLET_HOMEPAGE}")
 endif()
 # The libraries the program links (Qt 6 Widgets, the ODBC driver manager,
-# Boost.Regex, Nettle) come from dpkg-shlibdeps; what it loads or starts at
-# run time is named here: the ODBC set-up and the MariaDB driver, the SVG icon
-# plugin and the desktop's opener for attachments.
+# Boost.Regex, Nettle, QtKeychain) come from dpkg-shlibdeps; what it loads or
+# starts at run time is named here: the ODBC set-up and the MariaDB driver, the
+# SVG icon plugin, the desktop's opener for attachments and libsecret, which
+# QtKeychain loads to reach the desktop's keyring.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "unixodbc, odbc-mariadb, libqt6svg6, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "unixodbc, odbc-mariadb, libqt6svg6, xdg-utils, libsecret-1-0")
 # Qt's own texts (buttons of its dialogs) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

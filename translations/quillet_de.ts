@@ -546,6 +546,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>KeyringQuestionTexts</name>
+    <message>
+        <source>The database password is kept in the settings file, where anyone who can read the file can recover it. Keep it in your desktop&apos;s keyring instead, where your login protects it?
+
+Choose No to keep it in the settings file; you will not be asked again.</source>
+        <translation>Das Datenbankpasswort steht in der Einstellungsdatei, aus der es jeder wiederherstellen kann, der die Datei lesen kann. Soll es stattdessen im Schlüsselbund Ihres Desktops aufbewahrt werden, wo Ihre Anmeldung es schützt?
+
+Wählen Sie Nein, um es in der Einstellungsdatei zu belassen; Sie werden nicht noch einmal gefragt.</translation>
+    </message>
+</context>
+<context>
     <name>ModelTexts</name>
     <message>
         <source>too large for the server: the file has %1 bytes, the largest file it accepts has %2 bytes</source>

@@ -2,10 +2,12 @@
 
 #include "controls/UiServices.h"
 #include "db/DatabaseConnector.h"
+#include "db/PasswordMigration.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
 #include "platform/QuitRequest.h"
 #include "ui/ConnectionSettingsDlg.h"
+#include "ui/KeyringQuestion.h"
 #include "ui/QuilletDlg.h"
 
 namespace {
@@ -29,6 +31,7 @@ int CQuilletApp::InitInstance(const StartRequest& request)
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
     SetDefaultConnectionFailedFunction(AskForConnectionSettings);
+    OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);

@@ -5,6 +5,7 @@
 #include "db/ConnectionStatements.h"
 #include "db/LoginMethods.h"
 #include "db/Password.h"
+#include "db/PasswordMigration.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
 #include "db/StatementCancel.h"
@@ -302,6 +303,7 @@ bool CDatabaseConnector::Connect(Session session)
             return true;
         if (ConnectToAnyServer(stored.settings)) {
             m_SettingsFingerprint = stored.fingerprint;
+            TakeKeyringOffer();
             return true;
         }
         const ConnectionSettings& settings = stored.settings;

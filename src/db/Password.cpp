@@ -1,5 +1,6 @@
 #include "db/Password.h"
 
+#include "db/DesktopKeyring.h"
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
 
@@ -11,6 +12,15 @@
 #include <cstring>
 
 namespace {
+
+const QString BlockEntry = QStringLiteral("password");
+const QString PlaceEntry = QStringLiteral("passwordkeyring");
+
+// One keyring entry per settings file, as there is one block per file.
+QString KeyringKey()
+{
+    return ProfileFileName();
+}
 
 QByteArray Utf16LeUnits(const QString& text)
 {
@@ -44,22 +54,54 @@ QByteArray CryptPasswordBlock(const QByteArray& block, const QString& passphrase
     return result;
 }
 
+PasswordPlace ChosenPasswordPlace()
+{
+    switch (GetProfileInt(Profile::Section, PlaceEntry, -1)) {
+    case 0: return PasswordPlace::Block;
+    case 1: return PasswordPlace::Keyring;
+    default: return PasswordPlace::NotChosen;
+    }
+}
+
+bool ChoosePasswordPlace(bool keyring)
+{
+    return WriteProfileString(Profile::Section, PlaceEntry, QString::number(keyring ? 1 : 0));
+}
+
+bool HasPasswordBlock()
+{
+    QByteArray stored;
+    return GetProfileBinary(Profile::Section, BlockEntry, stored);
+}
+
+bool KeyringAnswers()
+{
+    return DesktopKeyring::Read(KeyringKey()).status != DesktopKeyring::Answer::Status::Unavailable;
+}
+
 bool SavePassword(const QString& text)
 {
+    if (ChosenPasswordPlace() == PasswordPlace::Keyring &&
+        DesktopKeyring::Write(KeyringKey(), text.left(PasswordUnits)).status == DesktopKeyring::Answer::Status::Done)
+        return RemoveProfileValue(Profile::Section, BlockEntry);
     QByteArray plain(PasswordBlockSize, '\0');
     const QByteArray units = Utf16LeUnits(text.left(PasswordUnits));
     std::memcpy(plain.data(), units.constData(), static_cast<size_t>(units.size()));
     const QByteArray block = CryptPasswordBlock(plain, GetKeyPassphrase());
     plain.fill('\0');
-    return WriteProfileBinary(Profile::Section, QStringLiteral("password"), block);
+    return WriteProfileBinary(Profile::Section, BlockEntry, block);
 }
 
 bool LoadPassword(QString& password)
 {
     QByteArray stored;
-    if (!GetProfileBinary(Profile::Section, QStringLiteral("password"), stored)) {
+    if (!GetProfileBinary(Profile::Section, BlockEntry, stored)) {
         password.clear();
-        return true;
+        if (ChosenPasswordPlace() != PasswordPlace::Keyring)
+            return true;
+        const DesktopKeyring::Answer answer = DesktopKeyring::Read(KeyringKey());
+        password = answer.secret;
+        return answer.status != DesktopKeyring::Answer::Status::Unavailable;
     }
     if (stored.isEmpty())
         return false;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,13 +55,14 @@ void CreatePrivately(const QString& path)
         ::close(fd);
 }
 
-bool Write(const QString& key, const QVariant& value)
+// Every change of the file goes through here, which keeps it its owner's alone.
+bool Change(const std::function<void(QSettings&)>& change)
 {
     ++Generation();
     QSettings store = OpenStore();
     CreatePrivately(store.fileName());
     const mode_t previousMask = ::umask(077);
-    store.setValue(key, value);
+    change(store);
     store.sync();
     ::umask(previousMask);
     QFile::setPermissions(store.fileName(), QFile::ReadOwner | QFile::WriteOwner);
@@ -119,12 +121,17 @@ bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& 
 
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    return Write(Key(section, entry), value);
+    return Change([&](QSettings& store) { store.setValue(Key(section, entry), value); });
 }
 
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes)
 {
-    return Write(Key(section, entry), bytes);
+    return Change([&](QSettings& store) { store.setValue(Key(section, entry), bytes); });
+}
+
+bool RemoveProfileValue(const QString& section, const QString& entry)
+{
+    return Change([&](QSettings& store) { store.remove(Key(section, entry)); });
 }
 
 QString GetKeyPassphrase()

@@ -32,6 +32,8 @@ QString GetProfileString(const QString& section, const QString& entry, const QSt
 bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& bytes);
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes);
+// Takes the value out of the file; true also when there was none.
+bool RemoveProfileValue(const QString& section, const QString& entry);
 
 // The passphrase from which the password key is derived. It is kept outside the
 // "Settings" section ("Security/passphrase"), may also come from the system-wide
