@@ -1,7 +1,7 @@
 #include "app/QuilletApp.h"
 
 #include "controls/UiServices.h"
-#include "db/DatabaseConnector.h"
+#include "db/ConnectionPrompt.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
 #include "platform/QuitRequest.h"
@@ -28,7 +28,8 @@ int CQuilletApp::InitInstance(const StartRequest& request)
         SetSettingsFolder(request.settingsFolder);
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
-    SetDefaultConnectionFailedFunction(AskForConnectionSettings);
+    // Every connection of the client's run, also of the works it starts, asks through the dialog.
+    const ConnectionPromptScope prompt(AskForConnectionSettings);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);

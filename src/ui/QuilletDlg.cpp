@@ -7,6 +7,8 @@
 #include "ui/ChangeNoticeBar.h"
 #include "ui/ChangeWatch.h"
 #include "ui/CommandButtons.h"
+#include "ui/ConnectionBar.h"
+#include "ui/ConnectionBarTexts.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
@@ -43,7 +45,8 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
-      m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
+      m_pStatusBar(new QStatusBar(this)), m_pConnectionBar(new CConnectionBar(this)),
+      m_View(*this, *m_pForm, *m_pStatusBar, *m_pConnectionBar, m_TemporaryFiles),
       m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
@@ -72,9 +75,14 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
             [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
-    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
+    const auto refresh = [this, dispatch] {
         if (m_pButtons->CanRefresh())
             dispatch(Command::Refresh);
+    };
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), refresh);
+    connect(m_pConnectionBar, &CConnectionBar::Reconnected, this, [this, refresh](const QString& server) {
+        m_pStatusBar->showMessage(ConnectionBarTexts::Reconnected.arg(server));
+        refresh();
     });
     // Only where the Attachments command works: an issue shown in View or Change mode.
     new CFileDropTarget(
@@ -100,6 +108,7 @@ void CQuilletDlg::BuildWindow()
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pConnectionBar);
     layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
     layout->addWidget(m_pForm, 3);

@@ -9,6 +9,7 @@
 class CChangeNoticeBar;
 class CChangeWatch;
 class CCommandButtons;
+class CConnectionBar;
 class CIssueForm;
 class CIssueListCtrl;
 class CWindowMenu;
@@ -61,6 +62,7 @@ private:
     CIssueListCtrl* m_pIssueList;
     CIssueForm* m_pForm;
     QStatusBar* m_pStatusBar;
+    CConnectionBar* m_pConnectionBar;
     QStringList m_TemporaryFiles;
     quint32 m_nStartIssueID = 0;
     CWindowSessionView m_View;

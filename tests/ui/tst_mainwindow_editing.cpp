@@ -77,7 +77,7 @@ void FillValidNewIssue(const MainWindowDriver& window)
     window.Type("Platform", QStringLiteral("Linux"));
 }
 
-// The cursor shown at each failed connection attempt.
+// The cursor shown at each connection attempt that asked for other settings.
 QList<Qt::CursorShape>& CursorsAtAttempts()
 {
     static QList<Qt::CursorShape> shapes;
@@ -580,8 +580,8 @@ private slots:
         }
         CursorsAtAttempts().clear();
         {
-            UnreachableServer unreachable;
-            SetDefaultConnectionFailedFunction(RecordCursor);
+            const RefusedLogin refused;
+            const ConnectionPromptScope prompt(RecordCursor);
             window.Press(button.constData());
         }
         QVERIFY(!CursorsAtAttempts().isEmpty());
