@@ -80,9 +80,12 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
             dispatch(Command::Refresh);
     };
     m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), refresh);
+    // Back online, the list is read again unless that would leave an edit.
     connect(m_pConnectionBar, &CConnectionBar::Reconnected, this, [this, refresh](const QString& server) {
         m_pStatusBar->showMessage(ConnectionBarTexts::Reconnected.arg(server));
-        refresh();
+        const CommandMode mode = m_Session.CurrentMode();
+        if (mode == CommandMode::ModeBrowse || mode == CommandMode::ModeView)
+            refresh();
     });
     // Only where the Attachments command works: an issue shown in View or Change mode.
     new CFileDropTarget(
