@@ -1,5 +1,6 @@
 #include "app/QuilletApp.h"
 
+#include "app/SingleInstance.h"
 #include "controls/UiServices.h"
 #include "db/ConnectionPrompt.h"
 #include "db/ProfileStore.h"
@@ -27,12 +28,18 @@ int CQuilletApp::InitInstance(const StartRequest& request)
     if (!request.settingsFolder.isEmpty())
         SetSettingsFolder(request.settingsFolder);
     SetRegistryKey(QString::fromUtf16(Product::Company));
+    // A client of the same settings runs already: its window shows what this start asks for.
+    CSingleInstance instance(ProfileFileName());
+    if (instance.HandOver(request.issueId))
+        return 0;
+    instance.Listen();
     UiServices::InstallNoticeHandler();
     // Every connection of the client's run, also of the works it starts, asks through the dialog.
     const ConnectionPromptScope prompt(AskForConnectionSettings);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
+    QObject::connect(&instance, &CSingleInstance::Raised, &dialog, &CQuilletDlg::ShowForOtherStart);
     dialog.ShowIssueAtStart(request.issueId);
     dialog.OnInitDialog();
     // Quit in the connection settings dialog ends the client before the window runs.

@@ -219,6 +219,20 @@ void CQuilletDlg::ShowStartIssue()
     m_Session.OnClickIssueList(m_nStartIssueID);
 }
 
+void CQuilletDlg::ShowForOtherStart(quint32 nID)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (nID == 0)
+        return;
+    m_nStartIssueID = nID;
+    // Before the start is over, the start shows it.
+    if (m_Session.Started())
+        m_Session.RunCommand([this] { ShowStartIssue(); });
+}
+
 void CQuilletDlg::InitControls()
 {
     m_pForm->InitBoxesAndLimits();

@@ -34,6 +34,9 @@ public:
     bool OnInitDialog();
     // The issue OnInitDialog shows once the list is there (0: none), as the command line asks.
     void ShowIssueAtStart(quint32 nID) { m_nStartIssueID = nID; }
+    // Another start of the client with the same settings: the window comes to the front and
+    // shows the issue it names (0: none) as --issue does, asking first when that leaves an edit.
+    void ShowForOtherStart(quint32 nID);
 
     // The close box, the window menu's Close and Ctrl+Q: the client ends once nothing typed
     // would be lost (the session asks).
