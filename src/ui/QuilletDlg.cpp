@@ -12,10 +12,12 @@
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
+#include "ui/FormScrollArea.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/QuilletDlgTexts.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
@@ -107,22 +109,20 @@ void CQuilletDlg::BuildWindow()
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
 
-    m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
+    m_pIssueList->setMinimumSize(units.X(150), units.Y(40));
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
     layout->addWidget(m_pConnectionBar);
     layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
-    layout->addWidget(m_pForm, 3);
+    layout->addWidget(new CFormScrollArea(*m_pForm, this), 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(units.X(6));
     buttons->addWidget(m_pWindowMenu->Button());
-    for (QPushButton* button : m_pButtons->Buttons()) {
-        button->setMinimumWidth(units.X(83));
+    for (QPushButton* button : m_pButtons->Buttons())
         buttons->addWidget(button, 1);
-    }
     layout->addLayout(buttons);
     m_pStatusBar->setObjectName(QStringLiteral("StatusBar"));
     m_pStatusBar->setSizeGripEnabled(false);
@@ -139,15 +139,17 @@ void CQuilletDlg::BuildWindow()
 
 void CQuilletDlg::PlaceWindow()
 {
-    adjustSize();
-    // The first size is the smallest: every field keeps the room it was laid out with.
-    setMinimumSize(size());
+    // The first size shows the whole form where the screen has room for it; a smaller one (down
+    // to what the layout needs, which fits a small screen) scrolls the form.
+    const QScreen* display = screen();
+    resize(display ? sizeHint().boundedTo(display->availableGeometry().size()) : sizeHint());
     QByteArray geometry;
-    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) &&
-        restoreGeometry(geometry))
-        return;
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    if (!GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) ||
+        !restoreGeometry(geometry)) {
+        if (display)
+            move(display->availableGeometry().center() - rect().center());
+    }
+    KeepOnScreens(*this);
 }
 
 void CQuilletDlg::done(int result)
