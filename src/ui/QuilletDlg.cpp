@@ -149,7 +149,6 @@ void CQuilletDlg::PlaceWindow()
         if (display)
             move(display->availableGeometry().center() - rect().center());
     }
-    KeepOnScreens(*this);
 }
 
 void CQuilletDlg::done(int result)
@@ -191,6 +190,8 @@ bool CQuilletDlg::OnInitDialog()
     // Visible while the data loads: the wait below paints it.
     PlaceWindow();
     show();
+    // Once shown, with the frame the window system gave it.
+    KeepOnScreens(*this);
     m_Session.RunCommand([this] {
         bool loaded = false;
         {

@@ -54,7 +54,7 @@ private:
     static constexpr quint32 SysCommandSettings = 0x0020;
 
     void BuildWindow();
-    // Where the window was left at the end of the last run, else centred; on the screens there are.
+    // Where the window was left at the end of the last run, else centred.
     void PlaceWindow();
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
