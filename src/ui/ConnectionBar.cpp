@@ -107,8 +107,3 @@ void CConnectionBar::TakeProbe()
     m_nNextRetryMs = std::min(m_nNextRetryMs * 2, LastRetryMs);
     m_RetryTimer.start(m_nNextRetryMs);
 }
-
-QString CConnectionBar::Text() const
-{
-    return isHidden() ? QString() : m_pText->text() + u' ' + m_pRetry->text() + u' ' + m_pSettings->text();
-}

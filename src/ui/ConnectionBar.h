@@ -15,8 +15,8 @@ class QPushButton;
 // The bar in the main window that says the server is away ("No connection to db1: the server
 // does not answer.", with what was not done), instead of a dialog over the window. It tries
 // the server again by itself, waiting longer after each miss, and on Retry; Settings asks for
-// the connection settings, which only the user opens here. The driver's words are in its tooltip. Hidden while
-// connected.
+// the connection settings, which only the user opens here. The driver's words are in its
+// tooltip. Hidden while connected.
 class CConnectionBar : public QFrame {
     Q_OBJECT
 
@@ -30,10 +30,6 @@ public:
     void Clear();
     // Connects off the user-interface thread now: the bar hides when the server answers.
     void TryAgain();
-    // The failure shown, as a failed connection attempt would tell it.
-    DatabaseError ShownError() const { return m_Error; }
-    // What the bar says.
-    QString Text() const;
 
     // The first wait before trying again by itself, doubled after each miss up to the last.
     static constexpr int FirstRetryMs = 2000;

@@ -105,8 +105,7 @@ private slots:
         const int changed = RowOf(window, QStringLiteral("2"));
         QVERIFY(RowIsMarked(window, changed));
         QVERIFY(!RowIsMarked(window, RowOf(window, QStringLiteral("1"))));
-        const QString tip =
-            window.List()->model()->data(window.List()->model()->index(changed, 0), Qt::ToolTipRole).toString();
+        const QString tip = window.List()->model()->data(window.List()->model()->index(changed, 0), Qt::ToolTipRole).toString();
         QVERIFY2(tip.startsWith(QStringLiteral("changed by %1 at ").arg(ServerAccount())), qPrintable(tip));
         // The list itself is as it was read.
         QCOMPARE(window.ListedIds(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));

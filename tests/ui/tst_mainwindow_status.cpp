@@ -35,12 +35,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("status");
-        QTest::newRow("two") << "Crash"
-                             << "2 issues found";
-        QTest::newRow("one") << "port"
-                             << "1 issue found";
-        QTest::newRow("none") << "no such title"
-                              << "No issue matches";
+        QTest::newRow("two") << "Crash" << "2 issues found";
+        QTest::newRow("one") << "port" << "1 issue found";
+        QTest::newRow("none") << "no such title" << "No issue matches";
     }
 
     void searchSaysWhatItFound()
