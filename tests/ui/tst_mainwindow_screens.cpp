@@ -56,7 +56,10 @@ private slots:
         QTRY_COMPARE(dialog.size(), dialog.minimumSize());
         QVERIFY(dialog.width() <= area.width() && dialog.height() <= area.height());
 
+        // Only the active window has a focus widget; activation comes late on a busy machine.
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         window.ClickRow(0);
+        QVERIFY(QApplication::focusWidget());
         const auto* scroller = dialog.findChild<QScrollArea*>(QStringLiteral("FormScrollArea"));
         QVERIFY(scroller);
         QWidget* viewport = scroller->viewport();
