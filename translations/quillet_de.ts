@@ -124,6 +124,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBarTexts</name>
+    <message>
+        <source>No connection to %1: %2</source>
+        <translation>Keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>the server does not answer.</source>
+        <translation>der Server antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost.</source>
+        <translation>die Verbindung zum Server ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The database driver said: %1</source>
+        <translation>Der Datenbanktreiber meldete: %1</translation>
+    </message>
+    <message>
+        <source>Retr&amp;y</source>
+        <translation>Erneut versuc&amp;hen</translation>
+    </message>
+    <message>
+        <source>Settin&amp;gs…</source>
+        <translation>Einstellun&amp;gen…</translation>
+    </message>
+    <message>
+        <source>Connected to %1 again</source>
+        <translation>Wieder mit %1 verbunden</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionSettingsTexts</name>
     <message>
         <source>Database Connection Settings</source>

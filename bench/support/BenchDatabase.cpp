@@ -58,7 +58,6 @@ void Use(const Database& database, const QString& port)
     if (!prepared) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder().path());
         SetRegistryKey(QStringLiteral("Orvane"));
-        SetDefaultConnectionFailedFunction(nullptr);
         prepared = true;
     }
     ConnectionSettings settings;

@@ -1,7 +1,8 @@
 #include "app/QuilletApp.h"
 
+#include "app/SingleInstance.h"
 #include "controls/UiServices.h"
-#include "db/DatabaseConnector.h"
+#include "db/ConnectionPrompt.h"
 #include "db/PasswordMigration.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
@@ -29,12 +30,19 @@ int CQuilletApp::InitInstance(const StartRequest& request)
     if (!request.settingsFolder.isEmpty())
         SetSettingsFolder(request.settingsFolder);
     SetRegistryKey(QString::fromUtf16(Product::Company));
+    // A client of the same settings runs already: its window shows what this start asks for.
+    CSingleInstance instance(ProfileFileName());
+    if (instance.HandOver(request.issueId))
+        return 0;
+    instance.Listen();
     UiServices::InstallNoticeHandler();
-    SetDefaultConnectionFailedFunction(AskForConnectionSettings);
+    // Every connection of the client's run, also of the works it starts, asks through the dialog.
+    const ConnectionPromptScope prompt(AskForConnectionSettings);
     OfferKeyringAtNextConnection(AskToKeepPasswordInKeyring);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
+    QObject::connect(&instance, &CSingleInstance::Raised, &dialog, &CQuilletDlg::ShowForOtherStart);
     dialog.ShowIssueAtStart(request.issueId);
     dialog.OnInitDialog();
     // Quit in the connection settings dialog ends the client before the window runs.

@@ -28,6 +28,10 @@ struct ConnectionFailure {
         // A setting holds syntax of the driver's option lists (syntax); nothing was sent.
         SyntaxInSetting,
     };
+    // The server could not be reached; every other failure asks for other settings (access
+    // denied, an unknown database, a certificate to trust, a file to name).
+    bool ServerAway() const { return kind == Kind::Refused && error.IsServerAway(); }
+
     Kind kind = Kind::None;
     QString server;
     DatabaseError error;

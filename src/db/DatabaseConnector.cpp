@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <mutex>
 
@@ -61,13 +60,6 @@ constexpr StoredTlsText StoredTlsTexts[] = {
     {u"tlspeerfp", &TlsSettings::pinnedFingerprint},
     {u"tlspeerserver", &TlsSettings::pinnedServer},
 };
-
-// Set on the user-interface thread, read by every connector, also of the workers.
-std::atomic<ConnectionFailedFunction>& DefaultFailureFunction()
-{
-    static std::atomic<ConnectionFailedFunction> function{nullptr};
-    return function;
-}
 
 // The server that answered last: tried first by the next connection, so that a
 // client stays with one server for as long as it answers.
@@ -172,12 +164,7 @@ StoredConnection CurrentConnection()
 
 } // namespace
 
-void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
-{
-    DefaultFailureFunction().store(function);
-}
-
-CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureFunction().load()) {}
+CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(CurrentConnectionPrompt()) {}
 
 CDatabaseConnector::~CDatabaseConnector()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ConnectionFailure.h"
+#include "db/ConnectionPrompt.h"
 #include "db/DatabaseError.h"
 #include "db/OdbcHandle.h"
 #include "db/ServerList.h"
@@ -8,14 +9,6 @@
 
 #include <QByteArray>
 #include <QString>
-
-// Called after a failed connection attempt with the driver's reason; 1 means "settings changed,
-// try again".
-using ConnectionFailedFunction = int (*)(const ConnectionFailure& failure);
-
-// The failure function every new connector starts with. The client installs the
-// connection settings dialog at start-up; without one, failed attempts are not retried.
-void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function);
 
 // The settings that fill a connection string. hostName may list several servers
 // (see ParseServerList).
@@ -51,9 +44,9 @@ public:
     // Takes the connection an earlier operation left open for the same settings
     // (ConnectionCache), or connects to the first server of the stored list that
     // answers, starting with the one that answered last, and asks the failure
-    // function once when none did. The settings are read on first use and again
-    // only after they were written through the settings store. Close gives the
-    // connection back for the next operation.
+    // function (the prompt of the thread that made the connector) once when none did. The settings are read on first
+    // use and again only after they were written through the settings store. Close gives the connection back for the
+    // next operation.
     bool Connect(Session session = Session::Kept);
     bool DriverConnect(const QString& connectionString);
     // Runs one statement that returns no rows; m_nRowCount then holds the affected rows.

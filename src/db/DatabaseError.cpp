@@ -16,8 +16,12 @@ constexpr qint32 ServerGone = 2006;
 constexpr qint32 WriteFailed = 5014;
 constexpr qint32 ConnectionLost = 2013;
 constexpr qint32 NodeNotReady = 1047;
-// The client library's: the TLS handshake failed.
+// The client library's: the TLS handshake failed; no server answered at the address (over a
+// socket, over TCP), or its name is not known.
 constexpr qint32 TlsFailed = 2026;
+constexpr qint32 NoSocketServer = 2002;
+constexpr qint32 NoHostServer = 2003;
+constexpr qint32 UnknownHost = 2005;
 
 } // namespace
 
@@ -61,6 +65,12 @@ bool DatabaseError::IsConnectionLost() const
 {
     return nativeCode == ServerGone || nativeCode == WriteFailed || nativeCode == ConnectionLost ||
            nativeCode == NodeNotReady || sqlState == u"08S01";
+}
+
+bool DatabaseError::IsServerAway() const
+{
+    return IsConnectionLost() || nativeCode == NoSocketServer || nativeCode == NoHostServer ||
+           nativeCode == UnknownHost || sqlState == u"HYT00";
 }
 
 bool DatabaseError::WasNotSent() const

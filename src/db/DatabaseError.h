@@ -22,6 +22,8 @@ struct DatabaseError {
     bool IsOtherCertificate() const;
     // The connection went away; a statement sent before may or may not have taken effect.
     bool IsConnectionLost() const;
+    // No server answered, or the connection went away: nothing the settings could change.
+    bool IsServerAway() const;
     // The connection was gone before the statement could be sent: it did not run.
     bool WasNotSent() const;
     // The first diagnostic record of the handle's last call.

@@ -5,7 +5,9 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 
-WorkScope::WorkScope(CCancelToken* cancelToken) : m_pScope(std::make_unique<CancelScope>(cancelToken)) {}
+WorkScope::WorkScope(CCancelToken* cancelToken, ConnectionFailedFunction prompt)
+    : m_pScope(std::make_unique<CancelScope>(cancelToken)), m_Prompt(std::move(prompt))
+{}
 
 WorkScope::~WorkScope() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ConnectionPrompt.h"
 #include "platform/ThreadHandOff.h"
 
 #include <QFuture>
@@ -34,7 +35,8 @@ struct PendingWork {
 // The one way data operations leave the user-interface thread: the work runs
 // on a thread of the pool (each data operation opens its own connection; the
 // work must use copies, never objects that windows show). cancelToken, when
-// given, is the one the work's statements answer to (StatementCancel.h).
+// given, is the one the work's statements answer to (StatementCancel.h); its
+// connections ask the prompt of the calling thread (ConnectionPrompt.h).
 template <typename Work>
 PendingWork<std::invoke_result_t<Work&>> RunOffUiThread(Work work, CCancelToken* cancelToken = nullptr);
 
@@ -48,16 +50,17 @@ T Await(PendingWork<T> pending);
 // Runs an event loop until future ended, or until the application's exit was asked for.
 void AwaitEnd(const QFuture<void>& future);
 
-// The thread's cancel token for the work's lifetime; for RunOffUiThread.
+// The thread's cancel token and connection prompt for the work's lifetime; for RunOffUiThread.
 class WorkScope {
 public:
-    explicit WorkScope(CCancelToken* cancelToken);
+    WorkScope(CCancelToken* cancelToken, ConnectionFailedFunction prompt);
     ~WorkScope();
     WorkScope(const WorkScope&) = delete;
     WorkScope& operator=(const WorkScope&) = delete;
 
 private:
     std::unique_ptr<class CancelScope> m_pScope;
+    ConnectionPromptScope m_Prompt;
 };
 
 template <typename Work>
@@ -68,10 +71,11 @@ PendingWork<std::invoke_result_t<Work&>> RunOffUiThread(Work work, CCancelToken*
     auto end = std::make_shared<QPromise<void>>();
     pending.ended = end->future();
     end->start();
-    std::function<void()> task = [end, state = pending.state, work = std::move(work), cancelToken]() mutable {
+    std::function<void()> task = [end, state = pending.state, work = std::move(work), cancelToken,
+                                  prompt = CurrentConnectionPrompt()]() mutable {
         TakeOver();
         {
-            const WorkScope scope(cancelToken);
+            const WorkScope scope(cancelToken, std::move(prompt));
             try {
                 if constexpr (std::is_void_v<T>) {
                     work();

@@ -1,5 +1,7 @@
 #include "ui/ProgressRunner.h"
 
+#include "controls/UiServices.h"
+#include "db/ConnectionPrompt.h"
 #include "db/StatementCancel.h"
 #include "ui/DatabaseRunner.h"
 #include "ui/FileSizeText.h"
@@ -60,11 +62,28 @@ bool RunWithProgress(QWidget* parent, const WorkShown& shown, int showAfterMs, c
         if (!progress.wasCanceled())
             progress.show();
     });
-    if (showAfterMs <= 0)
-        progress.show();
-    else
-        showing.start(showAfterMs);
+    const auto showProgress = [&] {
+        if (showAfterMs <= 0)
+            progress.show();
+        else
+            showing.start(showAfterMs);
+    };
+    showProgress();
 
+    // Never two modal dialogs at once: the progress stays away while the user is asked for
+    // other settings. A server that is away is not asked about; the work fails and says so.
+    const ConnectionFailedFunction askUser = CurrentConnectionPrompt();
+    const ConnectionPromptScope prompt([&](const ConnectionFailure& failure) {
+        if (failure.ServerAway() || !askUser)
+            return 0;
+        return UiServices::OnGuiThread([&] {
+            showing.stop();
+            progress.hide();
+            const int answer = askUser(failure);
+            showProgress();
+            return answer;
+        });
+    });
     Await(RunOffUiThread(work, &token));
     return !token.IsCancelled();
 }

@@ -7,13 +7,17 @@
 #include "ui/ChangeNoticeBar.h"
 #include "ui/ChangeWatch.h"
 #include "ui/CommandButtons.h"
+#include "ui/ConnectionBar.h"
+#include "ui/ConnectionBarTexts.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
+#include "ui/FormScrollArea.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
 #include "ui/QuilletDlgTexts.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
@@ -43,7 +47,8 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
-      m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
+      m_pStatusBar(new QStatusBar(this)), m_pConnectionBar(new CConnectionBar(this)),
+      m_View(*this, *m_pForm, *m_pStatusBar, *m_pConnectionBar, m_TemporaryFiles),
       m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
@@ -72,9 +77,17 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
             [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
-    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
+    const auto refresh = [this, dispatch] {
         if (m_pButtons->CanRefresh())
             dispatch(Command::Refresh);
+    };
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), refresh);
+    // Back online, the list is read again unless that would leave an edit.
+    connect(m_pConnectionBar, &CConnectionBar::Reconnected, this, [this, refresh](const QString& server) {
+        m_pStatusBar->showMessage(ConnectionBarTexts::Reconnected.arg(server));
+        const CommandMode mode = m_Session.CurrentMode();
+        if (mode == CommandMode::ModeBrowse || mode == CommandMode::ModeView)
+            refresh();
     });
     // Only where the Attachments command works: an issue shown in View or Change mode.
     new CFileDropTarget(
@@ -96,21 +109,20 @@ void CQuilletDlg::BuildWindow()
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
 
-    m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
+    m_pIssueList->setMinimumSize(units.X(150), units.Y(40));
     // The height the window gains goes to the list and to the form's notes box.
     // A box layout shares out the whole height by these factors, and the form
     // starts three times as tall as the list: so both grow, the list faster.
+    layout->addWidget(m_pConnectionBar);
     layout->addWidget(m_pChangeBar);
     layout->addWidget(m_pIssueList, 2);
-    layout->addWidget(m_pForm, 3);
+    layout->addWidget(new CFormScrollArea(*m_pForm, this), 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(units.X(6));
     buttons->addWidget(m_pWindowMenu->Button());
-    for (QPushButton* button : m_pButtons->Buttons()) {
-        button->setMinimumWidth(units.X(83));
+    for (QPushButton* button : m_pButtons->Buttons())
         buttons->addWidget(button, 1);
-    }
     layout->addLayout(buttons);
     m_pStatusBar->setObjectName(QStringLiteral("StatusBar"));
     m_pStatusBar->setSizeGripEnabled(false);
@@ -127,15 +139,16 @@ void CQuilletDlg::BuildWindow()
 
 void CQuilletDlg::PlaceWindow()
 {
-    adjustSize();
-    // The first size is the smallest: every field keeps the room it was laid out with.
-    setMinimumSize(size());
+    // The first size shows the whole form where the screen has room for it; a smaller one (down
+    // to what the layout needs, which fits a small screen) scrolls the form.
+    const QScreen* display = screen();
+    resize(display ? sizeHint().boundedTo(display->availableGeometry().size()) : sizeHint());
     QByteArray geometry;
-    if (GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) &&
-        restoreGeometry(geometry))
-        return;
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    if (!GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) ||
+        !restoreGeometry(geometry)) {
+        if (display)
+            move(display->availableGeometry().center() - rect().center());
+    }
 }
 
 void CQuilletDlg::done(int result)
@@ -177,6 +190,8 @@ bool CQuilletDlg::OnInitDialog()
     // Visible while the data loads: the wait below paints it.
     PlaceWindow();
     show();
+    // Once shown, with the frame the window system gave it.
+    KeepOnScreens(*this);
     m_Session.RunCommand([this] {
         bool loaded = false;
         {
@@ -205,6 +220,20 @@ void CQuilletDlg::ShowStartIssue()
         return;
     }
     m_Session.OnClickIssueList(m_nStartIssueID);
+}
+
+void CQuilletDlg::ShowForOtherStart(quint32 nID)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (nID == 0)
+        return;
+    m_nStartIssueID = nID;
+    // Before the start is over, the start shows it.
+    if (m_Session.Started())
+        m_Session.RunCommand([this] { ShowStartIssue(); });
 }
 
 void CQuilletDlg::InitControls()

@@ -9,6 +9,7 @@
 class CChangeNoticeBar;
 class CChangeWatch;
 class CCommandButtons;
+class CConnectionBar;
 class CIssueForm;
 class CIssueListCtrl;
 class CWindowMenu;
@@ -33,6 +34,9 @@ public:
     bool OnInitDialog();
     // The issue OnInitDialog shows once the list is there (0: none), as the command line asks.
     void ShowIssueAtStart(quint32 nID) { m_nStartIssueID = nID; }
+    // Another start of the client with the same settings: the window comes to the front and
+    // shows the issue it names (0: none) as --issue does, asking first when that leaves an edit.
+    void ShowForOtherStart(quint32 nID);
 
     // The close box, the window menu's Close and Ctrl+Q: the client ends once nothing typed
     // would be lost (the session asks).
@@ -50,7 +54,7 @@ private:
     static constexpr quint32 SysCommandSettings = 0x0020;
 
     void BuildWindow();
-    // Where the window was left at the end of the last run, else centred; never below its first size.
+    // Where the window was left at the end of the last run, else centred.
     void PlaceWindow();
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
@@ -61,6 +65,7 @@ private:
     CIssueListCtrl* m_pIssueList;
     CIssueForm* m_pForm;
     QStatusBar* m_pStatusBar;
+    CConnectionBar* m_pConnectionBar;
     QStringList m_TemporaryFiles;
     quint32 m_nStartIssueID = 0;
     CWindowSessionView m_View;

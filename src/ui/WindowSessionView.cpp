@@ -5,6 +5,7 @@
 #include "model/IssueDataItem.h"
 #include "platform/QuitRequest.h"
 #include "ui/CollisionRows.h"
+#include "ui/ConnectionBar.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
@@ -17,8 +18,9 @@
 namespace Texts = QuilletDlgTexts;
 
 CWindowSessionView::CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar,
-                                       QStringList& temporaryFiles)
-    : m_Window(window), m_Form(form), m_StatusBar(statusBar), m_TemporaryFiles(temporaryFiles)
+                                       CConnectionBar& connectionBar, QStringList& temporaryFiles)
+    : m_Window(window), m_Form(form), m_StatusBar(statusBar), m_ConnectionBar(connectionBar),
+      m_TemporaryFiles(temporaryFiles)
 {}
 
 IssueFormValues CWindowSessionView::ReadForm() const
@@ -91,6 +93,10 @@ void CWindowSessionView::ShowDatabaseFailure(const QString& text, const Database
     // After Quit in the connection settings dialog the client ends; nothing more is said.
     if (IsQuitRequested())
         return;
+    if (error.IsServerAway()) {
+        m_ConnectionBar.ShowFailure(text, error);
+        return;
+    }
     UiServices::ShowMessage(&m_Window, QMessageBox::Critical, Texts::Caption,
                             error.IsEmpty() ? text : text + Texts::ServerSaid.arg(error.Reason()), QMessageBox::Ok,
                             error.IsEmpty() ? QString() : error.Details());
@@ -155,5 +161,6 @@ void CWindowSessionView::EndModalRun()
 bool CWindowSessionView::RunDatabaseWork(const WorkShown& shown, int showAfterMs, const std::function<void()>& work)
 {
     const WaitCursor wait;
+    m_ConnectionBar.Clear();
     return RunWithProgress(&m_Window, shown, showAfterMs, work);
 }

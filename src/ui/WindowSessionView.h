@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class CConnectionBar;
 class CIssueForm;
 class QDialog;
 class QStatusBar;
@@ -11,12 +12,14 @@ class QStatusBar;
 // The main window as its issue session sees it: the session's form is the
 // window's issue form, the user is told and asked through message boxes and
 // dialogs over the window, and data operations show the wait cursor and, when
-// they last, a progress dialog with Cancel.
+// they last, a progress dialog with Cancel. A server that is away is told in the
+// window's connection bar, not by a dialog.
 class CWindowSessionView : public IssueSessionView {
 public:
     // temporaryFiles collects the files the attachments dialog writes.
     // statusBar takes the confirmations.
-    CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar, QStringList& temporaryFiles);
+    CWindowSessionView(QDialog& window, CIssueForm& form, QStatusBar& statusBar, CConnectionBar& connectionBar,
+                       QStringList& temporaryFiles);
 
     IssueFormValues ReadForm() const override;
     QString GetNotesText() const override;
@@ -46,5 +49,6 @@ private:
     QDialog& m_Window;
     CIssueForm& m_Form;
     QStatusBar& m_StatusBar;
+    CConnectionBar& m_ConnectionBar;
     QStringList& m_TemporaryFiles;
 };

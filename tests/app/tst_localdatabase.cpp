@@ -54,7 +54,6 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_dataHome.filePath(QStringLiteral("system")));
         QCoreApplication::setApplicationName(QStringLiteral("quillet"));
         SetRegistryKey(QStringLiteral("Orvane"));
-        SetDefaultConnectionFailedFunction(nullptr);
     }
 
     void cleanupTestCase()

@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
 #include "support/WindowAnswer.h"
 
 #include "app/QuilletApp.h"
@@ -9,6 +10,7 @@
 #include "ui/QuilletDlg.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -111,6 +113,47 @@ private slots:
         QCOMPARE(hooks.messages.isEmpty() ? QString() : hooks.messages.first().text, told);
     }
 
+    // A second start with the same settings brings the running window to the front and shows the
+    // issue it names there, instead of opening a second window over the same settings file.
+    void aSecondStartRaisesTheRunningWindow()
+    {
+        UiHooks hooks;
+        qputenv(SettingsFolderVariable, TestDatabase::UserSettingsFolder().toLocal8Bit());
+        bool secondEnded = false;
+        int secondStatus = -1;
+        bool raised = false;
+        QString idShown;
+        const auto started = WhenReady<CQuilletDlg>(
+            QStringLiteral("main window after its start"),
+            [](CQuilletDlg& window) { return window.testAttribute(Qt::WA_ShowModal); },
+            [&](CQuilletDlg& window) {
+                window.showMinimized();
+                QProcess second;
+                second.start(QStringLiteral(QUILLET_BUILD_DIR "/src/quillet"),
+                             {QStringLiteral("--settings"), TestDatabase::UserSettingsFolder(),
+                              QStringLiteral("--issue"), QStringLiteral("1")});
+                secondEnded = second.waitForFinished(WaitLimits::Milliseconds(WaitLimits::Process));
+                if (!secondEnded) {
+                    second.kill();
+                    second.waitForFinished();
+                }
+                secondStatus = second.exitCode();
+                const auto* id = window.findChild<QLabel*>(QStringLiteral("IssueId"));
+                const bool shown =
+                    QTest::qWaitFor([id] { return id->text() == u"1"; }, WaitLimits::Milliseconds(WaitLimits::Window));
+                idShown = shown ? id->text() : QStringLiteral("not shown: ") + id->text();
+                raised = !window.isMinimized();
+                window.close();
+            });
+        QCOMPARE(m_application.InitInstance(), 0);
+        QVERIFY2(started->Failure().isEmpty(), qPrintable(started->Failure()));
+        QVERIFY2(secondEnded, "the second start opened a window of its own");
+        QCOMPARE(secondStatus, 0);
+        QCOMPARE(idShown, QStringLiteral("1"));
+        QVERIFY(raised);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
     // Last: the quit request stays for the rest of the process.
     void quitInTheConnectionSettingsEndsTheClientWithoutAMessage()
     {
@@ -134,6 +177,8 @@ private slots:
 int main(int argc, char* argv[])
 {
     CQuilletApp application(argc, argv);
+    // The client's own name, so that its program started by a test finds the same settings file.
+    QCoreApplication::setApplicationName(QStringLiteral("quillet"));
     TestQuilletApp test(application);
     return QTest::qExec(&test, argc, argv);
 }

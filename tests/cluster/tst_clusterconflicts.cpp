@@ -36,7 +36,6 @@ int RunChild(const QString& tag, int node)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SetRegistryKey(QStringLiteral("Orvane"));
-    SetDefaultConnectionFailedFunction(nullptr);
     TestCluster::UseServers({node}, DatabaseName);
     std::cout << "ready" << std::endl;
     std::string go;
@@ -71,7 +70,6 @@ int RunUpdater(const QString& tag, int node, const QString& field)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SetRegistryKey(QStringLiteral("Orvane"));
-    SetDefaultConnectionFailedFunction(nullptr);
     TestCluster::UseServers({node}, DatabaseName);
     CIssueDataList issues;
     for (int round = 0; round < CollisionRounds; ++round) {

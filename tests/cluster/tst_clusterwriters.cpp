@@ -46,7 +46,6 @@ int RunChild(const QString& tag, const QString& nodes, int rounds)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SetRegistryKey(QStringLiteral("Orvane"));
-    SetDefaultConnectionFailedFunction(nullptr);
     TestCluster::UseServers(NodeList(nodes), DatabaseName);
 
     CIssueUserList users;

@@ -154,10 +154,10 @@ private slots:
 
     void constructedState()
     {
-        SetDefaultConnectionFailedFunction(&GiveUp);
+        const ConnectionPromptScope prompt(&GiveUp);
         CDatabaseConnector connector;
-        SetDefaultConnectionFailedFunction(nullptr);
-        QVERIFY(connector.m_pfnConnectionFailed == &GiveUp);
+        const auto* asked = connector.m_pfnConnectionFailed.target<int (*)(const ConnectionFailure&)>();
+        QVERIFY(asked && *asked == &GiveUp);
         QCOMPARE(connector.m_nLoginTimeout, 10u);
         QCOMPARE(connector.m_nRowCount, 0);
         QCOMPARE(connector.m_nDatabaseType, 7u);
@@ -289,7 +289,7 @@ private slots:
     {
         SavePassword(QStringLiteral("wrong"));
         CDatabaseConnector connector;
-        QVERIFY(connector.m_pfnConnectionFailed == nullptr);
+        QVERIFY(!connector.m_pfnConnectionFailed);
         QVERIFY(!connector.Connect());
         QVERIFY(!connector.IsConnected());
         QVERIFY(connector.GetConnectionHandle() == nullptr);

@@ -39,7 +39,6 @@ int RunChild(const QString& tag)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     SetRegistryKey(QString::fromUtf16(Product::Company));
-    SetDefaultConnectionFailedFunction(nullptr);
     TestDatabase::WriteConnectionSettings(DatabaseName);
     std::cout << "ready" << std::endl;
     std::string go;

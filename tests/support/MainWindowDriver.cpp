@@ -111,6 +111,17 @@ QString MainWindowDriver::IssueIdText() const
     return m_pWindow->findChild<QLabel*>(QStringLiteral("IssueId"))->text();
 }
 
+QString MainWindowDriver::ConnectionBarText() const
+{
+    const auto* text = m_pWindow->findChild<QLabel*>(QStringLiteral("ConnectionBarText"));
+    return text->isVisibleTo(m_pWindow.get()) ? text->text() : QString();
+}
+
+QString MainWindowDriver::ConnectionBarDetails() const
+{
+    return m_pWindow->findChild<QLabel*>(QStringLiteral("ConnectionBarText"))->toolTip();
+}
+
 QStringList MainWindowDriver::ButtonStates() const
 {
     QStringList states;

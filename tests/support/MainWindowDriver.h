@@ -80,6 +80,11 @@ public:
     // Texts of the window menu's entries, in order.
     QStringList MenuEntries() const;
 
+    // What the bar that tells of a server that is away says (empty while it is hidden), and the
+    // driver's words of its tooltip.
+    QString ConnectionBarText() const;
+    QString ConnectionBarDetails() const;
+
 private:
     QWidget* Focused() const;
 

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
+#include "db/Password.h"
 #include "db/ProfileStore.h"
 
 namespace {
@@ -33,23 +34,31 @@ RejectedStatements::~RejectedStatements()
     TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `%1`;").arg(m_strTrigger));
 }
 
-UnreachableServer::UnreachableServer()
+UnreachableServer::UnreachableServer() : m_Prompt(CountAttempt)
 {
     AttemptCount() = 0;
     // Nothing listens on port 1 of the loopback address: the attempt is refused at once.
     WriteProfileString(Profile::Section, QStringLiteral("hostport"), QStringLiteral("1"));
-    SetDefaultConnectionFailedFunction(CountAttempt);
 }
 
 UnreachableServer::~UnreachableServer()
 {
-    SetDefaultConnectionFailedFunction(nullptr);
     TestDatabase::WriteConnectionSettings(TestDatabase::Name());
 }
 
 int UnreachableServer::Attempts() const
 {
     return AttemptCount();
+}
+
+RefusedLogin::RefusedLogin()
+{
+    SavePassword(QStringLiteral("wrong"));
+}
+
+RefusedLogin::~RefusedLogin()
+{
+    TestDatabase::WriteConnectionSettings(TestDatabase::Name());
 }
 
 ServerFault::ServerFault(const QString& fault, const QString& table, const QString& kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ConnectionPrompt.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,8 +26,9 @@ private:
 };
 
 // While it lives, every connection attempt fails: the settings name a loopback
-// port where nothing listens. Each failed attempt is counted (the connector's
-// failure function declines to retry), so a test can tell that nothing was sent.
+// port where nothing listens. Each failed attempt of a connector made on this thread,
+// or in a work it starts, is counted (the prompt declines to retry), so a test can
+// tell that nothing was sent.
 class UnreachableServer {
 public:
     UnreachableServer();
@@ -34,6 +37,19 @@ public:
     UnreachableServer& operator=(const UnreachableServer&) = delete;
 
     int Attempts() const;
+
+private:
+    ConnectionPromptScope m_Prompt;
+};
+
+// While it lives, the stored password is wrong: the server refuses every new login
+// (access denied), which only other settings mend.
+class RefusedLogin {
+public:
+    RefusedLogin();
+    ~RefusedLogin();
+    RefusedLogin(const RefusedLogin&) = delete;
+    RefusedLogin& operator=(const RefusedLogin&) = delete;
 };
 
 // The fault a test's data row names: "unreachable" (no connection at all) or

@@ -88,7 +88,6 @@ void TestDatabase::UsePrivateSettings()
     // What the client keeps beside its settings (a draft of a typed note) stays in the run's folder too.
     qputenv("XDG_DATA_HOME", SettingsFolder()->filePath(QStringLiteral("data")).toLocal8Bit());
     SetRegistryKey(QString::fromUtf16(Product::Company));
-    SetDefaultConnectionFailedFunction(nullptr);
 }
 
 QString TestDatabase::UserSettingsFolder()

@@ -401,8 +401,8 @@ private slots:
         QCOMPARE(NoteCount(), 2);
     }
 
-    // The connection is lost while the UPDATE runs: the failure says why, the form and the note
-    // stay, and the row is as it was.
+    // The connection is lost while the UPDATE runs: the window's bar says so, no dialog, the
+    // form and the note stay, and the row is as it was.
     void serverGoneDuringUpdate()
     {
         UiHooks hooks;
@@ -414,11 +414,13 @@ private slots:
             window.Press("Change");
             QVERIFY(gone.Killed());
         }
-        const QString problem = hooks.CheckSingleError(
-            {QStringLiteral("could not be stored"), QStringLiteral("Lost connection to server during query")});
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 08S01, error 2013")),
-                 qPrintable(hooks.messages[0].details));
+        QVERIFY(hooks.messages.isEmpty());
+        const QString told = window.ConnectionBarText();
+        QVERIFY2(told.contains(QStringLiteral("the connection to the server was lost")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("could not be stored")), qPrintable(told));
+        const QString details = window.ConnectionBarDetails();
+        QVERIFY2(details.contains(QStringLiteral("Lost connection to server during query")), qPrintable(details));
+        QVERIFY2(details.contains(QStringLiteral("SQLSTATE 08S01, error 2013")), qPrintable(details));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
         QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
@@ -452,17 +454,20 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("inBar");
         QTest::newRow("server gone") << "unreachable"
-                                     << "Can't connect to server";
+                                     << "Can't connect to server" << true;
         QTest::newRow("UPDATE refused") << "rejected"
-                                        << "rejected by the test";
+                                        << "rejected by the test" << false;
     }
 
-    // The server is gone or refuses the UPDATE: the reason is shown, the form and the note stay.
+    // The server is gone (told in the window's bar) or refuses the UPDATE (told in a message):
+    // the reason is shown, the form and the note stay.
     void serverFailsAtUpdate()
     {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
+        QFETCH(bool, inBar);
         UiHooks hooks;
         MainWindowDriver window;
         EditIssue(window);
@@ -471,9 +476,17 @@ private slots:
             QVERIFY(failure.IsActive());
             window.Press("Change");
         }
-        const QString problem = hooks.CheckSingleError({QStringLiteral("could not be stored"), reason});
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE")));
+        if (inBar) {
+            QVERIFY(hooks.messages.isEmpty());
+            QVERIFY(window.ConnectionBarText().contains(QStringLiteral("could not be stored")));
+            QVERIFY(window.ConnectionBarDetails().contains(reason));
+            QVERIFY(window.ConnectionBarDetails().contains(QStringLiteral("SQLSTATE")));
+        } else {
+            const QString problem = hooks.CheckSingleError({QStringLiteral("could not be stored"), reason});
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE")));
+            QVERIFY(window.ConnectionBarText().isEmpty());
+        }
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
         QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));

@@ -264,8 +264,11 @@ private slots:
     {
         MainWindowDriver window;
         QDialog& dialog = window.Window();
+        // From the size that shows the whole form: the first size where the screen has room for it.
+        dialog.resize(dialog.sizeHint());
+        QTRY_COMPARE(dialog.size(), dialog.sizeHint());
         const QSize first = dialog.size();
-        QCOMPARE(dialog.minimumSize(), first);
+        QVERIFY(dialog.minimumWidth() < first.width());
         QVERIFY(dialog.maximumSize().width() > first.width());
         QVERIFY(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
         const QSize list = window.List()->size();
@@ -289,7 +292,7 @@ private slots:
         QCOMPARE(header->sectionPosition(4) + header->sectionSize(4), window.List()->viewport()->width());
 
         dialog.resize(200, 150);
-        QTRY_COMPARE(dialog.size(), first);
+        QTRY_COMPARE(dialog.size(), dialog.minimumSize());
     }
 
     // Kept in the user's settings at the end of a run, under keys of their own:
@@ -302,7 +305,8 @@ private slots:
         int titleWidth = 0;
         {
             MainWindowDriver window;
-            size = window.Window().size() + QSize(321, 123);
+            // Between the smallest and the first size, so that it fits on the screen.
+            size = (window.Window().size() + window.Window().minimumSize()) / 2;
             window.Window().resize(size);
             QTRY_COMPARE(window.Window().size(), size);
             window.List()->horizontalHeader()->resizeSection(1, 377);

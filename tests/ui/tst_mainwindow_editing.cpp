@@ -77,7 +77,7 @@ void FillValidNewIssue(const MainWindowDriver& window)
     window.Type("Platform", QStringLiteral("Linux"));
 }
 
-// The cursor shown at each failed connection attempt.
+// The cursor shown at each connection attempt that asked for other settings.
 QList<Qt::CursorShape>& CursorsAtAttempts()
 {
     static QList<Qt::CursorShape> shapes;
@@ -580,8 +580,8 @@ private slots:
         }
         CursorsAtAttempts().clear();
         {
-            UnreachableServer unreachable;
-            SetDefaultConnectionFailedFunction(RecordCursor);
+            const RefusedLogin refused;
+            const ConnectionPromptScope prompt(RecordCursor);
             window.Press(button.constData());
         }
         QVERIFY(!CursorsAtAttempts().isEmpty());
@@ -627,10 +627,16 @@ private slots:
             QVERIFY(serverFault.IsActive());
             window.Press(button.constData());
         }
-        QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
-        QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
-        QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
+        // A server that is away is told in the window's bar, a refusal in a message.
+        const qsizetype messages = fault == u"unreachable" ? 0 : 1;
+        QCOMPARE(hooks.messages.size(), messages);
+        if (messages == 0) {
+            QVERIFY(window.ConnectionBarText().contains(QStringLiteral("could not be stored")));
+        } else {
+            QCOMPARE(hooks.messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
+            QVERIFY(hooks.messages.first().text.contains(QStringLiteral("could not be stored")));
+        }
         QCOMPARE(window.ButtonStates(), buttons);
         QCOMPARE(window.FormTexts(), texts);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("Why"));
@@ -641,7 +647,8 @@ private slots:
 
         // Nothing was lost: the same form is stored once the server takes it.
         window.Press(button.constData());
-        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.size(), messages);
+        QVERIFY(window.ConnectionBarText().isEmpty());
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 2);
         QVERIFY(window.Notes()->toPlainText().endsWith(NewestNoteEntry(QStringLiteral("Why"))));

@@ -205,8 +205,8 @@ private slots:
         {
             UnreachableServer unreachable;
             window.Press("Search");
-            QVERIFY(unreachable.Attempts() > 0);
         }
+        QVERIFY(window.ConnectionBarText().startsWith(QStringLiteral("No connection to 127.0.0.1")));
         QCOMPARE(window.RowCount(), 0);
         QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, {}, formerRow);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));

@@ -157,7 +157,7 @@ private slots:
         const UnreachableServer unreachable;
         static bool askedOnGuiThread = false;
         askedOnGuiThread = false;
-        SetDefaultConnectionFailedFunction([](const ConnectionFailure&) {
+        const ConnectionPromptScope prompt([](const ConnectionFailure&) {
             return UiServices::OnGuiThread([] {
                 askedOnGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
                 return 0;
