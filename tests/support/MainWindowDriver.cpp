@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,6 +112,22 @@ QString MainWindowDriver::IssueIdText() const
     return m_pWindow->findChild<QLabel*>(QStringLiteral("IssueId"))->text();
 }
 
+QStringList MainWindowDriver::AttachmentNames() const
+{
+    QStringList names;
+    if (const auto* list = m_pWindow->findChild<QListWidget*>(QStringLiteral("AttachmentNames"))) {
+        for (int row = 0; row < list->count(); ++row)
+            names.append(list->item(row)->text());
+    }
+    return names;
+}
+
+QString MainWindowDriver::FieldNote(const char* fieldName) const
+{
+    const auto* note = m_pWindow->findChild<QLabel*>(QLatin1StringView(fieldName) + QStringLiteral("Note"));
+    return note && note->isVisible() ? note->text() : QString();
+}
+
 QStringList MainWindowDriver::ButtonStates() const
 {
     QStringList states;
@@ -124,9 +141,10 @@ QStringList MainWindowDriver::ButtonStates() const
 QStringList MainWindowDriver::FormTexts() const
 {
     QStringList texts{IssueIdText()};
-    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks",
-                             "CcList", "AttachmentNames"})
+    for (const char* name :
+         {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks", "CcList"})
         texts.append(Edit(name)->text());
+    texts.append(AttachmentNames().join(u'\n'));
     for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
         texts.append(Box(name)->currentText());
     return texts;
