@@ -796,6 +796,42 @@ Die Datenbank meldete: %1</translation>
         <source>Error: The issue was not stored: the database still holds it as it was shown, but took none of your changes. Your entries are still in the form: please check them and try again.</source>
         <translation>Fehler: Das Issue wurde nicht gespeichert: die Datenbank hält es noch so, wie es gezeigt wurde, hat aber keine Ihrer Änderungen übernommen. Ihre Eingaben stehen noch im Formular: bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Error: Depends on takes issue numbers separated by single spaces (such as 12 14)! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld Hängt ab von nimmt Issue-Nummern, getrennt durch einzelne Leerzeichen (etwa 12 14)! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: CC List takes e-mail addresses separated by single spaces (such as ada@example.org bob@example.org)! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld CC-Liste nimmt E-Mail-Adressen, getrennt durch einzelne Leerzeichen (etwa ada@example.org bob@example.org)! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: Depends on names issues that do not exist: %1! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld Hängt ab von nennt Issues, die es nicht gibt: %1! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please fill this in.</source>
+        <translation>Bitte füllen Sie dieses Feld aus.</translation>
+    </message>
+    <message>
+        <source>Please select one.</source>
+        <translation>Bitte wählen Sie einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Only issue numbers separated by single spaces, such as 12 14.</source>
+        <translation>Nur Issue-Nummern, getrennt durch einzelne Leerzeichen, etwa 12 14.</translation>
+    </message>
+    <message>
+        <source>Only e-mail addresses separated by single spaces, such as ada@example.org.</source>
+        <translation>Nur E-Mail-Adressen, getrennt durch einzelne Leerzeichen, etwa ada@example.org.</translation>
+    </message>
+    <message>
+        <source>No such issue: %1.</source>
+        <translation>Kein solches Issue: %1.</translation>
+    </message>
+    <message>
+        <source>Someone else changed this meanwhile to: %1</source>
+        <translation>Jemand anderes hat dies inzwischen geändert in: %1</translation>
+    </message>
 </context>
 <context>
     <name>UserConfigurationTexts</name>
@@ -830,6 +866,10 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>SMTP &amp;config</source>
         <translation>SMTP-&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <source>Not an e-mail address yet: write it as name@example.org.</source>
+        <translation>Noch keine E-Mail-Adresse: schreiben Sie sie als name@example.org.</translation>
     </message>
 </context>
 </TS>
