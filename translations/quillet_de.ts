@@ -809,28 +809,28 @@ Die Datenbank meldete: %1</translation>
         <translation>Fehler: Das Feld Hängt ab von nennt Issues, die es nicht gibt: %1! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Please fill this in.</source>
-        <translation>Bitte füllen Sie dieses Feld aus.</translation>
+        <source>Please fill in</source>
+        <translation>Bitte ausfüllen</translation>
     </message>
     <message>
-        <source>Please select one.</source>
-        <translation>Bitte wählen Sie einen Eintrag.</translation>
+        <source>Please select one</source>
+        <translation>Bitte einen wählen</translation>
     </message>
     <message>
-        <source>Only issue numbers separated by single spaces, such as 12 14.</source>
-        <translation>Nur Issue-Nummern, getrennt durch einzelne Leerzeichen, etwa 12 14.</translation>
+        <source>Only issue numbers, one space apart</source>
+        <translation>Nur Issue-Nummern, je ein Leerzeichen dazwischen</translation>
     </message>
     <message>
-        <source>Only e-mail addresses separated by single spaces, such as ada@example.org.</source>
-        <translation>Nur E-Mail-Adressen, getrennt durch einzelne Leerzeichen, etwa ada@example.org.</translation>
+        <source>Only e-mail addresses, one space apart</source>
+        <translation>Nur E-Mail-Adressen, je ein Leerzeichen dazwischen</translation>
     </message>
     <message>
-        <source>No such issue: %1.</source>
-        <translation>Kein solches Issue: %1.</translation>
+        <source>No issue %1</source>
+        <translation>Kein Issue %1</translation>
     </message>
     <message>
-        <source>Someone else changed this meanwhile to: %1</source>
-        <translation>Jemand anderes hat dies inzwischen geändert in: %1</translation>
+        <source>Stored now: %1</source>
+        <translation>Jetzt gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -868,8 +868,8 @@ Die Datenbank meldete: %1</translation>
         <translation>SMTP-&amp;Konfiguration</translation>
     </message>
     <message>
-        <source>Not an e-mail address yet: write it as name@example.org.</source>
-        <translation>Noch keine E-Mail-Adresse: schreiben Sie sie als name@example.org.</translation>
+        <source>Not a whole e-mail address</source>
+        <translation>Keine vollständige E-Mail-Adresse</translation>
     </message>
 </context>
 </TS>

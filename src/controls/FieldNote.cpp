@@ -2,37 +2,50 @@
 
 #include "controls/ColourContrast.h"
 
-#include <QVBoxLayout>
+#include <QHBoxLayout>
+
+namespace {
+
+// The field's and the note's shares of the width while the note shows.
+constexpr int FieldStretch = 3;
+constexpr int NoteStretch = 2;
+
+} // namespace
 
 CFieldNote::CFieldNote(const QWidget& field, QWidget* parent) : QLabel(parent)
 {
     setObjectName(field.objectName() + QStringLiteral("Note"));
-    setWordWrap(true);
     setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ApplyColour();
     hide();
 }
 
-CFieldNote* CFieldNote::Below(QWidget* field, QVBoxLayout*& fieldWithNote)
+CFieldNote* CFieldNote::Beside(QWidget* field, QHBoxLayout*& fieldWithNote)
 {
     auto* note = new CFieldNote(*field, field->parentWidget());
-    fieldWithNote = new QVBoxLayout;
+    fieldWithNote = new QHBoxLayout;
     fieldWithNote->setContentsMargins(0, 0, 0, 0);
-    fieldWithNote->setSpacing(0);
-    fieldWithNote->addWidget(field);
-    fieldWithNote->addWidget(note);
+    fieldWithNote->addWidget(field, FieldStretch);
+    fieldWithNote->addWidget(note, NoteStretch);
     return note;
 }
 
 void CFieldNote::Say(const QString& text)
 {
     setText(text);
+    setToolTip(text);
     setVisible(!text.isEmpty());
 }
 
 void CFieldNote::Clear()
 {
     Say(QString());
+}
+
+QSize CFieldNote::minimumSizeHint() const
+{
+    return {0, QLabel::minimumSizeHint().height()};
 }
 
 void CFieldNote::ApplyColour()

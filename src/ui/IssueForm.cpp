@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,7 +32,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <memory>
 #include <tuple>
@@ -171,8 +171,8 @@ void CIssueForm::AddWithNote(QGridLayout* grid, QWidget* field, int row, int col
         grid->addWidget(field, row, column, 1, columnSpan);
         return;
     }
-    QVBoxLayout* placed = nullptr;
-    m_FieldNotes[static_cast<IssueField>(index)] = CFieldNote::Below(field, placed);
+    QHBoxLayout* placed = nullptr;
+    m_FieldNotes[static_cast<IssueField>(index)] = CFieldNote::Beside(field, placed);
     grid->addLayout(placed, row, column, 1, columnSpan);
 }
 

@@ -27,7 +27,7 @@ class CBaseEdit;
 
 // The issue form below the list: the fields of one issue, the Attachments button
 // with the list of the attachment names, and the notes box where the thread is shown
-// and a new note is typed. Under each field of the issue a note can say why the field
+// and a new note is typed. Beside each field of the issue a note can say why the field
 // was refused or what is asked about it. It knows nothing of modes; the window decides.
 class CIssueForm : public QWidget {
     Q_OBJECT

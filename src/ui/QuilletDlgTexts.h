@@ -118,15 +118,14 @@ inline constexpr Text CcListMalformed{
 inline constexpr Text UnknownIssues{
     QT_TR_NOOP("Error: Depends on names issues that do not exist: %1! Please correct it and try again.")};
 // What a field that failed its check says next to it.
-inline constexpr Text FillInNote{QT_TR_NOOP("Please fill this in.")};
-inline constexpr Text SelectOneNote{QT_TR_NOOP("Please select one.")};
-inline constexpr Text DependsOnPatternNote{QT_TR_NOOP("Only issue numbers separated by single spaces, such as 12 14.")};
-inline constexpr Text CcListPatternNote{
-    QT_TR_NOOP("Only e-mail addresses separated by single spaces, such as ada@example.org.")};
+inline constexpr Text FillInNote{QT_TR_NOOP("Please fill in")};
+inline constexpr Text SelectOneNote{QT_TR_NOOP("Please select one")};
+inline constexpr Text DependsOnPatternNote{QT_TR_NOOP("Only issue numbers, one space apart")};
+inline constexpr Text CcListPatternNote{QT_TR_NOOP("Only e-mail addresses, one space apart")};
 // %1 the numbers, separated by commas.
-inline constexpr Text UnknownIssuesNote{QT_TR_NOOP("No such issue: %1.")};
+inline constexpr Text UnknownIssuesNote{QT_TR_NOOP("No issue %1")};
 // A field the collision dialog asks about; %1 the value stored now.
-inline constexpr Text ChangedMeanwhileNote{QT_TR_NOOP("Someone else changed this meanwhile to: %1")};
+inline constexpr Text ChangedMeanwhileNote{QT_TR_NOOP("Stored now: %1")};
 // Between the messages of several failed checks.
 inline const QString CheckSeparator = QStringLiteral("\n");
 

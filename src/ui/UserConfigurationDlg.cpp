@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Texts = UserConfigurationTexts;
 
@@ -48,9 +47,9 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     auto* grid = new QGridLayout(this);
     grid->addWidget(LabelFor(Texts::MyName, m_pNameEdit), 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1);
-    grid->addWidget(LabelFor(Texts::MyEmail, m_pEmailEdit), 1, 0, Qt::AlignTop);
-    QVBoxLayout* emailWithNote = nullptr;
-    m_pEmailNote = CFieldNote::Below(m_pEmailEdit, emailWithNote);
+    grid->addWidget(LabelFor(Texts::MyEmail, m_pEmailEdit), 1, 0);
+    QHBoxLayout* emailWithNote = nullptr;
+    m_pEmailNote = CFieldNote::Beside(m_pEmailEdit, emailWithNote);
     grid->addLayout(emailWithNote, 1, 1);
     grid->addWidget(m_pNotificationBox, 2, 0, 1, 2);
     grid->addWidget(smtpButton, 2, 2);

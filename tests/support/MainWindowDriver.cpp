@@ -124,8 +124,12 @@ QStringList MainWindowDriver::AttachmentNames() const
 
 QString MainWindowDriver::FieldNote(const char* fieldName) const
 {
-    const auto* note = m_pWindow->findChild<QLabel*>(QLatin1StringView(fieldName) + QStringLiteral("Note"));
-    return note && note->isVisible() ? note->text() : QString();
+    auto* note = m_pWindow->findChild<QLabel*>(QLatin1StringView(fieldName) + QStringLiteral("Note"));
+    if (!note || !note->isVisible())
+        return QString();
+    // Said where it can be read: a whole line high, once the window has laid it out.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return note->height() >= note->fontMetrics().height() ? note->text() : QStringLiteral("(no room to be read)");
 }
 
 QStringList MainWindowDriver::ButtonStates() const

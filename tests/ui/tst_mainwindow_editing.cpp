@@ -236,10 +236,13 @@ private slots:
         window.TypeNote(QStringLiteral("A note"));
         const QStringList before = window.FormTexts();
 
+        const QSize windowSize = window.Window().size();
         window.Press("New");
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(hooks.messages.first().text, expected.join(u'\n'));
+        // The notes take no room the window would have to grow for.
+        QCOMPARE(window.Window().size(), windowSize);
         for (const QString& field : messages.keys())
             QVERIFY2(window.FieldNote(field.toLatin1().constData()).isEmpty() != failed.contains(field),
                      qPrintable(field));
