@@ -1002,6 +1002,40 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>No issue matches</source>
         <translation>Kein Issue passt</translation>
+        <source>Error: Depends on takes issue numbers separated by single spaces (such as 12 14)! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld Hängt ab von nimmt Issue-Nummern, getrennt durch einzelne Leerzeichen (etwa 12 14)! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: CC List takes e-mail addresses separated by single spaces (such as ada@example.org bob@example.org)! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld CC-Liste nimmt E-Mail-Adressen, getrennt durch einzelne Leerzeichen (etwa ada@example.org bob@example.org)! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: Depends on names issues that do not exist: %1! Please correct it and try again.</source>
+        <translation>Fehler: Das Feld Hängt ab von nennt Issues, die es nicht gibt: %1! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Bitte ausfüllen</translation>
+    </message>
+    <message>
+        <source>Please select one</source>
+        <translation>Bitte einen wählen</translation>
+    </message>
+    <message>
+        <source>Only issue numbers, one space apart</source>
+        <translation>Nur Issue-Nummern, je ein Leerzeichen dazwischen</translation>
+    </message>
+    <message>
+        <source>Only e-mail addresses, one space apart</source>
+        <translation>Nur E-Mail-Adressen, je ein Leerzeichen dazwischen</translation>
+    </message>
+    <message>
+        <source>No issue %1</source>
+        <translation>Kein Issue %1</translation>
+    </message>
+    <message>
+        <source>Stored now: %1</source>
+        <translation>Jetzt gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1071,10 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>SMTP &amp;config</source>
         <translation>SMTP-&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <source>Not a whole e-mail address</source>
+        <translation>Keine vollständige E-Mail-Adresse</translation>
     </message>
 </context>
 </TS>

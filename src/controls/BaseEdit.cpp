@@ -189,8 +189,16 @@ bool CBaseEdit::IsValid() const
 
 void CBaseEdit::MarkIfInvalid()
 {
-    m_bValid = !FilterEnabled || IsWholeValid(text());
+    const bool wasValid = m_bValid;
+    m_bValid = HasWholeValidText();
     update();
+    if (m_bValid != wasValid)
+        emit markChanged(!m_bValid);
+}
+
+bool CBaseEdit::HasWholeValidText()
+{
+    return !FilterEnabled || IsWholeValid(text());
 }
 
 CBaseEdit::EditState CBaseEdit::State() const
@@ -285,6 +293,7 @@ void CBaseEdit::MarkValid()
         return;
     m_bValid = true;
     update();
+    emit markChanged(false);
 }
 
 void CBaseEdit::cut()

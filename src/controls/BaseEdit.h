@@ -62,6 +62,12 @@ public:
     // Checks the whole text now, as a focus loss does: a text that is not whole-valid gets the
     // wavy line (a stored value shown as it is).
     void MarkIfInvalid();
+    // Whether the text as it stands is whole-valid (always while FilterEnabled is off), marked or not.
+    bool HasWholeValidText();
+
+Q_SIGNALS:
+    // The wavy line appeared (marked) or went.
+    void markChanged(bool marked);
 
 public Q_SLOTS:
     void cut();

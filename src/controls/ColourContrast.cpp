@@ -33,13 +33,13 @@ double Ratio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor ErrorMark(const QColor& background, const QColor& foreground)
+QColor ErrorMark(const QColor& background, const QColor& foreground, double minimum)
 {
     const QColor red(255, 0, 0);
     constexpr int Steps = 20;
     for (int step = 0; step < Steps; ++step) {
         const QColor mark = Mix(red, foreground, static_cast<double>(step) / Steps);
-        if (Ratio(mark, background) >= Graphics)
+        if (Ratio(mark, background) >= minimum)
             return mark;
     }
     return foreground;

@@ -13,7 +13,8 @@ double RelativeLuminance(const QColor& colour);
 double Ratio(const QColor& first, const QColor& second);
 
 // The colour that marks an error on background: pure red where it stands out
-// enough, else red mixed toward foreground (the text's colour) until it does.
-QColor ErrorMark(const QColor& background, const QColor& foreground);
+// enough (minimum: Graphics for a mark, Text for words), else red mixed toward
+// foreground (the text's colour) until it does.
+QColor ErrorMark(const QColor& background, const QColor& foreground, double minimum = Graphics);
 
 } // namespace ColourContrast

@@ -30,14 +30,13 @@ CFileDialog::CFileDialog(QWidget* parent, const QString& caption, const QString&
     }
 }
 
-QString CFileDialog::ChosenPath() const
+QStringList CFileDialog::ChosenPaths() const
 {
     if (result() != Accepted)
-        return QString();
+        return {};
     if (!m_strLiteralChoice.isEmpty())
-        return m_strLiteralChoice;
-    const QStringList files = selectedFiles();
-    return files.isEmpty() ? QString() : files.constFirst();
+        return {m_strLiteralChoice};
+    return selectedFiles();
 }
 
 QString CFileDialog::LiteralPath() const

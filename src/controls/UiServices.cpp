@@ -55,7 +55,7 @@ QPointer<QWidget>& MainWindowPointer()
 
 struct Hooks {
     MessageHook message;
-    FileDialogHook openFile;
+    FilesDialogHook openFile;
     FileDialogHook saveFile;
     OpenHook open;
 };
@@ -103,15 +103,15 @@ QString RememberFolderOf(const QString& chosenPath)
     return chosenPath;
 }
 
-QString RunOpenFileDialog(const FileDialogRequest& request)
+QStringList RunOpenFileDialog(const FileDialogRequest& request)
 {
     if (Installed().openFile)
         return Installed().openFile(request);
     CFileDialog dialog(request.parent, request.caption, request.initialPath, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.exec();
-    return dialog.ChosenPath();
+    return dialog.ChosenPaths();
 }
 
 QString RunSaveFileDialog(const FileDialogRequest& request)
@@ -123,7 +123,7 @@ QString RunSaveFileDialog(const FileDialogRequest& request)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.exec();
-    return dialog.ChosenPath();
+    return dialog.ChosenPaths().value(0);
 }
 
 } // namespace
@@ -164,9 +164,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString GetOpenFileName(const FileDialogRequest& request)
+QStringList GetOpenFileNames(const FileDialogRequest& request)
 {
-    return RememberFolderOf(RunOpenFileDialog(StartingInFolder(request)));
+    const QStringList chosen = RunOpenFileDialog(StartingInFolder(request));
+    if (!chosen.isEmpty())
+        RememberFolderOf(chosen.constFirst());
+    return chosen;
 }
 
 QString GetSaveFileName(const FileDialogRequest& request)
@@ -204,7 +207,7 @@ void SetMessageHook(MessageHook hook)
 {
     Installed().message = std::move(hook);
 }
-void SetOpenFileHook(FileDialogHook hook)
+void SetOpenFileHook(FilesDialogHook hook)
 {
     Installed().openFile = std::move(hook);
 }

@@ -25,6 +25,7 @@ using MessageHook = std::function<QMessageBox::StandardButton(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
     QMessageBox::StandardButtons buttons, const QString& details)>;
 using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
+using FilesDialogHook = std::function<QStringList(const FileDialogRequest& request)>;
 using OpenHook = std::function<bool(const QString& path)>;
 
 // Runs call on the user-interface thread and returns its result; a call from a
@@ -40,8 +41,8 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
 // The file dialogs start in the folder of the last file chosen in one (kept in
 // the user's settings), or else in the documents or home folder; a hook is
 // handed the request with that folder in place.
-// Returns the chosen path, or an empty text when the user cancelled.
-QString GetOpenFileName(const FileDialogRequest& request);
+// Returns the paths of the existing files chosen (one or several), none when the user cancelled.
+QStringList GetOpenFileNames(const FileDialogRequest& request);
 // Returns the chosen path, or an empty text when the user cancelled; asks before overwriting.
 QString GetSaveFileName(const FileDialogRequest& request);
 // Hands a file to the desktop's default application for its type (xdg-open);
@@ -57,7 +58,7 @@ QWidget* MainWindow();
 void InstallNoticeHandler();
 
 void SetMessageHook(MessageHook hook);
-void SetOpenFileHook(FileDialogHook hook);
+void SetOpenFileHook(FilesDialogHook hook);
 void SetSaveFileHook(FileDialogHook hook);
 void SetOpenHook(OpenHook hook);
 

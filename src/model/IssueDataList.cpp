@@ -381,6 +381,33 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
+Result<QList<quint32>> CIssueDataList::FindMissingIssues(const QList<quint32>& ids)
+{
+    if (ids.isEmpty())
+        return QList<quint32>();
+    QStringList numbers;
+    for (const quint32 id : ids)
+        numbers.append(QString::number(id));
+    QSet<quint32> existing;
+    DatabaseError error;
+    const bool connected = ReadRows(
+        FormatSQL(Sql::SelectExistingIssues, {TableName::Data, numbers.join(u',')}),
+        [&](CDatabaseRecordset& reader) {
+            quint32 id = 0;
+            if (reader.GetFieldValue(1, id))
+                existing.insert(id);
+        },
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<QList<quint32>>::Failed(error);
+    QList<quint32> missing;
+    for (const quint32 id : ids) {
+        if (!existing.contains(id))
+            missing.append(id);
+    }
+    return missing;
+}
+
 Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
     QString blocks;

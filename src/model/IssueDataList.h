@@ -76,6 +76,9 @@ public:
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
     // Fails when the connection or the query failed.
     static Result<QString> LoadBlocks(quint32 issueId);
+    // Of ids, those that no stored issue has, in their order. Fails when the connection or
+    // the query failed.
+    static Result<QList<quint32>> FindMissingIssues(const QList<quint32>& ids);
     // The WHERE clause Search sends for criteria (empty when nothing is given).
     static QString BuildSearchClause(const CIssueDataItem& criteria);
 

@@ -96,6 +96,8 @@ inline constexpr char16_t Descending[] = u"DESC";
 #undef QUILLET_ISSUE_COLUMNS
 inline constexpr char16_t SelectBlocks[] =
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
+// %s: issue numbers written by the client, separated by commas.
+inline constexpr char16_t SelectExistingIssues[] = u"SELECT `id` FROM `%s` WHERE `id` IN (%s);";
 
 // Search clause fragments: the first condition, then each further one.
 struct SearchFragment {

@@ -216,10 +216,7 @@ void CFileAttachmentsDlg::OnAdd()
     request.parent = this;
     request.caption = Texts::OpenCaption;
     request.filter = Texts::AllFilesFilter;
-    const QString path = UiServices::GetOpenFileName(request);
-    if (path.isEmpty())
-        return;
-    AddFile(path);
+    AddFiles(UiServices::GetOpenFileNames(request));
 }
 
 void CFileAttachmentsDlg::AddFiles(const QStringList& paths)

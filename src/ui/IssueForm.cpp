@@ -1,6 +1,7 @@
 #include "ui/IssueForm.h"
 
 #include "controls/BaseEdit.h"
+#include "controls/FieldNote.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
 #include "controls/WholeCharacterValidator.h"
@@ -17,19 +18,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -115,7 +120,8 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn")), m_pBlocks(ReadOnlyEdit(this, "Blocks")),
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
-      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pAttachmentNames(Named(new QListWidget(this), "AttachmentNames")),
+      m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
       m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
       m_pHistory(new CIssueHistoryView(this))
 {
@@ -131,7 +137,85 @@ CIssueForm::CIssueForm(QWidget* parent)
     connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
     m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
+    SetUpAttachmentNames();
     BuildLayout();
+    FollowNotes();
+}
+
+// One entry per attachment, side by side in a row as high as a field; names that hold
+// spaces stay apart. The arrow keys go from name to name (the keyboard reaches the list
+// while it has a name, which then shows the focus); the tooltip lists them all.
+void CIssueForm::SetUpAttachmentNames()
+{
+    m_pAttachmentNames->setFlow(QListView::LeftToRight);
+    m_pAttachmentNames->setWrapping(false);
+    m_pAttachmentNames->setSpacing(1);
+    m_pAttachmentNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pAttachmentNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pAttachmentNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pAttachmentNames->setFixedHeight(m_pTitle->sizeHint().height());
+    ShowReadOnly(m_pAttachmentNames, true);
+    SetAttachmentNames({});
+}
+
+QList<QWidget*> CIssueForm::IssueFields() const
+{
+    return {m_pTitle,     m_pProduct,  m_pComponent, m_pVersion,   m_pPlatform,     m_pStatus,      m_pImportance,
+            m_pMilestone, m_pReporter, m_pResolver,  m_pConfirmer, m_pDependencies, m_pDistribution};
+}
+
+void CIssueForm::AddWithNote(QGridLayout* grid, QWidget* field, int row, int column, int columnSpan)
+{
+    const qsizetype index = IssueFields().indexOf(field);
+    if (index < 0) {
+        grid->addWidget(field, row, column, 1, columnSpan);
+        return;
+    }
+    QHBoxLayout* placed = nullptr;
+    m_FieldNotes[static_cast<IssueField>(index)] = CFieldNote::Beside(field, placed);
+    grid->addLayout(placed, row, column, 1, columnSpan);
+}
+
+void CIssueForm::FollowNotes()
+{
+    const QList<QWidget*> fields = IssueFields();
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        CFieldNote* note = m_FieldNotes.at(static_cast<IssueField>(index));
+        if (auto* edit = qobject_cast<QLineEdit*>(fields[index]))
+            connect(edit, &QLineEdit::textChanged, note, &CFieldNote::Clear);
+        else if (auto* box = qobject_cast<QComboBox*>(fields[index]))
+            connect(box, &QComboBox::currentIndexChanged, note, &CFieldNote::Clear);
+    }
+    const std::tuple<FilterEdit::CBaseEdit*, IssueField, const QuilletDlgTexts::Text*> lists[] = {
+        {m_pDependencies, IssueField::Dependencies, &QuilletDlgTexts::DependsOnPatternNote},
+        {m_pDistribution, IssueField::Distribution, &QuilletDlgTexts::CcListPatternNote}};
+    for (const auto& [edit, field, pattern] : lists) {
+        CFieldNote* note = m_FieldNotes.at(field);
+        connect(edit, &FilterEdit::CBaseEdit::markChanged, note,
+                [this, edit = edit, note, pattern = pattern](bool marked) {
+                    if (marked && IsEdited(edit))
+                        note->Say(*pattern);
+                    else
+                        note->Clear();
+                });
+    }
+}
+
+void CIssueForm::ClearFieldNotes()
+{
+    for (const auto& [field, note] : m_FieldNotes)
+        note->Clear();
+}
+
+void CIssueForm::ShowFieldNotes(const QList<FieldNote>& notes)
+{
+    for (const FieldNote& note : notes)
+        m_FieldNotes.at(note.field)->Say(note.text);
+}
+
+QWidget* CIssueForm::GetAttachmentNamesField() const
+{
+    return m_pAttachmentNames->viewport();
 }
 
 void CIssueForm::BuildLayout()
@@ -153,7 +237,7 @@ void CIssueForm::BuildLayout()
 
     grid->addWidget(m_pIssueId, 0, 0);
     grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
-    grid->addWidget(m_pTitle, 0, 2, 1, 2);
+    AddWithNote(grid, m_pTitle, 0, 2, 2);
 
     const std::pair<QString, QWidget*> fields[] = {
         {Texts::Product, m_pProduct},     {Texts::Component, m_pComponent},    {Texts::Version, m_pVersion},
@@ -164,7 +248,7 @@ void CIssueForm::BuildLayout()
     int row = 1;
     for (const auto& [caption, field] : fields) {
         grid->addWidget(LabelFor(caption, field), row, 0);
-        grid->addWidget(field, row, 1, 1, 2);
+        AddWithNote(grid, field, row, 1, 2);
         ++row;
     }
     // An empty row below the fields takes the height the window gains, so the
@@ -181,7 +265,7 @@ void CIssueForm::BuildLayout()
     grid->addWidget(notesTabs, 1, 3, row, 1);
     ++row;
     grid->addWidget(LabelFor(Texts::CcList, m_pDistribution), row, 0);
-    grid->addWidget(m_pDistribution, row, 1, 1, 3);
+    AddWithNote(grid, m_pDistribution, row, 1, 3);
     ++row;
     grid->addWidget(m_pAttachmentsButton, row, 0);
     grid->addWidget(m_pAttachmentNames, row, 1, 1, 3);
@@ -297,8 +381,9 @@ void CIssueForm::Clear()
     ShowStoredList(m_pDependencies, QString());
     ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
-    m_pAttachmentNames->clear();
+    SetAttachmentNames({});
     m_pHistory->ShowIssue(0, nullptr);
+    ClearFieldNotes();
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
@@ -319,6 +404,7 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     ShowStoredList(m_pDependencies, issue.GetDependencies());
     ShowStoredList(m_pDistribution, issue.GetDistribution());
     ShowText(m_pBlocks, issue.GetBlocks());
+    ClearFieldNotes();
 }
 
 void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)
@@ -348,6 +434,11 @@ IssueFormValues CIssueForm::ReadValues() const
     values.confirmerId = UserId(m_pConfirmer);
     values.dependencies = ReadStoredText(m_pDependencies);
     values.distribution = ReadStoredText(m_pDistribution);
+    for (const auto& [edit, field] :
+         {std::pair{m_pDependencies, IssueField::Dependencies}, std::pair{m_pDistribution, IssueField::Distribution}}) {
+        if (IsEdited(edit) && !edit->HasWholeValidText())
+            values.malformed.append(field);
+    }
     return values;
 }
 
@@ -385,9 +476,14 @@ void CIssueForm::ShowNotesMenu(const QPoint& position)
     menu->exec(m_pNotes->viewport()->mapToGlobal(position));
 }
 
-void CIssueForm::SetAttachmentNames(const QString& names)
+void CIssueForm::SetAttachmentNames(const QStringList& names)
 {
-    ShowText(m_pAttachmentNames, names);
+    m_pAttachmentNames->clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString& name : names)
+        new QListWidgetItem(icon, name, m_pAttachmentNames);
+    m_pAttachmentNames->setToolTip(names.join(u'\n'));
+    m_pAttachmentNames->setFocusPolicy(names.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void CIssueForm::ShowStoredText(QLineEdit* edit, const QString& text)
@@ -415,4 +511,10 @@ QString CIssueForm::ReadStoredText(const QLineEdit* edit) const
     if (stored != m_StoredTexts.end() && edit->text() == stored->second.shown)
         return stored->second.stored;
     return Text(edit);
+}
+
+bool CIssueForm::IsEdited(const QLineEdit* edit) const
+{
+    const auto stored = m_StoredTexts.find(edit);
+    return stored == m_StoredTexts.end() || edit->text() != stored->second.shown;
 }

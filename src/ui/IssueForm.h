@@ -6,6 +6,7 @@
 
 #include <map>
 
+class CFieldNote;
 class CIssueDataItem;
 class CIssueHistoryView;
 class CIssueUserItem;
@@ -13,8 +14,10 @@ class CIssueUserList;
 class CReadOnlyComboBox;
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,8 +26,9 @@ class CBaseEdit;
 }
 
 // The issue form below the list: the fields of one issue, the Attachments button
-// with the attachment names, and the notes box where the thread is shown and a
-// new note is typed. It knows nothing of modes; the window decides.
+// with the list of the attachment names, and the notes box where the thread is shown
+// and a new note is typed. Beside each field of the issue a note can say why the field
+// was refused or what is asked about it. It knows nothing of modes; the window decides.
 class CIssueForm : public QWidget {
     Q_OBJECT
 
@@ -44,7 +48,7 @@ public:
     void SetEditable(bool editable);
     // Back to "ID#", empty texts and item 0 in every box, no history; the notes box is left as it is.
     void Clear();
-    // Every field but the notes box and the attachment names shows issue.
+    // Every field but the notes box and the attachment names shows issue; no field has a note.
     void ShowIssue(const CIssueDataItem& issue);
     // Status "Assigned", importance "Low" and the current user in the three user boxes.
     void SelectNewIssueDefaults(quint32 currentUserId);
@@ -56,12 +60,15 @@ public:
     // Shows a thread entry by entry, so that no second copy of a long thread is built;
     // with withheld, "Load anyway" (the box's context menu and Ctrl+L) asks for the rest.
     void ShowNotes(const QStringList& entries, bool withheld);
-    void SetAttachmentNames(const QString& names);
+    void SetAttachmentNames(const QStringList& names);
+    // Each field named says its text next to it, until the field is changed or another
+    // issue is shown.
+    void ShowFieldNotes(const QList<FieldNote>& notes);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
     // The notes box, whose typing the window follows.
     QPlainTextEdit* GetNotesBox() const { return m_pNotes; }
-    // The field of the attachment names, where files can be dropped.
-    QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
+    // Where the attachment names are listed, and files can be dropped.
+    QWidget* GetAttachmentNamesField() const;
     // The issue's history, on a tab beside the notes.
     CIssueHistoryView* GetHistoryView() const { return m_pHistory; }
 
@@ -87,7 +94,18 @@ private:
     void ShowStoredText(QLineEdit* edit, const QString& text);
     void ShowStoredList(FilterEdit::CBaseEdit* edit, const QString& text);
     QString ReadStoredText(const QLineEdit* edit) const;
+    // Whether the user changed the text of the field since it was shown.
+    bool IsEdited(const QLineEdit* edit) const;
 
+    // The field of each stored field of an issue, in IssueField order.
+    QList<QWidget*> IssueFields() const;
+    // Puts field into grid, with its note under it when it is one of IssueFields.
+    void AddWithNote(QGridLayout* grid, QWidget* field, int row, int column, int columnSpan);
+    // A note goes when its field is changed; a list that its pattern refuses says so at focus loss.
+    void FollowNotes();
+    void ClearFieldNotes();
+
+    void SetUpAttachmentNames();
     void BuildLayout();
     // Names and descriptions of the fields that no label names, or whose label says too little.
     void DescribeForScreenReaders();
@@ -109,11 +127,12 @@ private:
     QLineEdit* m_pBlocks;
     FilterEdit::CBaseEdit* m_pDistribution;
     QPushButton* m_pAttachmentsButton;
-    QLineEdit* m_pAttachmentNames;
+    QListWidget* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
     QAction* m_pLoadAnyway;
     CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
+    std::map<IssueField, CFieldNote*> m_FieldNotes;
     // The user id of each item of the user boxes, in item order.
     QList<quint32> m_UserIds;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/IssueUpdate.h"
+
+#include <QList>
 #include <QString>
 
 // What the issue form holds, every text trimmed with TrimFormText.
@@ -23,13 +26,28 @@ struct IssueFormValues {
     quint32 confirmerId = 0;
     QString dependencies;
     QString distribution;
+    // The lists the user typed that their fields' patterns refuse (Dependencies, Distribution);
+    // a list shown as stored and left as it was is not among them.
+    QList<IssueField> malformed;
 
     bool operator==(const IssueFormValues&) const = default;
 };
 
-// The message of the first check that values fail before they are stored, in
-// the fixed order of the checks; empty when all pass.
-QString FirstFailedCheck(const IssueFormValues& values);
+// What the form says next to a field.
+struct FieldNote {
+    IssueField field;
+    QString text;
+};
+
+// A check that the form's values failed: its message and what the field says.
+struct FailedCheck {
+    QString message;
+    FieldNote note;
+};
+
+// Every check that values fail before they are stored, in the fixed order of the checks;
+// empty when all pass.
+QList<FailedCheck> FailedChecks(const IssueFormValues& values);
 
 // text without the white space at both ends that iswspace classes as such (so
 // no-break spaces stay).

@@ -420,7 +420,7 @@ void CIssueSession::ShowAttachmentNames()
     const CIssueFileList& files = issue->GetFileList();
     for (int index = 0; index < files.GetSize(); ++index)
         names.append(files.GetAt(index)->GetFileName());
-    m_View.SetAttachmentNames(names.join(u' '));
+    m_View.SetAttachmentNames(names);
 }
 
 void CIssueSession::SetUpMode(CommandMode mode)
@@ -478,8 +478,12 @@ bool CIssueSession::UpdateIssue()
 bool CIssueSession::StoreIssue(quint32 nID)
 {
     const IssueFormValues values = m_View.ReadForm();
-    if (const QString failed = FirstFailedCheck(values); !failed.isEmpty()) {
-        m_View.ShowWarning(failed);
+    QList<FailedCheck> failed = FailedChecks(values);
+    if (!values.malformed.contains(IssueField::Dependencies))
+        failed += UnknownDependencies(nID, values.dependencies);
+    if (!failed.isEmpty()) {
+        // The mode and the form stay as the user left them.
+        ReportFailedChecks(failed);
         return false;
     }
     CIssueDataItem item;
@@ -508,6 +512,65 @@ bool CIssueSession::StoreIssue(quint32 nID)
     SetUpMode(CommandMode::ModeChange);
     m_View.SetNotesText(typedNote);
     return false;
+}
+
+QList<FailedCheck> CIssueSession::UnknownDependencies(quint32 nID, const QString& dependencies)
+{
+    // The numbers the issue already named are not asked about again: only what was typed.
+    const CIssueDataItem* shown = nID != 0 ? SelectedIssue() : nullptr;
+    const QStringList named = shown ? shown->GetDependencies().split(u' ', Qt::SkipEmptyParts) : QStringList();
+    QStringList typed;
+    QList<quint32> ids;
+    for (const QString& number : dependencies.split(u' ', Qt::SkipEmptyParts)) {
+        if (named.contains(number))
+            continue;
+        typed.append(number);
+        bool isNumber = false;
+        if (const quint32 id = number.toUInt(&isNumber); isNumber)
+            ids.append(id);
+    }
+    QList<quint32> missing;
+    if (!ids.isEmpty()) {
+        Result<QList<quint32>> found = Result<QList<quint32>>::Failed();
+        RunDatabaseWork({ProgressTexts::Reading, QString()}, [&] { found = CIssueDataList::FindMissingIssues(ids); });
+        // Not looked up: the store that follows meets the same server and tells about it.
+        if (!found)
+            return {};
+        missing = found.Value();
+    }
+    QStringList unknown;
+    for (const QString& number : typed) {
+        bool isNumber = false;
+        const quint32 id = number.toUInt(&isNumber);
+        if (!isNumber || missing.contains(id))
+            unknown.append(number);
+    }
+    if (unknown.isEmpty())
+        return {};
+    const QString list = unknown.join(QStringLiteral(", "));
+    return {{Texts::UnknownIssues.arg(list), {IssueField::Dependencies, Texts::UnknownIssuesNote.arg(list)}}};
+}
+
+void CIssueSession::ReportFailedChecks(const QList<FailedCheck>& failed)
+{
+    QStringList messages;
+    QList<FieldNote> notes;
+    for (const FailedCheck& check : failed) {
+        messages.append(check.message);
+        notes.append(check.note);
+    }
+    m_View.ShowFieldNotes(notes);
+    m_View.ShowWarning(messages.join(Texts::CheckSeparator));
+}
+
+void CIssueSession::MarkAskedFields(const QList<IssueField>& asked, const CIssueDataItem& shown,
+                                    const CIssueDataItem& stored)
+{
+    const QList<CCollisionDlg::Row> rows = CollisionRows(asked, shown, stored, m_IssueDataList.GetUserList());
+    QList<FieldNote> notes;
+    for (qsizetype index = 0; index < asked.size(); ++index)
+        notes.append({asked[index], Texts::ChangedMeanwhileNote.arg(rows[index].stored)});
+    m_View.ShowFieldNotes(notes);
 }
 
 bool CIssueSession::InsertOverNothing(CIssueDataItem& item)
@@ -568,6 +631,7 @@ bool CIssueSession::UpdateOverShownIssue(CIssueDataItem& item)
                 break;
             }
             ShowInForm(item);
+            MarkAskedFields(asked, *shown, *update.stored);
             switch (m_View.AskAboutCollision(asked, *shown, *update.stored, m_IssueDataList.GetUserList())) {
             case IssueSessionView::CollisionChoice::KeepMine:
                 overwritten = std::move(update.stored);

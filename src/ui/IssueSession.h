@@ -108,6 +108,13 @@ private:
     bool UpdateIssue();
     // Stores the form over a work issue (id 0: a new one); the shared part of Insert and Update.
     bool StoreIssue(quint32 nID);
+    // The check of the issue numbers typed into Depends on for the issue nID (0: a new one):
+    // those no stored issue has; none when they could not be looked up.
+    QList<FailedCheck> UnknownDependencies(quint32 nID, const QString& dependencies);
+    // One message tells every failed check, and each field says why next to it.
+    void ReportFailedChecks(const QList<FailedCheck>& failed);
+    // The fields the collision dialog asks about say what is stored in them now.
+    void MarkAskedFields(const QList<IssueField>& asked, const CIssueDataItem& shown, const CIssueDataItem& stored);
     // Stores item as a new issue; false (after telling why) when nothing was stored.
     bool InsertOverNothing(CIssueDataItem& item);
     // Stores item over the selected issue unless someone else changed that issue since it was

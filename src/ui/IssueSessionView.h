@@ -38,7 +38,10 @@ public:
     virtual void SelectNewIssueDefaults(quint32 currentUserId) = 0;
     // With keepChoices the boxes keep the users they show (the criteria of a search).
     virtual void FillUserBoxes(const CIssueUserList& users, bool keepChoices) = 0;
-    virtual void SetAttachmentNames(const QString& names) = 0;
+    virtual void SetAttachmentNames(const QStringList& names) = 0;
+    // Each field named says its text next to it (why it was refused, what is asked about it),
+    // until it is changed or another issue is shown.
+    virtual void ShowFieldNotes(const QList<FieldNote>& notes) = 0;
 
     // A confirmation of what a command did, in the status bar.
     virtual void ShowStatus(const QString& text) = 0;

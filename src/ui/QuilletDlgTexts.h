@@ -107,6 +107,26 @@ inline constexpr Text AssignedToEmpty{
     QT_TR_NOOP("Error: Assigned To field cannot be empty! Please select one and try again.")};
 inline constexpr Text QaContactEmpty{
     QT_TR_NOOP("Error: QA Contact field cannot be empty! Please select one and try again.")};
+inline constexpr Text DependsOnMalformed{
+    QT_TR_NOOP("Error: Depends on takes issue numbers separated by single spaces (such as 12 14)! "
+               "Please correct it and try again.")};
+inline constexpr Text CcListMalformed{
+    QT_TR_NOOP("Error: CC List takes e-mail addresses separated by single spaces (such as "
+               "ada@example.org bob@example.org)! Please correct it and try again.")};
+// %1 the numbers, separated by commas.
+inline constexpr Text UnknownIssues{
+    QT_TR_NOOP("Error: Depends on names issues that do not exist: %1! Please correct it and try again.")};
+// What a field that failed its check says next to it.
+inline constexpr Text FillInNote{QT_TR_NOOP("Please fill in")};
+inline constexpr Text SelectOneNote{QT_TR_NOOP("Please select one")};
+inline constexpr Text DependsOnPatternNote{QT_TR_NOOP("Only issue numbers, one space apart")};
+inline constexpr Text CcListPatternNote{QT_TR_NOOP("Only e-mail addresses, one space apart")};
+// %1 the numbers, separated by commas.
+inline constexpr Text UnknownIssuesNote{QT_TR_NOOP("No issue %1")};
+// A field the collision dialog asks about; %1 the value stored now.
+inline constexpr Text ChangedMeanwhileNote{QT_TR_NOOP("Stored now: %1")};
+// Between the messages of several failed checks.
+inline const QString CheckSeparator = QStringLiteral("\n");
 
 // Questions before what the user typed is left, and at the start after a run that left a note.
 inline constexpr Text TypedIssueNotStored{

@@ -1,6 +1,7 @@
 #include "ui/UserConfigurationDlg.h"
 
 #include "controls/BaseEdit.h"
+#include "controls/FieldNote.h"
 #include "controls/UiServices.h"
 #include "controls/ValidationPatterns.h"
 #include "db/ShortText.h"
@@ -37,21 +38,23 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     smtpButton->setAutoDefault(false);
     // The mail server is the system's, set elsewhere: the button has no action.
     smtpButton->setEnabled(false);
-    QPushButton* okButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
-    okButton->setDefault(true);
+    m_pOkButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
+    m_pOkButton->setDefault(true);
     QPushButton* cancelButton = NamedButton(Texts::Cancel, QStringLiteral("cancelButton"));
-    connect(okButton, &QPushButton::clicked, this, &CUserConfigurationDlg::accept);
+    connect(m_pOkButton, &QPushButton::clicked, this, &CUserConfigurationDlg::accept);
     connect(cancelButton, &QPushButton::clicked, this, &CUserConfigurationDlg::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(LabelFor(Texts::MyName, m_pNameEdit), 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1);
     grid->addWidget(LabelFor(Texts::MyEmail, m_pEmailEdit), 1, 0);
-    grid->addWidget(m_pEmailEdit, 1, 1);
+    QHBoxLayout* emailWithNote = nullptr;
+    m_pEmailNote = CFieldNote::Beside(m_pEmailEdit, emailWithNote);
+    grid->addLayout(emailWithNote, 1, 1);
     grid->addWidget(m_pNotificationBox, 2, 0, 1, 2);
     grid->addWidget(smtpButton, 2, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_pOkButton);
     buttons->addWidget(cancelButton);
     buttons->addStretch();
     grid->addLayout(buttons, 3, 1, 1, 2);
@@ -62,6 +65,22 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     m_pEmailEdit->setMaxLength(ShortTextLength);
     m_pEmailEdit->setFocus();
     ShowCurrentUser();
+    connect(m_pEmailEdit, &QLineEdit::textChanged, this, &CUserConfigurationDlg::CheckTypedAddress);
+}
+
+bool CUserConfigurationDlg::TypedAddressFails()
+{
+    return m_pEmailEdit->text() != m_strShownEmail && !m_pEmailEdit->HasWholeValidText();
+}
+
+void CUserConfigurationDlg::CheckTypedAddress()
+{
+    const bool fails = TypedAddressFails();
+    m_pOkButton->setEnabled(!fails);
+    if (fails)
+        m_pEmailNote->Say(Texts::NotAnAddress);
+    else
+        m_pEmailNote->Clear();
 }
 
 void CUserConfigurationDlg::ShowCurrentUser()
@@ -83,6 +102,8 @@ void CUserConfigurationDlg::ShowCurrentUser()
 
 void CUserConfigurationDlg::accept()
 {
+    if (TypedAddressFails())
+        return;
     // Untouched, the field may show less than is stored (its limit); the stored address is kept.
     const QString address = m_pEmailEdit->text() == m_strShownEmail ? m_strStoredEmail : m_pEmailEdit->text();
     const bool notification = m_pNotificationBox->isChecked();

@@ -20,6 +20,8 @@ inline constexpr Text SmtpConfig{QT_TR_NOOP("SMTP &config")};
 inline constexpr Text Ok{QT_TR_NOOP("OK")};
 inline constexpr Text Cancel{QT_TR_NOOP("Cancel")};
 inline const QString MessageCaption = QString::fromUtf16(Product::Name);
+// Next to a typed address that the field's pattern refuses.
+inline constexpr Text NotAnAddress{QT_TR_NOOP("Not a whole e-mail address")};
 inline constexpr Text NotStored{QT_TR_NOOP("Error: Your settings could not be stored in the database: %1")};
 
 } // namespace UserConfigurationTexts

@@ -68,9 +68,14 @@ void CWindowSessionView::FillUserBoxes(const CIssueUserList& users, bool keepCho
     m_Form.FillUserBoxes(users, keepChoices);
 }
 
-void CWindowSessionView::SetAttachmentNames(const QString& names)
+void CWindowSessionView::SetAttachmentNames(const QStringList& names)
 {
     m_Form.SetAttachmentNames(names);
+}
+
+void CWindowSessionView::ShowFieldNotes(const QList<FieldNote>& notes)
+{
+    m_Form.ShowFieldNotes(notes);
 }
 
 void CWindowSessionView::ShowStatus(const QString& text)

@@ -30,7 +30,8 @@ public:
     void ShowIssue(const CIssueDataItem& issue) override;
     void SelectNewIssueDefaults(quint32 currentUserId) override;
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices) override;
-    void SetAttachmentNames(const QString& names) override;
+    void SetAttachmentNames(const QStringList& names) override;
+    void ShowFieldNotes(const QList<FieldNote>& notes) override;
     void ShowStatus(const QString& text) override;
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;

@@ -120,8 +120,8 @@ private slots:
     void storeOfSeveralMiBShowsProgressWhileTheWindowsPaint()
     {
         UiHooks hooks;
-        hooks.openFileAnswers << BigFile(QStringLiteral("big.bin"), 6 * 1024 * 1024)
-                              << BigFile(QStringLiteral("second.bin"), 10);
+        hooks.openFileAnswers << QStringList{BigFile(QStringLiteral("big.bin"), 6 * 1024 * 1024)}
+                              << QStringList{BigFile(QStringLiteral("second.bin"), 10)};
         PaintCounter other;
         other.resize(200, 100);
         other.show();
@@ -162,7 +162,7 @@ private slots:
     void cancelledStoreLeavesNoRow()
     {
         UiHooks hooks;
-        hooks.openFileAnswers << BigFile(QStringLiteral("huge.bin"), 24 * 1024 * 1024);
+        hooks.openFileAnswers << QStringList{BigFile(QStringLiteral("huge.bin"), 24 * 1024 * 1024)};
         CFileAttachmentsDlg dialog(m_issues, m_issue, m_temporaryFiles, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -2,16 +2,23 @@
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WindowAnswer.h"
 
+#include "controls/DesktopSettings.h"
+#include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 #include "platform/PrivateTemporaryFolder.h"
 #include "ui/FileAttachmentsDlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -285,7 +292,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         UiHooks hooks;
-        hooks.openFileAnswers << DiskFile(QStringLiteral("report.txt"), content);
+        hooks.openFileAnswers << QStringList{DiskFile(QStringLiteral("report.txt"), content)};
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
         Click(*opened, "addButton");
@@ -312,6 +319,41 @@ private slots:
         QCOMPARE(*m_issue.GetFileList().GetAt(0)->GetContent(), content);
     }
 
+    // In the file dialog itself, as the user meets it: two files chosen at once (their names
+    // typed in quotes, as the dialog writes a selection of several) are both attached.
+    void addTakesSeveralFilesAtOnce()
+    {
+        const QString first = DiskFile(QStringLiteral("first part.txt"), QByteArray("one"));
+        const QString second = DiskFile(QStringLiteral("second.log"), QByteArray("two"));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        QVERIFY(WriteProfileString(DesktopSettings::Section, DesktopSettings::LastFolder, m_files.path()));
+        UiHooks hooks;
+        UiServices::SetOpenFileHook(nullptr);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        {
+            WindowAnswer answer(
+                QStringLiteral("file dialog"),
+                [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                [](QWidget& dialog) {
+                    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(field);
+                    QApplication::setActiveWindow(&dialog);
+                    field->setFocus();
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(field, QStringLiteral("\"first part.txt\" \"second.log\""));
+                    if (field->completer() && field->completer()->popup()->isVisible())
+                        field->completer()->popup()->hide();
+                    QTest::keyClick(field, Qt::Key_Return);
+                });
+            Click(*opened, "addButton");
+            QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        }
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(ShownNames(*opened), (QStringList{"first part.txt", "second.log"}));
+        QCOMPARE(StoredFileCount(), 2);
+    }
+
     void addCancelledStoresNothing()
     {
         UiHooks hooks;
@@ -327,7 +369,7 @@ private slots:
     {
         UiHooks hooks;
         const QString missing = m_files.filePath(QStringLiteral("missing.txt"));
-        hooks.openFileAnswers << missing;
+        hooks.openFileAnswers << QStringList{missing};
         auto opened = OpenDialog();
         QVERIFY(opened);
         Click(*opened, "addButton");
@@ -375,7 +417,7 @@ private slots:
             rejected = std::make_unique<RejectedStatements>(QStringLiteral("IssueFile"), QStringLiteral("INSERT"));
 
         UiHooks hooks;
-        hooks.openFileAnswers << path;
+        hooks.openFileAnswers << QStringList{path};
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
         QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("kept.txt")});
@@ -394,7 +436,7 @@ private slots:
     {
         const QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
         UiHooks hooks;
-        hooks.openFileAnswers << path << path;
+        hooks.openFileAnswers << QStringList{path} << QStringList{path};
         auto opened = OpenDialog();
         QVERIFY(opened && opened->list);
         {

@@ -87,6 +87,8 @@ private slots:
         QVERIFY(Users().IdentifyCurrentUser());
         QVERIFY(Users().LoadAll());
         QVERIFY(CurrentId() != 0);
+        // The address an earlier test stored is not the new row's.
+        Users().SetCurrentUserEmail(QString());
     }
 
     void newUserSeesTheAccountName()
@@ -101,8 +103,10 @@ private slots:
         QCOMPARE(opened->notification->text(),
                  QStringLiteral("&send me notification e-mails (based on the global settings of the system)"));
         QStringList labels;
-        for (const QLabel* label : opened->dialog.findChildren<QLabel*>())
-            labels << label->text();
+        for (const QLabel* label : opened->dialog.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                labels << label->text();
+        }
         QCOMPARE(labels, QStringList({"My &name:", "My &e-mail:"}));
         QStringList buttons;
         for (const QPushButton* button : opened->dialog.findChildren<QPushButton*>())
@@ -188,7 +192,6 @@ private slots:
         QTest::addColumn<bool>("toggle");
         QTest::addColumn<QString>("notification");
         QTest::newRow("address, box checked") << "new.person@example.org" << true << "1";
-        QTest::newRow("incomplete address kept as typed") << "new.person@exa" << false << "0";
         QTest::newRow("empty address") << "" << true << "1";
     }
 
@@ -223,6 +226,46 @@ private slots:
         QVERIFY(element);
         QCOMPARE(element->GetEmailAddress(), typed);
         QCOMPARE(element->GetNotification(), notification == u"1");
+    }
+
+    void typedAddressThatFailsThePatternIsNotStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing after the at sign") << "ada@";
+        QTest::newRow("no top level") << "new.person@exa";
+        QTest::newRow("five-letter top level") << "jo@example.abcde";
+    }
+
+    // OK stays disabled while the typed address fails its pattern, and the field says why;
+    // Enter stores nothing. Once the address is whole, OK stores it.
+    void typedAddressThatFailsThePatternIsNotStored()
+    {
+        QFETCH(QString, typed);
+        StoreCurrentUser(QStringLiteral("old@example.com"), 0);
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->email);
+        auto* ok = opened->dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+        QVERIFY(ok && ok->isEnabled());
+        opened->email->setFocus();
+        QTest::keyClick(opened->email, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(opened->email, typed);
+        QCOMPARE(opened->email->text(), typed);
+        QVERIFY(!ok->isEnabled());
+        const auto* note = opened->dialog.findChild<QLabel*>(QStringLiteral("emailEditNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("e-mail address")), qPrintable(note->text()));
+        QTest::keyClick(opened->email, Qt::Key_Return);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(opened->dialog.isVisible());
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("old@example.com")));
+
+        QTest::keyClick(opened->email, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(opened->email, QStringLiteral("ada@example.org"));
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!note->isVisible());
+        QTest::keyClick(opened->email, Qt::Key_Return);
+        QVERIFY(!opened->dialog.isVisible());
+        QVERIFY(StoredAddressIs(CurrentId(), QStringLiteral("ada@example.org")));
     }
 
     void cancelChangesNothing_data()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +123,26 @@ QString MainWindowDriver::ConnectionBarDetails() const
     return m_pWindow->findChild<QLabel*>(QStringLiteral("ConnectionBarText"))->toolTip();
 }
 
+QStringList MainWindowDriver::AttachmentNames() const
+{
+    QStringList names;
+    if (const auto* list = m_pWindow->findChild<QListWidget*>(QStringLiteral("AttachmentNames"))) {
+        for (int row = 0; row < list->count(); ++row)
+            names.append(list->item(row)->text());
+    }
+    return names;
+}
+
+QString MainWindowDriver::FieldNote(const char* fieldName) const
+{
+    auto* note = m_pWindow->findChild<QLabel*>(QLatin1StringView(fieldName) + QStringLiteral("Note"));
+    if (!note || !note->isVisible())
+        return QString();
+    // Said where it can be read: a whole line high, once the window has laid it out.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return note->height() >= note->fontMetrics().height() ? note->text() : QStringLiteral("(no room to be read)");
+}
+
 QStringList MainWindowDriver::ButtonStates() const
 {
     QStringList states;
@@ -135,9 +156,10 @@ QStringList MainWindowDriver::ButtonStates() const
 QStringList MainWindowDriver::FormTexts() const
 {
     QStringList texts{IssueIdText()};
-    for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks",
-                             "CcList", "AttachmentNames"})
+    for (const char* name :
+         {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks", "CcList"})
         texts.append(Edit(name)->text());
+    texts.append(AttachmentNames().join(u'\n'));
     for (const char* name : {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"})
         texts.append(Box(name)->currentText());
     return texts;

@@ -48,6 +48,12 @@ public:
     QPlainTextEdit* Notes() const;
     QPushButton* Button(const char* name) const;
     QString IssueIdText() const;
+    // The names the form lists beside the Attachments button, in order.
+    QStringList AttachmentNames() const;
+    // What the form says next to a field (its object name): why it was refused, or what a
+    // collision asks about it; empty while it says nothing, "(no room to be read)" when it is
+    // shown without the height of a line.
+    QString FieldNote(const char* fieldName) const;
 
     // Enabled state and caption of every command button, in bar order ("on &New").
     QStringList ButtonStates() const;

@@ -4,9 +4,10 @@
 #include <QTest>
 
 namespace {
-QString NextAnswer(QStringList& answers)
+template <typename Answer>
+Answer NextAnswer(QList<Answer>& answers)
 {
-    return answers.isEmpty() ? QString() : answers.takeFirst();
+    return answers.isEmpty() ? Answer() : answers.takeFirst();
 }
 
 QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons)
@@ -36,10 +37,15 @@ void InstallFailingHooks()
     const auto failFileDialog = [](const UiServices::FileDialogRequest& request) {
         QTest::qFail(qPrintable(QStringLiteral("a file dialog no test expected: ") + request.caption), __FILE__,
                      __LINE__);
-        return QString();
     };
-    UiServices::SetOpenFileHook(failFileDialog);
-    UiServices::SetSaveFileHook(failFileDialog);
+    UiServices::SetOpenFileHook([failFileDialog](const UiServices::FileDialogRequest& request) {
+        failFileDialog(request);
+        return QStringList();
+    });
+    UiServices::SetSaveFileHook([failFileDialog](const UiServices::FileDialogRequest& request) {
+        failFileDialog(request);
+        return QString();
+    });
     UiServices::SetOpenHook(nullptr);
 }
 } // namespace

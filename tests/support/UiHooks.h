@@ -44,7 +44,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<UiServices::FileDialogRequest> openFileRequests;
     QList<UiServices::FileDialogRequest> saveFileRequests;
-    QStringList openFileAnswers;
+    // Each answer is the files chosen in one open dialog.
+    QList<QStringList> openFileAnswers;
     QStringList saveFileAnswers;
     QStringList openedPaths;
 };

@@ -125,7 +125,7 @@ private slots:
     void nextDialogStartsInTheFolderOfTheLastFileChosen()
     {
         RememberFolder(Folder(QStringLiteral("first")));
-        const Typed opened = TypeInFileDialog([] { return UiServices::GetOpenFileName(Request()); },
+        const Typed opened = TypeInFileDialog([] { return UiServices::GetOpenFileNames(Request()).join(u'\n'); },
                                               Folder(QStringLiteral("second/plain.txt")));
         QCOMPARE(opened.startFolder, Folder(QStringLiteral("first")));
         QCOMPARE(opened.chosen, Folder(QStringLiteral("second/plain.txt")));
@@ -173,7 +173,7 @@ private slots:
         const Typed result = TypeInFileDialog(
             [save] {
                 return save ? UiServices::GetSaveFileName(Request(QStringLiteral("x.html")))
-                            : UiServices::GetOpenFileName(Request());
+                            : UiServices::GetOpenFileNames(Request()).join(u'\n');
             },
             typed);
         QCOMPARE(result.startFolder, folder);

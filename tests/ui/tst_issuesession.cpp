@@ -76,7 +76,8 @@ public:
             SetUser(form.confirmer, form.confirmerId, 0);
         }
     }
-    void SetAttachmentNames(const QString&) override {}
+    void SetAttachmentNames(const QStringList&) override {}
+    void ShowFieldNotes(const QList<FieldNote>&) override {}
     void ShowStatus(const QString& text) override { log.append(QStringLiteral("status ") + text); }
     void ShowWarning(const QString& text) override { log.append(QStringLiteral("warning ") + text); }
     void ShowError(const QString& text) override { log.append(QStringLiteral("error ") + text); }

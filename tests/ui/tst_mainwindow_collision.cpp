@@ -221,6 +221,41 @@ private slots:
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
     }
 
+    // While the collision dialog asks, the form marks the fields it asks about, each with the
+    // value stored now, and no other; the marks stay for the edit that goes on.
+    void askedFieldsAreMarkedInTheForm()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        EditIssue(window);
+        window.Type("Title", QStringLiteral("Crash at every start"));
+        QVERIFY(TestDatabase::Execute(QStringLiteral(
+            "UPDATE `IssueData` SET `status` = 2, `milestone` = 'M3', `title` = 'Crashes' WHERE `id` = 1;")));
+        const char* const fields[] = {"Title", "Milestone", "Status", "Product", "AssignedTo"};
+        QStringList notesWhileAsked;
+        {
+            const std::unique_ptr<WindowAnswer> answer(
+                new WindowAnswer(QStringLiteral("collision dialog"), ActiveCollisionDialog, [&](QWidget& dialog) {
+                    for (const char* field : fields)
+                        notesWhileAsked << window.FieldNote(field);
+                    auto* back = dialog.findChild<QPushButton*>(QStringLiteral("backButton"));
+                    QVERIFY(back);
+                    QTest::mouseClick(back, Qt::LeftButton);
+                }));
+            window.Press("Change");
+            QVERIFY2(answer->Failure().isEmpty(), qPrintable(answer->Failure()));
+        }
+        QCOMPARE(notesWhileAsked.size(), 5);
+        QVERIFY2(notesWhileAsked[0].contains(QStringLiteral("Crashes")), qPrintable(notesWhileAsked[0]));
+        QVERIFY2(notesWhileAsked[1].contains(QStringLiteral("M3")), qPrintable(notesWhileAsked[1]));
+        QCOMPARE(notesWhileAsked.mid(2), (QStringList{QString(), QString(), QString()}));
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(window.FieldNote("Milestone").contains(QStringLiteral("M3")));
+        window.Type("Milestone", QStringLiteral("M4"));
+        QVERIFY(window.FieldNote("Milestone").isEmpty());
+        QVERIFY(window.FieldNote("Title").contains(QStringLiteral("Crashes")));
+    }
+
     // Two windows change different fields of the issue within the same second: the second
     // Update takes the first's changes in, asks nothing and stores both.
     void changesOfOtherFieldsAreMergedWithoutAQuestion()

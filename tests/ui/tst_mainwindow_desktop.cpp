@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -209,8 +210,11 @@ private slots:
         QCOMPARE(base(window.Edit("Title")), editable);
         QCOMPARE(base(window.Edit("Blocks")), readOnly);
         window.ClickRow(1);
-        for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks", "AttachmentNames"})
+        for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks"})
             QVERIFY2(window.Edit(name)->isReadOnly() && base(window.Edit(name)) == readOnly, name);
+        auto* attachmentNames = window.Window().findChild<QListWidget*>(QStringLiteral("AttachmentNames"));
+        QVERIFY(attachmentNames);
+        QCOMPARE(base(attachmentNames->viewport()), readOnly);
         QCOMPARE(base(window.Notes()->viewport()), readOnly);
         // Read with the keys, the caret showing where the focus is.
         QVERIFY(window.Notes()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -409,7 +413,9 @@ private slots:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(paths[0]), QUrl::fromLocalFile(paths[1])});
         MainWindowDriver window;
-        QLineEdit* field = window.Edit("AttachmentNames");
+        auto* names = window.Window().findChild<QListWidget*>(QStringLiteral("AttachmentNames"));
+        QVERIFY(names);
+        QWidget* field = names->viewport();
         const QPoint centre = field->rect().center();
 
         QDragEnterEvent refused(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -423,7 +429,7 @@ private slots:
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(field->text(), QStringLiteral("first.txt second.log"));
+        QCOMPARE(window.AttachmentNames(), (QStringList{"first.txt", "second.log"}));
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile` WHERE `issue_id` = 28;")),
                  QStringLiteral("2"));
         QVERIFY(hooks.messages.isEmpty());

@@ -71,7 +71,7 @@ private slots:
         int listedFiles = -1;
         auto window = std::make_unique<MainWindowDriver>();
         window->ClickRow(0);
-        QCOMPARE(window->Edit("AttachmentNames")->text(), QStringLiteral("trace.log notes.txt"));
+        QCOMPARE(window->AttachmentNames(), (QStringList{"trace.log", "notes.txt"}));
         {
             // Opens the first file from the dialog, as the user would.
             ModalDialogCloser dialogs([&listedFiles](QDialog& dialog) {
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(hooks.openedPaths.size(), 1);
         const QString temporary = hooks.openedPaths.first();
         QVERIFY(QFile::exists(temporary));
-        QCOMPARE(window->Edit("AttachmentNames")->text(), QStringLiteral("trace.log notes.txt"));
+        QCOMPARE(window->AttachmentNames(), (QStringList{"trace.log", "notes.txt"}));
         window.reset();
         QVERIFY(!QFile::exists(temporary));
     }

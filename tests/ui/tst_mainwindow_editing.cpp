@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -127,7 +128,7 @@ private slots:
 
     void init() { StoreSampleRows(); }
 
-    void newShowsTheDefaultsAndInsertAtOnceReportsTheTitle()
+    void newShowsTheDefaultsAndInsertAtOnceReportsTheEmptyTexts()
     {
         UiHooks hooks;
         MainWindowDriver window;
@@ -135,9 +136,10 @@ private slots:
         window.Press("New");
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
-        for (const char* name : {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn",
-                                 "Blocks", "CcList", "AttachmentNames"})
+        for (const char* name :
+             {"Title", "Product", "Component", "Version", "Platform", "Milestone", "DependsOn", "Blocks", "CcList"})
             QVERIFY2(window.Edit(name)->text().isEmpty(), name);
+        QVERIFY(window.AttachmentNames().isEmpty());
         QVERIFY(window.Notes()->toPlainText().isEmpty());
         QCOMPARE(window.Box("Status")->currentText(), QStringLiteral("Assigned"));
         QCOMPARE(window.Box("Importance")->currentText(), QStringLiteral("Low"));
@@ -149,7 +151,11 @@ private slots:
         QCOMPARE(hooks.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(hooks.messages.first().caption, QStringLiteral("Quillet"));
         QCOMPARE(hooks.messages.first().text,
-                 QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again."));
+                 QStringLiteral("Error: Title field cannot be empty! Please fill it in and try again.\n"
+                                "Error: Product field cannot be empty! Please fill it in and try again.\n"
+                                "Error: Component field cannot be empty! Please fill it in and try again.\n"
+                                "Error: Version field cannot be empty! Please fill it in and try again.\n"
+                                "Error: Platform field cannot be empty! Please fill it in and try again."));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
     }
@@ -174,48 +180,50 @@ private slots:
             QCOMPARE(StoredIssueField(QString::fromLatin1(column), 3), QStringLiteral("4"));
     }
 
-    void onlyTheFirstFailedCheckIsReported_data()
+    void everyFailedCheckIsReportedTogether_data()
     {
         QTest::addColumn<QStringList>("texts");   // title, product, component, version, platform
         QTest::addColumn<QStringList>("choices"); // status, importance, reported by, assigned to, QA contact
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("failed");  // the fields named, in the order of the checks
         const QStringList none{" ", " ", " ", " ", " "};
         const QStringList all{"Opened", "High", "Alice Moreau", "Bruno Keller", "Chen Wei"};
-        QTest::newRow("title") << QStringList{"", "", "", "", ""} << none
-                               << "Error: Title field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("product") << QStringList{"T", "", "", "", ""} << none
-                                 << "Error: Product field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("component") << QStringList{"T", "P", "", "", ""} << none
-                                   << "Error: Component field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("version") << QStringList{"T", "P", "C", "", ""} << none
-                                 << "Error: Version field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("platform") << QStringList{"T", "P", "C", "V", ""} << none
-                                  << "Error: Platform field cannot be empty! Please fill it in and try again.";
-        QTest::newRow("status") << QStringList{"T", "P", "C", "V", "X"} << none
-                                << "Error: Status field cannot be null! Please select one and try again.";
-        QTest::newRow("importance") << QStringList{"T", "P", "C", "V", "X"} << QStringList{"Opened", " ", " ", " ", " "}
-                                    << "Error: Importance field cannot be null! Please select one and try again.";
-        QTest::newRow("reported by") << QStringList{"T", "P", "C", "V", "X"}
-                                     << QStringList{"Opened", "High", " ", " ", " "}
-                                     << "Error: Reported By field cannot be empty! Please select one and try again.";
-        QTest::newRow("assigned to") << QStringList{"T", "P", "C", "V", "X"}
-                                     << QStringList{"Opened", "High", "Alice Moreau", " ", " "}
-                                     << "Error: Assigned To field cannot be empty! Please select one and try again.";
-        QTest::newRow("qa contact") << QStringList{"T", "P", "C", "V", "X"}
-                                    << QStringList{"Opened", "High", "Alice Moreau", "Bruno Keller", " "}
-                                    << "Error: QA Contact field cannot be empty! Please select one and try again.";
-        QTest::newRow("spaces only") << QStringList{"T", "P", "   ", "V", "X"} << all
-                                     << "Error: Component field cannot be empty! Please fill it in and try again.";
+        const QStringList fields{"Title",  "Product",    "Component",  "Version",    "Platform",
+                                 "Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"};
+        QTest::newRow("all") << QStringList{"", "", "", "", ""} << none << fields;
+        QTest::newRow("from the product") << QStringList{"T", "", "", "", ""} << none << fields.mid(1);
+        QTest::newRow("from the status") << QStringList{"T", "P", "C", "V", "X"} << none << fields.mid(5);
+        QTest::newRow("the assignee and the QA contact")
+            << QStringList{"T", "P", "C", "V", "X"} << QStringList{"Opened", "High", "Alice Moreau", " ", " "}
+            << fields.mid(8);
+        QTest::newRow("title and importance") << QStringList{"", "P", "C", "V", "X"}
+                                              << QStringList{"Opened", " ", "Alice Moreau", "Bruno Keller", "Chen Wei"}
+                                              << QStringList{"Title", "Importance"};
+        QTest::newRow("spaces only") << QStringList{"T", "P", "   ", "V", "X"} << all << QStringList{"Component"};
         QTest::newRow("a no-break space is a text")
-            << QStringList{"T", "\u00a0", "", "V", "X"} << all
-            << "Error: Component field cannot be empty! Please fill it in and try again.";
+            << QStringList{"T", "\u00a0", "", "V", "X"} << all << QStringList{"Component"};
     }
 
-    void onlyTheFirstFailedCheckIsReported()
+    // One message names every field that fails, each with its reason, in the order of the
+    // checks; each of them says why next to it.
+    void everyFailedCheckIsReportedTogether()
     {
         QFETCH(QStringList, texts);
         QFETCH(QStringList, choices);
-        QFETCH(QString, message);
+        QFETCH(QStringList, failed);
+        const QMap<QString, QString> messages{
+            {"Title", "Error: Title field cannot be empty! Please fill it in and try again."},
+            {"Product", "Error: Product field cannot be empty! Please fill it in and try again."},
+            {"Component", "Error: Component field cannot be empty! Please fill it in and try again."},
+            {"Version", "Error: Version field cannot be empty! Please fill it in and try again."},
+            {"Platform", "Error: Platform field cannot be empty! Please fill it in and try again."},
+            {"Status", "Error: Status field cannot be null! Please select one and try again."},
+            {"Importance", "Error: Importance field cannot be null! Please select one and try again."},
+            {"ReportedBy", "Error: Reported By field cannot be empty! Please select one and try again."},
+            {"AssignedTo", "Error: Assigned To field cannot be empty! Please select one and try again."},
+            {"QaContact", "Error: QA Contact field cannot be empty! Please select one and try again."}};
+        QStringList expected;
+        for (const QString& field : failed)
+            expected << messages[field];
         UiHooks hooks;
         MainWindowDriver window;
         window.Press("New");
@@ -228,14 +236,95 @@ private slots:
         window.TypeNote(QStringLiteral("A note"));
         const QStringList before = window.FormTexts();
 
+        const QSize windowSize = window.Window().size();
         window.Press("New");
         QCOMPARE(hooks.messages.size(), 1);
-        QCOMPARE(hooks.messages.first().text, message);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(hooks.messages.first().text, expected.join(u'\n'));
+        // The notes take no room the window would have to grow for.
+        QCOMPARE(window.Window().size(), windowSize);
+        for (const QString& field : messages.keys())
+            QVERIFY2(window.FieldNote(field.toLatin1().constData()).isEmpty() != failed.contains(field),
+                     qPrintable(field));
         QCOMPARE(window.FormTexts(), before);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("A note"));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
+
+        // What the user changes in a field ends what was said next to it.
+        window.Type(failed.contains(u"Title") ? "Title" : "Component", QStringLiteral("Now filled"));
+        QVERIFY(window.FieldNote(failed.contains(u"Title") ? "Title" : "Component").isEmpty());
+    }
+
+    void typedListsThatFailTheirPatternAreNotStored_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason"); // a part of the message
+        QTest::newRow("CC entry") << QByteArray("CcList") << "not-an-email"
+                                  << "e-mail addresses";
+        QTest::newRow("CC list ending in a space") << QByteArray("CcList") << "ada@example.org "
+                                                   << "e-mail addresses";
+        QTest::newRow("half an address") << QByteArray("CcList") << "ada@"
+                                         << "e-mail addresses";
+        QTest::newRow("depends on, a trailing space") << QByteArray("DependsOn") << "1 "
+                                                      << "issue numbers";
+    }
+
+    // A typed list that its field marks is not stored: Update says why, the field says it
+    // too, and the edit stays as typed.
+    void typedListsThatFailTheirPatternAreNotStored()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
+        window.Press("Change");
+        window.Type(field.constData(), typed);
+        QCOMPARE(window.Edit(field.constData())->text(), typed);
+        // Leaving the field marks it and says why next to it.
+        window.Type("Milestone", QStringLiteral("1.2"));
+        QVERIFY2(window.FieldNote(field.constData()).contains(reason), qPrintable(window.FieldNote(field.constData())));
+
+        window.Press("Change");
+        QCOMPARE(hooks.messages.size(), 1);
+        QVERIFY2(hooks.messages.first().text.contains(reason), qPrintable(hooks.messages.first().text));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(window.Edit(field.constData())->text(), typed);
+        QCOMPARE(StoredIssueField(QStringLiteral("milestone"), 1), QStringLiteral("1.1"));
+        QCOMPARE(StoredIssueField(QStringLiteral("distribution"), 1), QStringLiteral("alice@example.com"));
+        QCOMPARE(StoredIssueField(QStringLiteral("dependencies"), 1), QString());
+    }
+
+    // Depends on names issues that are not in the database: they are named before anything is
+    // stored, in the message and next to the field; the existing ones are stored.
+    void unknownIssueNumbersAreNamedBeforeStoring()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        window.Press("Change");
+        window.Type("DependsOn", QStringLiteral("2 99999 4294967296"));
+        window.Press("Change");
+        QCOMPARE(hooks.messages.size(), 1);
+        const QString message = hooks.messages.first().text;
+        QVERIFY2(message.contains(QStringLiteral("99999, 4294967296")) && !message.contains(u'2' + QString(u',')),
+                 qPrintable(message));
+        QVERIFY2(window.FieldNote("DependsOn").contains(QStringLiteral("99999, 4294967296")),
+                 qPrintable(window.FieldNote("DependsOn")));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(StoredIssueField(QStringLiteral("dependencies"), 1), QString());
+
+        window.Type("DependsOn", QStringLiteral("2"));
+        QVERIFY(window.FieldNote("DependsOn").isEmpty());
+        window.Press("Change");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
+        QCOMPARE(StoredIssueField(QStringLiteral("dependencies"), 1), QStringLiteral("2"));
     }
 
     void insertStoresTrimmedTextsTheSelectionsAndTheNote()

@@ -146,14 +146,18 @@ private slots:
     {
         QVERIFY(IssueRows::AddIssue(
             {.title = "Lists", .reporter = 1, .resolver = 1, .confirmer = 1, .dependencies = "1  2"}));
+        // The issues it is made to depend on.
+        for (const char* title : {"Second", "Third"})
+            QVERIFY(IssueRows::AddIssue({.title = title, .reporter = 1, .resolver = 1, .confirmer = 1}));
         UiHooks hooks;
         MainWindowDriver window;
-        window.ClickRow(0);
+        window.ClickRow(2);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("1"));
         window.Press("Change");
-        window.Type("DependsOn", QStringLiteral("7 8"));
+        window.Type("DependsOn", QStringLiteral("2 3"));
         window.Press("Change");
         QVERIFY(hooks.messages.isEmpty());
-        QVERIFY(StoredIs("IssueData", "dependencies", 1, QStringLiteral("7 8")));
+        QVERIFY(StoredIs("IssueData", "dependencies", 1, QStringLiteral("2 3")));
     }
 
     void refusedNoteIsToldAndKept_data()

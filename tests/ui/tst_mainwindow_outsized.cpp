@@ -52,8 +52,7 @@ private slots:
         QVERIFY2(before > 0 && growth < MemoryLimit, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
         const QString withheld = QuilletDlgTexts::NoteWithheld.arg(QStringLiteral("16.00 MiB"));
         QCOMPARE(window.Notes()->toPlainText().count(withheld), OutsizedRows);
-        QCOMPARE(window.Edit("AttachmentNames")->text(),
-                 QStringList(OutsizedRows, QStringLiteral("big.bin")).join(u' '));
+        QCOMPARE(window.AttachmentNames(), QStringList(OutsizedRows, QStringLiteral("big.bin")));
         QVERIFY(hooks.messages.isEmpty());
     }
 

@@ -64,7 +64,7 @@ const QString SecondIssueThread =
                    "On March 09, 2026 at 16:40:12 Bruno Keller wrote:\n\nFixed.\n\n");
 
 const char* const FormEdits[] = {"Title",     "Product",   "Component", "Version", "Platform",
-                                 "Milestone", "DependsOn", "Blocks",    "CcList",  "AttachmentNames"};
+                                 "Milestone", "DependsOn", "Blocks",    "CcList"};
 const char* const FormBoxes[] = {"Status", "Importance", "ReportedBy", "AssignedTo", "QaContact"};
 
 void VerifyFormCleared(const MainWindowDriver& window)
@@ -72,6 +72,7 @@ void VerifyFormCleared(const MainWindowDriver& window)
     QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
     for (const char* name : FormEdits)
         QVERIFY2(window.Edit(name)->text().isEmpty(), name);
+    QVERIFY(window.AttachmentNames().isEmpty());
     for (const char* name : FormBoxes)
         QVERIFY2(window.Box(name)->currentIndex() == 0 && window.Box(name)->currentText() == u" ", name);
     QVERIFY(window.Notes()->toPlainText().isEmpty());
@@ -270,12 +271,25 @@ private slots:
         QCOMPARE(window.Edit("DependsOn")->text(), QStringLiteral("1"));
         QCOMPARE(window.Edit("Blocks")->text(), QStringLiteral("3"));
         QCOMPARE(window.Edit("CcList")->text(), QStringLiteral("alice@example.com bruno@example.com"));
-        QCOMPARE(window.Edit("AttachmentNames")->text(), QStringLiteral("log.txt screen.png"));
+        QCOMPARE(window.AttachmentNames(), (QStringList{"log.txt", "screen.png"}));
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QVERIFY(window.Edit("Title")->isReadOnly());
         QVERIFY(window.Notes()->isReadOnly());
         QVERIFY(!window.Box("Status")->isEnabled());
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // Names that hold spaces stay apart: one entry per attachment, in stored order.
+    void attachmentNamesAreListedOneByOne()
+    {
+        QVERIFY(IssueRows::AddFile(3, 1, QStringLiteral("crash report.txt"), "a"));
+        QVERIFY(IssueRows::AddFile(3, 1, QStringLiteral("screen shot.png"), "b"));
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(0);
+        QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
+        QCOMPARE(window.AttachmentNames(), (QStringList{"crash report.txt", "screen shot.png"}));
         QVERIFY(hooks.messages.isEmpty());
     }
 
@@ -286,7 +300,7 @@ private slots:
         window.ClickRow(0);
         QCOMPARE(window.IssueIdText(), QStringLiteral("3"));
         QVERIFY(window.Notes()->toPlainText().isEmpty());
-        QVERIFY(window.Edit("AttachmentNames")->text().isEmpty());
+        QVERIFY(window.AttachmentNames().isEmpty());
         QVERIFY(window.Edit("Blocks")->text().isEmpty());
     }
 
