@@ -10,6 +10,8 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
+#include <utility>
+
 Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
@@ -17,24 +19,54 @@ Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* u
     const bool connected = ReadRows(
         FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
-            auto note = std::make_unique<CIssueNoteItem>();
-            note->m_nIssueID = issueId;
-            quint32 authorId = 0;
-            SQL_TIMESTAMP_STRUCT stamp{};
-            reader.GetFieldValue(1, note->m_nID);
-            reader.GetFieldValue(2, authorId);
-            reader.GetFieldValue(3, note->m_nSize);
-            reader.GetFieldValue(4, stamp);
-            note->m_timeModified = TimestampToTime(stamp);
-            if (users)
-                note->SetAuthor(users->FindUserByID(authorId));
-            ReadLimitedContent(reader, 5, *note);
-            m_arrNotes.push_back(std::move(note));
+            quint32 id = 0;
+            reader.GetFieldValue(1, id);
+            AppendRow(reader, id, issueId, users);
         },
         &error);
     if (!connected || !error.IsEmpty())
         return Result<>::Failed(error);
     return {};
+}
+
+Result<QString> CIssueNoteList::LoadIssueNotesAndBlocks(quint32 issueId, const CIssueUserList* users)
+{
+    RemoveAll();
+    DatabaseError error;
+    QString blocks;
+    bool first = true;
+    const bool connected = ReadRows(
+        FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId}),
+        [&](CDatabaseRecordset& reader) {
+            quint32 id = 0;
+            // The one row of an issue without notes holds only the blocks.
+            if (reader.GetFieldValue(1, id))
+                AppendRow(reader, id, issueId, users);
+            // Every row holds them; the first is read.
+            if (std::exchange(first, false))
+                blocks = ReadWholeText(reader, 7);
+        },
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<QString>::Failed(error);
+    return blocks;
+}
+
+void CIssueNoteList::AppendRow(CDatabaseRecordset& reader, quint32 id, quint32 issueId, const CIssueUserList* users)
+{
+    auto note = std::make_unique<CIssueNoteItem>();
+    note->m_nID = id;
+    note->m_nIssueID = issueId;
+    quint32 authorId = 0;
+    SQL_TIMESTAMP_STRUCT stamp{};
+    reader.GetFieldValue(2, authorId);
+    reader.GetFieldValue(3, note->m_nSize);
+    reader.GetFieldValue(4, stamp);
+    note->m_timeModified = TimestampToTime(stamp);
+    if (users)
+        note->SetAuthor(users->FindUserByID(authorId));
+    ReadLimitedContent(reader, 5, *note);
+    m_arrNotes.push_back(std::move(note));
 }
 
 Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

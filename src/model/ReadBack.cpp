@@ -6,6 +6,8 @@
 #include "model/Statements.h"
 #include "model/Timestamp.h"
 
+#include <optional>
+
 namespace {
 
 enum class Found { Yes, No, Unknown };
@@ -46,11 +48,19 @@ Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
     return found;
 }
 
-bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
+// The new row's id and, when asked for, its stored time, read together; modified stays empty
+// when the row is gone.
+bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id, std::optional<qint64>* modified)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    return reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
-           reader.GetFieldValue(1, id) && id != 0;
+    const QString statement = modified ? FormatSQL(Sql::SelectLastInsertIdAndModified, {table, table})
+                                       : FormatSQL(Sql::SelectLastInsertId, {table});
+    if (!reader.Open(statement) || reader.GetRowCount() != 1 || !reader.GetFieldValue(1, id) || id == 0)
+        return false;
+    SQL_TIMESTAMP_STRUCT stamp{};
+    if (modified && reader.GetFieldValue(2, stamp))
+        *modified = TimestampToTime(stamp);
+    return true;
 }
 
 } // namespace
@@ -64,6 +74,7 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
                        qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
+    std::optional<qint64> newModified;
     bool stored = false;
     if (!find.isEmpty() && OpenQuestion() == find) {
         OpenQuestion().clear();
@@ -73,7 +84,7 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
         if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
             // The row is in: its id is read even when the user has cancelled, so that it can be taken back.
             const CancelScope rowIsIn(nullptr);
-            stored = ReadNewId(db, table, newId);
+            stored = ReadNewId(db, table, newId, modified ? &newModified : nullptr);
             // The row is in; only its id was lost with the connection.
             if (!stored && !find.isEmpty())
                 stored = AskAgain(db, find, newId) == Found::Yes;
@@ -84,7 +95,9 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
     if (!stored)
         return false;
     id = newId;
-    if (modified)
+    if (modified && newModified)
+        *modified = *newModified;
+    else if (modified)
         ReadBackModified(db, table, newId, *modified);
     return true;
 }

@@ -23,6 +23,9 @@ inline constexpr char16_t WaitForCommittedWrites[] = u"SET SESSION wsrep_sync_wa
 // Read-backs on the connection that made the write.
 inline constexpr char16_t SelectLastInsertId[] = u"SELECT @%sID := LAST_INSERT_ID();";
 inline constexpr char16_t SelectModified[] = u"SELECT `modified` FROM `%s` WHERE `id` = %u;";
+// SelectLastInsertId with the new row's `modified` (NULL when the row is gone), in one round trip.
+inline constexpr char16_t SelectLastInsertIdAndModified[] =
+    u"SELECT @%sID := LAST_INSERT_ID(), (SELECT `modified` FROM `%s` WHERE `id` = LAST_INSERT_ID());";
 
 // IssueUser
 inline constexpr char16_t SelectUsers[] =
@@ -157,6 +160,15 @@ inline constexpr char16_t SearchPrefixProbe[] =
 inline constexpr char16_t SelectNotes[] =
     u"SELECT `id`, `author_id`, `notesize`, "
     u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
+// SelectNotes with the issues that depend on the issue (SelectBlocks, as one space-separated text in
+// the last column of every row), so that a click reads both in one round trip: a row without a note
+// (NULL `id`) when there is none. Placeholders: the limit, the issue table, the issue, the note
+// table, the issue.
+inline constexpr char16_t SelectNotesAndBlocks[] =
+    u"SELECT `id`, `author_id`, `notesize`, `modified`, " QUILLET_LIMITED_CONTENT u", `blocks` FROM "
+    u"(SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') AS `blocks` FROM `%s` "
+    u"WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%') AS `blocking` "
+    u"LEFT JOIN `%s` ON `issue_id` = %u ORDER BY `modified`;";
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
 inline constexpr char16_t FindNote[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "

@@ -305,13 +305,11 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     const CIssueUserList users(m_IssueDataList.GetUserList());
     CIssueFileList files;
     CIssueNoteList notes;
-    Result<> notesRead = Result<>::Failed();
-    Result<QString> blocks = Result<QString>::Failed();
+    Result<QString> notesAndBlocks = Result<QString>::Failed();
     // The attachments come with their contents, which may be large.
     const bool finished = RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)}, [&] {
         files.LoadIssueFiles(id, &users);
-        notesRead = notes.LoadIssueNotes(id, &users);
-        blocks = CIssueDataList::LoadBlocks(id);
+        notesAndBlocks = notes.LoadIssueNotesAndBlocks(id, &users);
     });
     CIssueDataItem* issue = SelectedIssue();
     if (!finished || !issue) {
@@ -322,10 +320,10 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     }
     issue->GetFileList() = std::move(files);
     issue->GetNoteList() = std::move(notes);
-    issue->m_strBlocks = blocks ? blocks.Value() : QString();
+    issue->m_strBlocks = notesAndBlocks ? notesAndBlocks.Value() : QString();
     DispatchCommand(Command::Selected);
     // The form shows the issue also without them; the first failure says why.
-    for (const DatabaseError* error : {&issue->GetFileList().LastError(), &notesRead.Error(), &blocks.Error()}) {
+    for (const DatabaseError* error : {&issue->GetFileList().LastError(), &notesAndBlocks.Error()}) {
         if (!error->IsEmpty()) {
             m_View.ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(id), *error);
             break;

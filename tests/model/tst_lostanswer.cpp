@@ -99,6 +99,7 @@ private slots:
             {"issue, id lost", "IssueData", idReadBack, before, true, "2"},
             {"note, statement lost", "IssueNote", noteInsert, before, false, "0"},
             {"note, answer lost", "IssueNote", noteInsert, after, true, "1"},
+            {"note, id lost", "IssueNote", idReadBack, before, true, "1"},
             {"file, statement lost", "IssueFile", fileInsert, before, false, "0"},
             {"file, id lost", "IssueFile", idReadBack, before, true, "1"},
         };
@@ -197,8 +198,9 @@ private slots:
 
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
         proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
         const Result<IssueUpdate> result = issues.UpdateItem(changed, *shown);
         QCOMPARE(proxy.Cuts(), 1);
