@@ -147,9 +147,8 @@ private slots:
 
         CIssueFileList files;
         QVERIFY(files.LoadIssueFiles(1, &users));
-        const Result<> loaded = notes.LoadIssueNotes(1, &users);
+        const Result<QString> loaded = notes.LoadIssueNotesAndBlocks(1, &users);
         QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
-        QVERIFY(CIssueDataList::LoadBlocks(1));
         QVERIFY(files.LastError().IsEmpty());
         QCOMPARE(notes.GetSize(), 2);
         QCOMPARE(proxy.Connections(), 2);
@@ -201,10 +200,10 @@ private slots:
         UseProxy(proxy);
         CIssueUserList users;
         QVERIFY(users.LoadAll());
-        proxy.CutAt("FROM `IssueNote`", CuttingProxy::Cut(cut));
+        proxy.CutAt("JOIN `IssueNote`", CuttingProxy::Cut(cut));
 
         CIssueNoteList notes;
-        const Result<> loaded = notes.LoadIssueNotes(1, &users);
+        const Result<QString> loaded = notes.LoadIssueNotesAndBlocks(1, &users);
         QCOMPARE(proxy.Cuts(), 1);
         QCOMPARE(notes.GetSize(), notesRead);
         QCOMPARE(!loaded.Error().IsEmpty(), reasonGiven);
