@@ -162,8 +162,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
          {Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, clicked})),
-          Narrow(FormatSQL(Sql::SelectNotesAndBlocks,
-                           {ContentReadLimit(), TableName::Data, clicked, TableName::Note, clicked}))},
+          Narrow(FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, clicked, TableName::Note,
+                                                       clicked, TableName::Data, clicked, TableName::Note, clicked}))},
          {3, 50}},
         {"Update with a note",
          4,

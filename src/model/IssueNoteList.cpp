@@ -36,7 +36,8 @@ Result<QString> CIssueNoteList::LoadIssueNotesAndBlocks(quint32 issueId, const C
     QString blocks;
     bool first = true;
     const bool connected = ReadRows(
-        FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId}),
+        FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId,
+                                              TableName::Data, issueId, TableName::Note, issueId}),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
             // The one row of an issue without notes holds only the blocks.

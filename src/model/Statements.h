@@ -161,14 +161,21 @@ inline constexpr char16_t SelectNotes[] =
     u"SELECT `id`, `author_id`, `notesize`, "
     u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
 // SelectNotes with the issues that depend on the issue (SelectBlocks, as one space-separated text in
-// the last column of every row), so that a click reads both in one round trip: a row without a note
-// (NULL `id`) when there is none. Placeholders: the limit, the issue table, the issue, the note
-// table, the issue.
+// the last column), so that a click reads both in one round trip; one row without a note (NULL `id`)
+// when there is none. The server streams the two parts without a temporary table and reads the
+// dependent issues once. Placeholders: the limit, the issue table, the issue, the note table, the
+// issue, then the last four again.
+#define QUILLET_BLOCKS                                                                                                 \
+    u"(SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') FROM `%s` "                                               \
+    u"WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%')"
+// clang-format off
 inline constexpr char16_t SelectNotesAndBlocks[] =
-    u"SELECT `id`, `author_id`, `notesize`, `modified`, " QUILLET_LIMITED_CONTENT u", `blocks` FROM "
-    u"(SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') AS `blocks` FROM `%s` "
-    u"WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%') AS `blocking` "
-    u"LEFT JOIN `%s` ON `issue_id` = %u ORDER BY `modified`;";
+    u"(SELECT `id`, `author_id`, `notesize`, `modified`, " QUILLET_LIMITED_CONTENT u", " QUILLET_BLOCKS
+    u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified` LIMIT 18446744073709551615) "
+    u"UNION ALL (SELECT NULL, NULL, NULL, NULL, NULL, NULL, " QUILLET_BLOCKS
+    u" FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM `%s` WHERE `issue_id` = %u));";
+// clang-format on
+#undef QUILLET_BLOCKS
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
 inline constexpr char16_t FindNote[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "

@@ -200,7 +200,7 @@ private slots:
         UseProxy(proxy);
         CIssueUserList users;
         QVERIFY(users.LoadAll());
-        proxy.CutAt("JOIN `IssueNote`", CuttingProxy::Cut(cut));
+        proxy.CutAt("FROM `IssueNote`", CuttingProxy::Cut(cut));
 
         CIssueNoteList notes;
         const Result<QString> loaded = notes.LoadIssueNotesAndBlocks(1, &users);
