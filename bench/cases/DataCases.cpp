@@ -168,8 +168,8 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
          [&] {
              CIssueFileList fileList;
              CIssueNoteList noteList;
-             return fileList.LoadIssueFiles(issue, &users) && noteList.LoadIssueNotes(issue, &users) &&
-                    CIssueDataList::LoadBlocks(issue) && fileList.GetSize() == files && noteList.GetSize() == 50;
+             return fileList.LoadIssueFiles(issue, &users) && noteList.LoadIssueNotesAndBlocks(issue, &users) &&
+                    fileList.GetSize() == files && noteList.GetSize() == 50;
          },
          {}},
     };

@@ -84,9 +84,7 @@ Calls UpdateCalls(const CIssueDataItem& issue, quint32 author, const QByteArray&
     const QString insert =
         FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note}});
     return {Narrow(update + insert), Narrow(FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID})),
-            Narrow(FormatSQL(Sql::SelectLastInsertId, {TableName::Note})),
-            Narrow(FormatSQL(Sql::SelectModified, {TableName::Note, quint32(0)})
-                       .replace(QStringLiteral("= 0"), QStringLiteral("= LAST_INSERT_ID()")))};
+            Narrow(FormatSQL(Sql::SelectLastInsertIdAndModified, {TableName::Note, TableName::Note}))};
 }
 
 void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnection, const Action& action,
@@ -131,7 +129,6 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const quint32 clicked = BenchDatabase::RealisticIssue(database);
     const Result<QString> loadedBlocks = CIssueDataList::LoadBlocks(clicked);
     const QString clickedBlocks = loadedBlocks ? loadedBlocks.Value() : QString();
-    const size_t blockRows = clickedBlocks.isEmpty() ? 0 : size_t(clickedBlocks.count(u' ') + 1);
     // The list has a first, empty user of its own.
     const size_t userRows = size_t(list.GetUserList().GetSize() - 1);
     const QByteArray note = NoteContentFromText(QStringLiteral("A note of the round-trip case."));
@@ -159,15 +156,15 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
          [&] {
              CIssueFileList files;
              CIssueNoteList notes;
-             if (!files.LoadIssueFiles(clicked, &list.GetUserList()) || !notes.LoadIssueNotes(clicked, &list.GetUserList()))
+             if (!files.LoadIssueFiles(clicked, &list.GetUserList()))
                  return false;
-             const Result<QString> blocks = CIssueDataList::LoadBlocks(clicked);
+             const Result<QString> blocks = notes.LoadIssueNotesAndBlocks(clicked, &list.GetUserList());
              return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
          {Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, clicked})),
-          Narrow(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, clicked})),
-          Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, clicked}))},
-         {3, 50, blockRows}},
+          Narrow(FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, clicked, TableName::Note,
+                                                       clicked, TableName::Data, clicked, TableName::Note, clicked}))},
+         {3, 50}},
         {"Update with a note",
          4,
          [&] {
@@ -187,7 +184,7 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              return updated && updated.Value().outcome == IssueUpdate::Stored && notes.InsertIssueNote(typed);
          },
          {},
-         {0, 0, 1, 1, 1}},
+         {0, 0, 1, 1}},
         {"Refresh", 2, [&] { return list.LoadAll() && list.GetSize() == 100; }, {users, newest}, {userRows, 100}},
         {"Search title",
          2,

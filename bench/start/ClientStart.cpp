@@ -12,7 +12,7 @@
 #include "start/ShownRows.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 int main(int argc, char* argv[])
 {
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
-    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("IssueList"));
+    auto* list = dialog.findChild<QTableView*>(QStringLiteral("IssueList"));
     if (!list)
         return 1;
     ShownRows shown(*list, 100);

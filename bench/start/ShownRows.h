@@ -5,16 +5,17 @@
 // them only on later turns of the event loop, so a program that stopped after the
 // first turn that follows the fill would end before its rows were ever shown.
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdlib>
 
 class ShownRows : public QObject {
 public:
-    ShownRows(QTableWidget& table, int rows) : m_Table(table), m_nRows(rows)
+    ShownRows(QTableView& table, int rows) : m_Table(table), m_nRows(rows)
     {
         m_Table.viewport()->installEventFilter(this);
     }
@@ -27,7 +28,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && m_Table.rowCount() == m_nRows)
+        if (event->type() == QEvent::Paint && m_Table.model() && m_Table.model()->rowCount() == m_nRows)
             m_bShown = true;
         return false;
     }
@@ -43,7 +44,7 @@ private:
         return m_bShown;
     }
 
-    QTableWidget& m_Table;
+    QTableView& m_Table;
     const int m_nRows;
     bool m_bShown = false;
 };

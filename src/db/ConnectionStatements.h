@@ -12,13 +12,15 @@ namespace Sql {
     u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "                        \
     u"',NO_BACKSLASH_ESCAPES,', ','))"
 inline constexpr char16_t AllowBackslashEscapes[] = QUILLET_ALLOW_BACKSLASH_ESCAPES u";";
-inline constexpr char16_t SessionSetUp[] = QUILLET_ALLOW_BACKSLASH_ESCAPES;
+// The MySQL form's set-up also sets every text to go to the server and come back as UTF-8,
+// whatever the server's default or its init_connect set for the session; sent with the driver's
+// own statements, it costs no round trip of its own.
+inline constexpr char16_t SessionSetUp[] =
+    QUILLET_ALLOW_BACKSLASH_ESCAPES u"; SET SESSION character_set_client = 'utf8mb4', "
+                                    u"character_set_connection = 'utf8mb4', character_set_results = 'utf8mb4'";
 
-// Every text goes to the server and comes back as UTF-8, whatever the server's default or its
-// init_connect set for the session; the check reads the three settings back, in this order.
-inline constexpr char16_t SetSessionUtf8mb4[] =
-    u"SET SESSION character_set_client = 'utf8mb4', character_set_connection = 'utf8mb4', "
-    u"character_set_results = 'utf8mb4';";
+// The driver runs the set-up without telling whether it took, so the connector reads the three
+// settings back, in this order.
 inline constexpr char16_t SelectSessionCharacterSets[] =
     u"SELECT @@SESSION.character_set_client, @@SESSION.character_set_connection, "
     u"@@SESSION.character_set_results;";

@@ -416,10 +416,7 @@ bool CDatabaseConnector::SpeaksUtf8mb4()
 {
     StatementHandle statement;
     if (!statement.Allocate(m_hDbc.Get()) ||
-        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SetSessionUtf8mb4), SQL_NTS)))
-        return false;
-    SQLFreeStmt(statement.Get(), SQL_CLOSE);
-    if (!SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets), SQL_NTS)) ||
         !SQL_SUCCEEDED(SQLFetch(statement.Get())))
         return false;
     for (SQLUSMALLINT column = 1; column <= 3; ++column) {

@@ -389,17 +389,14 @@ Result<QList<quint32>> CIssueDataList::FindMissingIssues(const QList<quint32>& i
     for (const quint32 id : ids)
         numbers.append(QString::number(id));
     QSet<quint32> existing;
-    DatabaseError error;
-    const bool connected = ReadRows(
-        FormatSQL(Sql::SelectExistingIssues, {TableName::Data, numbers.join(u',')}),
-        [&](CDatabaseRecordset& reader) {
-            quint32 id = 0;
-            if (reader.GetFieldValue(1, id))
-                existing.insert(id);
-        },
-        &error);
-    if (!connected || !error.IsEmpty())
-        return Result<QList<quint32>>::Failed(error);
+    const Result<> read = ReadRows(FormatSQL(Sql::SelectExistingIssues, {TableName::Data, numbers.join(u',')}),
+                                   [&](CDatabaseRecordset& reader) {
+                                       quint32 id = 0;
+                                       if (reader.GetFieldValue(1, id))
+                                           existing.insert(id);
+                                   });
+    if (!read)
+        return Result<QList<quint32>>::FailureOf(read);
     QList<quint32> missing;
     for (const quint32 id : ids) {
         if (!existing.contains(id))

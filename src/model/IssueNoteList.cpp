@@ -10,29 +10,61 @@
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
+#include <utility>
+
 Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
     return ReadRows(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
                     [&](CDatabaseRecordset& reader) {
-                        auto note = std::make_unique<CIssueNoteItem>();
-                        note->m_nIssueID = issueId;
-                        quint32 authorId = 0;
-                        SQL_TIMESTAMP_STRUCT stamp{};
-                        reader.GetFieldValue(1, note->m_nID);
-                        reader.GetFieldValue(2, authorId);
-                        reader.GetFieldValue(3, note->m_nSize);
-                        reader.GetFieldValue(4, stamp);
-                        const std::optional<qint64> modified = TimestampToTime(stamp);
-                        if (!modified)
-                            return false;
-                        note->m_timeModified = *modified;
-                        if (users)
-                            note->SetAuthor(users->FindUserByID(authorId));
-                        ReadLimitedContent(reader, 5, *note);
-                        m_arrNotes.push_back(std::move(note));
-                        return true;
+                        quint32 id = 0;
+                        reader.GetFieldValue(1, id);
+                        return AppendRow(reader, id, issueId, users);
                     });
+}
+
+Result<QString> CIssueNoteList::LoadIssueNotesAndBlocks(quint32 issueId, const CIssueUserList* users)
+{
+    RemoveAll();
+    QString blocks;
+    bool first = true;
+    const Result<> read = ReadRows(
+        FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId,
+                                              TableName::Data, issueId, TableName::Note, issueId}),
+        [&](CDatabaseRecordset& reader) {
+            quint32 id = 0;
+            // The one row of an issue without notes holds only the blocks.
+            if (reader.GetFieldValue(1, id) && !AppendRow(reader, id, issueId, users))
+                return false;
+            // Every row holds them; the first is read.
+            if (std::exchange(first, false))
+                blocks = ReadWholeText(reader, 7);
+            return true;
+        });
+    if (!read)
+        return Result<QString>::FailureOf(read);
+    return blocks;
+}
+
+bool CIssueNoteList::AppendRow(CDatabaseRecordset& reader, quint32 id, quint32 issueId, const CIssueUserList* users)
+{
+    auto note = std::make_unique<CIssueNoteItem>();
+    note->m_nID = id;
+    note->m_nIssueID = issueId;
+    quint32 authorId = 0;
+    SQL_TIMESTAMP_STRUCT stamp{};
+    reader.GetFieldValue(2, authorId);
+    reader.GetFieldValue(3, note->m_nSize);
+    reader.GetFieldValue(4, stamp);
+    const std::optional<qint64> modified = TimestampToTime(stamp);
+    if (!modified)
+        return false;
+    note->m_timeModified = *modified;
+    if (users)
+        note->SetAuthor(users->FindUserByID(authorId));
+    ReadLimitedContent(reader, 5, *note);
+    m_arrNotes.push_back(std::move(note));
+    return true;
 }
 
 Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)

@@ -3,9 +3,12 @@
 #include "db/Result.h"
 #include "model/IssueNoteItem.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
+class CDatabaseRecordset;
 class CIssueUserList;
 
 // The notes of the selected issue, oldest first; stored notes are appended.
@@ -16,6 +19,9 @@ public:
     // Fails without a connection or when the query failed (then no note is read), and as
     // Unreadable at a note whose stored time cannot be converted (the notes before it stay).
     Result<> LoadIssueNotes(quint32 issueId, const CIssueUserList* users);
+    // The same, and the ids of the issues whose dependencies name issueId, ascending and
+    // space-separated (CIssueDataList::LoadBlocks), read together.
+    Result<QString> LoadIssueNotesAndBlocks(quint32 issueId, const CIssueUserList* users);
     // Stores note, writes the new id and time back into it and appends a copy. Fails, with
     // note and the list unchanged, without an author, a connection or a stored row (with the
     // server's reason, e.g. for refusing a note; the outcome is unknown when the connection
@@ -31,5 +37,9 @@ public:
     CIssueNoteItem* GetAt(int index) { return m_arrNotes[static_cast<size_t>(index)].get(); }
 
 private:
+    // The note of the row whose first column held id: author, size, time, stored size, content.
+    // False, with nothing appended, when the row's stored time cannot be converted.
+    bool AppendRow(CDatabaseRecordset& reader, quint32 id, quint32 issueId, const CIssueUserList* users);
+
     std::vector<std::unique_ptr<CIssueNoteItem>> m_arrNotes;
 };

@@ -6,6 +6,8 @@
 #include "model/Statements.h"
 #include "model/Timestamp.h"
 
+#include <optional>
+
 namespace {
 
 enum class Found { Yes, No, Unknown };
@@ -46,14 +48,20 @@ Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
     return found;
 }
 
-Result<quint32> ReadNewId(CDatabaseConnector& db, const char16_t* table)
+// The new row's id and, when asked for, its stored time, read together; modified stays empty
+// when the row is gone.
+Result<quint32> ReadNewId(CDatabaseConnector& db, const char16_t* table, std::optional<qint64>* modified)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
+    const QString statement = modified ? FormatSQL(Sql::SelectLastInsertIdAndModified, {table, table})
+                                       : FormatSQL(Sql::SelectLastInsertId, {table});
     quint32 id = 0;
-    if (reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
-        reader.GetFieldValue(1, id) && id != 0)
-        return id;
-    return Result<quint32>::Failed(reader.LastError());
+    if (!reader.Open(statement) || reader.GetRowCount() != 1 || !reader.GetFieldValue(1, id) || id == 0)
+        return Result<quint32>::Failed(reader.LastError());
+    SQL_TIMESTAMP_STRUCT stamp{};
+    if (modified && reader.GetFieldValue(2, stamp))
+        *modified = TimestampToTime(stamp);
+    return id;
 }
 
 } // namespace
@@ -67,6 +75,7 @@ Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, con
                            qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
+    std::optional<qint64> newModified;
     bool stored = false;
     // Why the row is not stored: what the insert or the read of its id met, not what a later
     // question on another connection answered.
@@ -79,7 +88,7 @@ Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, con
         if (parameter ? db.ExecuteSQL(statement, *parameter) : db.ExecuteSQL(statement)) {
             // The row is in: its id is read even when the user has cancelled, so that it can be taken back.
             const CancelScope rowIsIn(nullptr);
-            const Result<quint32> readId = ReadNewId(db, table);
+            const Result<quint32> readId = ReadNewId(db, table, modified ? &newModified : nullptr);
             stored = bool(readId);
             if (stored)
                 newId = readId.Value();
@@ -97,7 +106,9 @@ Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, con
     if (!stored)
         return Result<>::Failed(failure, !find.isEmpty() && StoreOutcomeUnknown());
     id = newId;
-    if (modified)
+    if (modified && newModified)
+        *modified = *newModified;
+    else if (modified)
         ReadBackModified(db, table, newId, *modified);
     return {};
 }

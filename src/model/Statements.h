@@ -23,6 +23,9 @@ inline constexpr char16_t WaitForCommittedWrites[] = u"SET SESSION wsrep_sync_wa
 // Read-backs on the connection that made the write.
 inline constexpr char16_t SelectLastInsertId[] = u"SELECT @%sID := LAST_INSERT_ID();";
 inline constexpr char16_t SelectModified[] = u"SELECT `modified` FROM `%s` WHERE `id` = %u;";
+// SelectLastInsertId with the new row's `modified` (NULL when the row is gone), in one round trip.
+inline constexpr char16_t SelectLastInsertIdAndModified[] =
+    u"SELECT @%sID := LAST_INSERT_ID(), (SELECT `modified` FROM `%s` WHERE `id` = LAST_INSERT_ID());";
 
 // IssueUser
 inline constexpr char16_t SelectUsers[] =
@@ -159,6 +162,22 @@ inline constexpr char16_t SearchPrefixProbe[] =
 inline constexpr char16_t SelectNotes[] =
     u"SELECT `id`, `author_id`, `notesize`, "
     u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
+// SelectNotes with the issues that depend on the issue (SelectBlocks, as one space-separated text in
+// the last column), so that a click reads both in one round trip; one row without a note (NULL `id`)
+// when there is none. The server streams the two parts without a temporary table and reads the
+// dependent issues once. Placeholders: the limit, the issue table, the issue, the note table, the
+// issue, then the last four again.
+#define QUILLET_BLOCKS                                                                                                 \
+    u"(SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') FROM `%s` "                                               \
+    u"WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%')"
+// clang-format off
+inline constexpr char16_t SelectNotesAndBlocks[] =
+    u"(SELECT `id`, `author_id`, `notesize`, `modified`, " QUILLET_LIMITED_CONTENT u", " QUILLET_BLOCKS
+    u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified` LIMIT 18446744073709551615) "
+    u"UNION ALL (SELECT NULL, NULL, NULL, NULL, NULL, NULL, " QUILLET_BLOCKS
+    u" FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM `%s` WHERE `issue_id` = %u));";
+// clang-format on
+#undef QUILLET_BLOCKS
 inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
 inline constexpr char16_t FindNote[] =
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "

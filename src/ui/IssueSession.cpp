@@ -315,13 +315,11 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
     CIssueFileList files;
     CIssueNoteList notes;
     Result<> filesRead = Result<>::Failed();
-    Result<> notesRead = Result<>::Failed();
-    Result<QString> blocks = Result<QString>::Failed();
+    Result<QString> notesAndBlocks = Result<QString>::Failed();
     // The attachments come with their contents, which may be large.
     const bool finished = RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)}, [&] {
         filesRead = files.LoadIssueFiles(id, &users);
-        notesRead = notes.LoadIssueNotes(id, &users);
-        blocks = CIssueDataList::LoadBlocks(id);
+        notesAndBlocks = notes.LoadIssueNotesAndBlocks(id, &users);
     });
     CIssueDataItem* issue = SelectedIssue();
     if (!finished || !issue) {
@@ -330,14 +328,14 @@ void CIssueSession::OnClickIssueList(quint32 nClickedID)
         EnterBrowseAnew();
         return;
     }
-    if (StoppedAtUnreadable(filesRead.UnreadableValue()) || StoppedAtUnreadable(notesRead.UnreadableValue()))
+    if (StoppedAtUnreadable(filesRead.UnreadableValue()) || StoppedAtUnreadable(notesAndBlocks.UnreadableValue()))
         return;
     issue->GetFileList() = std::move(files);
     issue->GetNoteList() = std::move(notes);
-    issue->m_strBlocks = blocks ? blocks.Value() : QString();
+    issue->m_strBlocks = notesAndBlocks ? notesAndBlocks.Value() : QString();
     DispatchCommand(Command::Selected);
     // The form shows the issue also without them; the first failure says why.
-    for (const DatabaseError* error : {&filesRead.Error(), &notesRead.Error(), &blocks.Error()}) {
+    for (const DatabaseError* error : {&filesRead.Error(), &notesAndBlocks.Error()}) {
         if (!error->IsEmpty()) {
             m_View.ShowDatabaseFailure(Texts::IssuePartsNotRead.arg(id), *error);
             break;

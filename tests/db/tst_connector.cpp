@@ -19,10 +19,12 @@
 namespace {
 
 const QString Section = Profile::Section;
-// What the MySQL form ends with: several statements allowed in one call, and the session set-up the driver sends.
+// What the MySQL form ends with: several statements allowed in one call, and the session set-up the driver sends (the
+// mode, then UTF-8).
 const QString MySqlSession =
     QStringLiteral("OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', "
-                   "@@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};");
+                   "@@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ',')); SET SESSION character_set_client = "
+                   "'utf8mb4', character_set_connection = 'utf8mb4', character_set_results = 'utf8mb4'};");
 
 void WriteSetting(const char* entry, const QString& value)
 {

@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 
 #include "model/IssueDataList.h"
+#include "model/IssueNoteList.h"
 
 #include <QTest>
 #include <QVariantMap>
@@ -200,14 +201,15 @@ private slots:
     {
         QTest::addColumn<quint32>("issue");
         QTest::addColumn<QString>("blocks");
-        QTest::newRow("named by three") << 5u << "3 17 40";
-        QTest::newRow("itself and another") << 12u << "12 30";
-        QTest::newRow("last in a list") << 7u << "12";
-        QTest::newRow("first in a list") << 1u << "3";
-        QTest::newRow("not part of a longer id") << 2u << "";
-        QTest::newRow("in the middle") << 25u << "20";
-        QTest::newRow("at the end") << 50u << "20";
-        QTest::newRow("nobody depends on it") << 99u << "";
+        QTest::addColumn<int>("notes");
+        QTest::newRow("named by three") << 5u << "3 17 40" << 2;
+        QTest::newRow("itself and another") << 12u << "12 30" << 0;
+        QTest::newRow("last in a list") << 7u << "12" << 1;
+        QTest::newRow("first in a list") << 1u << "3" << 0;
+        QTest::newRow("not part of a longer id") << 2u << "" << 3;
+        QTest::newRow("in the middle") << 25u << "20" << 0;
+        QTest::newRow("at the end") << 50u << "20" << 0;
+        QTest::newRow("nobody depends on it") << 99u << "" << 0;
     }
 
     void loadBlocks()
@@ -218,9 +220,29 @@ private slots:
                  {40, "5"}, {3, "1 5"}, {17, "5 9"}, {12, "12 7"}, {20, "15 25 50"}, {30, "12 31"}, {8, ""}})
             StoreIssue(id, QStringLiteral("t"), QStringLiteral("p"), 1, 1, 1, QString::fromLatin1(dependencies),
                        QString());
+        QFETCH(int, notes);
+        for (int note = 0; note < notes; ++note)
+            QVERIFY(TestDatabase::Execute(
+                QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, %1, 1, 0, NOW() - INTERVAL %2 MINUTE, "
+                               "COMPRESS(''));")
+                    .arg(issue)
+                    .arg(notes - note)));
         const Result<QString> text = CIssueDataList::LoadBlocks(issue);
         QVERIFY(text);
         QCOMPARE(text.Value(), blocks);
+        // A click reads them with the issue's notes, oldest first, in one statement.
+        CIssueNoteList alone;
+        QVERIFY(alone.LoadIssueNotes(issue, nullptr));
+        CIssueNoteList together;
+        const Result<QString> withNotes = together.LoadIssueNotesAndBlocks(issue, nullptr);
+        QVERIFY(withNotes);
+        QCOMPARE(withNotes.Value(), blocks);
+        QCOMPARE(together.GetSize(), notes);
+        for (int note = 0; note < notes; ++note) {
+            QCOMPARE(together.GetAt(note)->m_nID, alone.GetAt(note)->m_nID);
+            QCOMPARE(together.GetAt(note)->m_timeModified, alone.GetAt(note)->m_timeModified);
+            QVERIFY(together.GetAt(note)->m_nID > (note == 0 ? 0u : together.GetAt(note - 1)->m_nID));
+        }
     }
 
     void withoutConnection()
@@ -237,6 +259,9 @@ private slots:
         QCOMPARE(server.Attempts(), 1);
         QVERIFY(!CIssueDataList::LoadBlocks(1));
         QCOMPARE(server.Attempts(), 2);
+        CIssueNoteList notes;
+        QVERIFY(!notes.LoadIssueNotesAndBlocks(1, nullptr));
+        QCOMPARE(server.Attempts(), 3);
     }
 };
 

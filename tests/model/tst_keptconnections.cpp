@@ -149,9 +149,8 @@ private slots:
         CIssueFileList files;
         const Result<> filesLoaded = files.LoadIssueFiles(1, &users);
         QVERIFY2(filesLoaded, qPrintable(filesLoaded.Error().Details()));
-        const Result<> loaded = notes.LoadIssueNotes(1, &users);
+        const Result<QString> loaded = notes.LoadIssueNotesAndBlocks(1, &users);
         QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
-        QVERIFY(CIssueDataList::LoadBlocks(1));
         QCOMPARE(notes.GetSize(), 2);
         QCOMPARE(proxy.Connections(), 2);
     }
@@ -205,7 +204,7 @@ private slots:
         proxy.CutAt("FROM `IssueNote`", CuttingProxy::Cut(cut));
 
         CIssueNoteList notes;
-        const Result<> loaded = notes.LoadIssueNotes(1, &users);
+        const Result<QString> loaded = notes.LoadIssueNotesAndBlocks(1, &users);
         QCOMPARE(proxy.Cuts(), 1);
         QCOMPARE(notes.GetSize(), notesRead);
         QCOMPARE(!loaded.Error().IsEmpty(), reasonGiven);

@@ -99,6 +99,7 @@ private slots:
             {"issue, id lost", "IssueData", idReadBack, before, true, "2"},
             {"note, statement lost", "IssueNote", noteInsert, before, false, "0"},
             {"note, answer lost", "IssueNote", noteInsert, after, true, "1"},
+            {"note, id lost", "IssueNote", idReadBack, before, true, "1"},
             {"file, statement lost", "IssueFile", fileInsert, before, false, "0"},
             {"file, id lost", "IssueFile", idReadBack, before, true, "1"},
         };

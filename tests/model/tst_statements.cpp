@@ -110,6 +110,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("read-back of an id")
             << FormatSQL(Sql::SelectLastInsertId, {TableName::User}) << "SELECT @IssueUserID := LAST_INSERT_ID();";
+        QTest::newRow("read-back of an id and its time")
+            << FormatSQL(Sql::SelectLastInsertIdAndModified, {TableName::Note, TableName::Note})
+            << "SELECT @IssueNoteID := LAST_INSERT_ID(), (SELECT `modified` FROM `IssueNote` WHERE `id` = "
+               "LAST_INSERT_ID());";
         QTest::newRow("numbers unsigned") << FormatSQL(Sql::SelectModified, {TableName::Note, 4294967295u})
                                           << "SELECT `modified` FROM `IssueNote` WHERE `id` = 4294967295;";
         QTest::newRow("zero") << FormatSQL(Sql::DeleteFile, {TableName::File, 0u})
