@@ -6,18 +6,24 @@
 #include "ui/AboutDlg.h"
 #include "ui/ChangeNoticeBar.h"
 #include "ui/ChangeWatch.h"
+#include "ui/CommandActions.h"
 #include "ui/CommandButtons.h"
+#include "ui/CommandToolBar.h"
 #include "ui/DialogUnits.h"
+#include "ui/EditActions.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
+#include "ui/MainMenuBar.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
+#include "ui/WindowTitle.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -28,7 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,11 +50,15 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_pStatusBar(new QStatusBar(this)), m_View(*this, *m_pForm, *m_pStatusBar, m_TemporaryFiles),
-      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
+      m_pButtons(new CCommandButtons(*this)),
+      m_pActions(new CCommandActions(*this, *m_pButtons, *m_pForm->GetAttachmentsButton(),
+                                     [this] { return m_Session.CurrentMode(); })),
+      m_pToolBar(new CCommandToolBar(this, *m_pActions)),
+      m_pMenuBar(new CMainMenuBar(this, *m_pActions, *new CEditActions(this), *m_pToolBar, *m_pStatusBar)),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
     m_Session.StartReads();
-    setWindowTitle(Texts::Caption);
+    new CWindowTitle(*this, m_Session);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
     // With the icon in place, which its button shows.
     m_pWindowMenu = new CWindowMenu(*this);
@@ -56,31 +66,43 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] {
         m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); });
     });
-    const auto dispatch = [this](int nCommand) {
-        m_Session.RunCommand([this, nCommand] { m_Session.DispatchCommand(nCommand); });
-    };
-    connect(m_pButtons, &CCommandButtons::Pressed, this, dispatch);
-    QPushButton* attachments = m_pForm->GetAttachmentsButton();
-    attachments->setAutoDefault(false);
-    connect(attachments, &QPushButton::clicked, this, [dispatch] { dispatch(Command::Attachments); });
+    ConnectCommands();
     connect(m_pForm, &CIssueForm::LoadAnywayRequested, this,
             [this] { m_Session.RunCommand([this] { m_Session.LoadNotesAnyway(); }); });
-    connect(&m_Session, &CIssueSession::modeChanged, this,
-            [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
     connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
     connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
             [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
-    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
-        if (m_pButtons->CanRefresh())
-            dispatch(Command::Refresh);
-    });
     // Only where the Attachments command works: an issue shown in View or Change mode.
     new CFileDropTarget(
         *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
         [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
     BuildWindow();
+}
+
+void CQuilletDlg::ConnectCommands()
+{
+    const auto dispatch = [this](int nCommand) {
+        m_Session.RunCommand([this, nCommand] { m_Session.DispatchCommand(nCommand); });
+    };
+    connect(m_pButtons, &CCommandButtons::Pressed, this, dispatch);
+    connect(m_pActions, &CCommandActions::Pressed, this, dispatch);
+    QPushButton* attachments = m_pForm->GetAttachmentsButton();
+    attachments->setAutoDefault(false);
+    connect(attachments, &QPushButton::clicked, this, [dispatch] { dispatch(Command::Attachments); });
+    connect(&m_Session, &CIssueSession::modeChanged, this, [this](CommandMode mode) {
+        m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton());
+        m_pActions->FollowButtons(mode);
+    });
+    using Id = CCommandActions::Id;
+    connect(m_pActions->Get(Id::Quit), &QAction::triggered, this, &CQuilletDlg::reject);
+    for (const auto& [id, nSysCommand] : {std::pair{Id::About, SysCommandAbout}, {Id::Settings, SysCommandSettings}}) {
+        connect(m_pActions->Get(id), &QAction::triggered, this,
+                [this, nSysCommand] { m_Session.RunCommand([this, nSysCommand] { OnSysCommand(nSysCommand); }); });
+    }
+    m_pChangeWatch->Follow(m_Session, *m_pForm->GetHistoryView(), [this, dispatch] {
+        if (m_pButtons->CanRefresh())
+            dispatch(Command::Refresh);
+    });
 }
 
 CQuilletDlg::~CQuilletDlg()
@@ -95,14 +117,22 @@ void CQuilletDlg::BuildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
+    layout->setMenuBar(m_pMenuBar);
+    layout->addWidget(m_pToolBar);
 
     m_pIssueList->setMinimumSize(units.X(630), units.Y(83));
-    // The height the window gains goes to the list and to the form's notes box.
-    // A box layout shares out the whole height by these factors, and the form
-    // starts three times as tall as the list: so both grow, the list faster.
+    // The user moves the border between the list and the form. The height the window gains
+    // goes to both by these factors, and the form starts three times as tall as the list: so
+    // both grow, the list faster.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("ListFormSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_pIssueList);
+    splitter->addWidget(m_pForm);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     layout->addWidget(m_pChangeBar);
-    layout->addWidget(m_pIssueList, 2);
-    layout->addWidget(m_pForm, 3);
+    layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(units.X(6));
@@ -187,6 +217,7 @@ bool CQuilletDlg::OnInitDialog()
         if (!loaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
+        m_pActions->Get(CCommandActions::Id::Settings)->setEnabled(true);
         InitControls();
         m_Session.Begin();
         m_pChangeWatch->Start();

@@ -1,0 +1,62 @@
+#include "ui/EditActions.h"
+
+#include "ui/QuilletDlgTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWidget>
+
+namespace Texts = QuilletDlgTexts;
+
+namespace {
+
+// What an action asks of the focused field: a slot that QLineEdit and QPlainTextEdit both have.
+struct FieldSlot {
+    const char* signature;
+    bool changesText;
+};
+
+const FieldSlot Slots[] = {
+    {"undo()", true}, {"redo()", true}, {"cut()", true}, {"copy()", false}, {"paste()", true}, {"selectAll()", false},
+};
+
+QWidget* FocusedFieldWith(const FieldSlot& slot)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->metaObject()->indexOfSlot(slot.signature) < 0)
+        return nullptr;
+    if (slot.changesText && focused->property("readOnly").toBool())
+        return nullptr;
+    return focused;
+}
+
+} // namespace
+
+CEditActions::CEditActions(QObject* parent) : QObject(parent)
+{
+    const std::pair<QString, QKeySequence::StandardKey> entries[] = {
+        {Texts::Undo, QKeySequence::Undo},   {Texts::Redo, QKeySequence::Redo},
+        {Texts::Cut, QKeySequence::Cut},     {Texts::Copy, QKeySequence::Copy},
+        {Texts::Paste, QKeySequence::Paste}, {Texts::SelectAll, QKeySequence::SelectAll},
+    };
+    for (size_t index = 0; index < std::size(entries); ++index) {
+        auto* action = new QAction(entries[index].first, this);
+        action->setShortcut(entries[index].second);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        const FieldSlot& slot = Slots[index];
+        connect(action, &QAction::triggered, this, [&slot] {
+            if (QWidget* field = FocusedFieldWith(slot)) {
+                QByteArray name(slot.signature);
+                name.chop(2);
+                QMetaObject::invokeMethod(field, name.constData());
+            }
+        });
+        m_Actions.append(action);
+    }
+}
+
+void CEditActions::FollowFocus()
+{
+    for (qsizetype index = 0; index < m_Actions.size(); ++index)
+        m_Actions[index]->setEnabled(FocusedFieldWith(Slots[index]) != nullptr);
+}
