@@ -34,14 +34,23 @@ QWidget* FocusedFieldWith(const FieldSlot& slot)
 
 CEditActions::CEditActions(QObject* parent) : QObject(parent)
 {
-    const std::pair<QString, QKeySequence::StandardKey> entries[] = {
-        {Texts::Undo, QKeySequence::Undo},   {Texts::Redo, QKeySequence::Redo},
-        {Texts::Cut, QKeySequence::Cut},     {Texts::Copy, QKeySequence::Copy},
-        {Texts::Paste, QKeySequence::Paste}, {Texts::SelectAll, QKeySequence::SelectAll},
+    struct Entry {
+        QString text;
+        QKeySequence::StandardKey keys;
+        const char* name;
+    };
+    const Entry entries[] = {
+        {Texts::Undo, QKeySequence::Undo, "UndoAction"},
+        {Texts::Redo, QKeySequence::Redo, "RedoAction"},
+        {Texts::Cut, QKeySequence::Cut, "CutAction"},
+        {Texts::Copy, QKeySequence::Copy, "CopyAction"},
+        {Texts::Paste, QKeySequence::Paste, "PasteAction"},
+        {Texts::SelectAll, QKeySequence::SelectAll, "SelectAllAction"},
     };
     for (size_t index = 0; index < std::size(entries); ++index) {
-        auto* action = new QAction(entries[index].first, this);
-        action->setShortcut(entries[index].second);
+        auto* action = new QAction(entries[index].text, this);
+        action->setObjectName(QLatin1StringView(entries[index].name));
+        action->setShortcut(entries[index].keys);
         action->setShortcutContext(Qt::WidgetShortcut);
         const FieldSlot& slot = Slots[index];
         connect(action, &QAction::triggered, this, [&slot] {

@@ -24,7 +24,9 @@ class CBaseEdit;
 
 // The issue form below the list: the fields of one issue, the Attachments button
 // with the attachment names, and the notes box where the thread is shown and a
-// new note is typed. It knows nothing of modes; the window decides.
+// new note is typed (a splitter between the fields and the notes). When the form
+// becomes editable while the box shows a thread, the thread stays readable above
+// the box. It knows nothing of modes; the window decides.
 class CIssueForm : public QWidget {
     Q_OBJECT
 
@@ -41,8 +43,10 @@ public:
     // when gone).
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
+    // Editable, the form keeps the thread the notes box showed in sight above the box.
     void SetEditable(bool editable);
-    // Back to "ID#", empty texts and item 0 in every box, no history; the notes box is left as it is.
+    // Back to "ID#", empty texts and item 0 in every box, no history and no thread in sight; the
+    // notes box is left as it is.
     void Clear();
     // Every field but the notes box and the attachment names shows issue.
     void ShowIssue(const CIssueDataItem& issue);
@@ -92,6 +96,8 @@ private:
     // Names and descriptions of the fields that no label names, or whose label says too little.
     void DescribeForScreenReaders();
     void ShowNotesMenu(const QPoint& position);
+    void HideThread();
+    void ShowThreadReadOnly();
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -110,7 +116,11 @@ private:
     FilterEdit::CBaseEdit* m_pDistribution;
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
+    // The thread while a note is typed below it.
+    QPlainTextEdit* m_pThread;
     QPlainTextEdit* m_pNotes;
+    // The notes box shows a thread (not a note being typed).
+    bool m_bNotesShowThread = false;
     QAction* m_pLoadAnyway;
     CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;

@@ -37,6 +37,7 @@ CMainMenuBar::CMainMenuBar(QWidget* parent, const CCommandActions& commands, CEd
             [this] { m_pSavedSearches->menuAction()->setVisible(!m_pSavedSearches->isEmpty()); });
 
     QMenu* view = AddMenu(Texts::MenuView, "ViewMenu");
+    toolBar.toggleViewAction()->setObjectName(QStringLiteral("ToolBarAction"));
     view->addAction(toolBar.toggleViewAction());
     QAction* status = view->addAction(Texts::StatusBarName);
     status->setObjectName(QStringLiteral("StatusBarAction"));

@@ -83,6 +83,8 @@ inline constexpr Text AttachmentNamesName{QT_TR_NOOP("Attached files")};
 inline constexpr Text NotesName{QT_TR_NOOP("Notes")};
 inline constexpr Text NotesDescription{
     QT_TR_NOOP("The issue's thread of notes; while an issue is entered or changed, the new note")};
+inline constexpr Text ThreadName{QT_TR_NOOP("Thread of notes")};
+inline constexpr Text ThreadDescription{QT_TR_NOOP("The notes of the issue being changed, above the new note")};
 inline constexpr Text DependsOnDescription{
     QT_TR_NOOP("Numbers of the issues this one depends on, separated by spaces")};
 inline constexpr Text BlocksDescription{QT_TR_NOOP("Numbers of the issues that depend on this one")};
