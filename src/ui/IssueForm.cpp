@@ -150,6 +150,9 @@ void CIssueForm::BuildLayout()
         {Texts::Milestone, m_pMilestone}, {Texts::ReportedBy, m_pReporter},    {Texts::AssignedTo, m_pResolver},
         {Texts::QaContact, m_pConfirmer}, {Texts::DependsOn, m_pDependencies}, {Texts::Blocks, m_pBlocks},
     };
+    // Made in reading order, which is the order screen readers and tests find them in.
+    QLabel* titleLabel = LabelFor(Texts::Title, m_pTitle);
+    titleLabel->setParent(this);
     QList<QLabel*> labels;
     for (const auto& [caption, field] : fields)
         labels.append(LabelFor(caption, field));
@@ -212,7 +215,7 @@ void CIssueForm::BuildLayout()
     grid->setColumnMinimumWidth(1, units.X(83));
     grid->setColumnStretch(2, 1);
     grid->addWidget(m_pIssueId, 0, 0);
-    grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
+    grid->addWidget(titleLabel, 0, 1);
     grid->addWidget(m_pTitle, 0, 2);
     grid->addWidget(splitter, 1, 0, 1, 3);
     grid->setRowStretch(1, 1);
