@@ -10,6 +10,7 @@
 #include "model/IssueUserList.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogUnits.h"
+#include "ui/GrowingSplitter.h"
 #include "ui/IssueHistoryTexts.h"
 #include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
@@ -118,6 +119,7 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
       m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")),
       m_pThread(Named(new QPlainTextEdit(this), "NotesThread")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pNotesSplitter(new QSplitter(Qt::Vertical, this)),
       m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
       m_pHistory(new CIssueHistoryView(this))
 {
@@ -170,7 +172,7 @@ void CIssueForm::BuildLayout()
     fieldGrid->setHorizontalSpacing(units.X(6));
     fieldGrid->setVerticalSpacing(units.Y(4));
     fieldGrid->setColumnMinimumWidth(0, labelWidth);
-    fieldGrid->setColumnMinimumWidth(1, units.X(174));
+    fieldGrid->setColumnMinimumWidth(1, units.X(120));
     fieldGrid->setColumnStretch(1, 1);
     int row = 0;
     for (qsizetype index = 0; index < labels.size(); ++index, ++row) {
@@ -188,24 +190,27 @@ void CIssueForm::BuildLayout()
     // The keyboard goes from the attachments on into the notes, as without the tabs.
     notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     // While a note is typed, the thread it answers stays readable above it.
-    auto* notesSplitter = new QSplitter(Qt::Vertical, this);
-    notesSplitter->setObjectName(QStringLiteral("NotesSplitter"));
-    notesSplitter->setChildrenCollapsible(false);
-    notesSplitter->addWidget(m_pThread);
-    notesSplitter->addWidget(m_pNotes);
+    m_pNotesSplitter->setObjectName(QStringLiteral("NotesSplitter"));
+    m_pNotesSplitter->setChildrenCollapsible(false);
+    m_pNotesSplitter->addWidget(m_pThread);
+    m_pNotesSplitter->addWidget(m_pNotes);
     m_pThread->hide();
-    notesTabs->addTab(notesSplitter, IssueHistoryTexts::NotesTab);
+    notesTabs->addTab(m_pNotesSplitter, IssueHistoryTexts::NotesTab);
     notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
 
-    // The user moves the border between the fields and the notes; the width the window gains
-    // goes to both in the proportions they start with.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    // The user moves the border between the fields and the notes, which start in the
+    // proportions of the form's design (fields 174 units wide after their labels, notes 361);
+    // the width the window gains goes to both in the same proportions.
+    notesTabs->setMinimumWidth(units.X(200));
+    auto* splitter = new CGrowingSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("FieldsNotesSplitter"));
-    splitter->setChildrenCollapsible(false);
     splitter->addWidget(fieldsPane);
     splitter->addWidget(notesTabs);
-    splitter->setStretchFactor(0, 83 + 6 + 174);
-    splitter->setStretchFactor(1, 361);
+    constexpr int FieldsWidth = 83 + 6 + 174;
+    constexpr int NotesWidth = 361;
+    splitter->SetGrowth(0, FieldsWidth);
+    splitter->SetGrowth(1, NotesWidth);
+    splitter->setSizes({units.X(FieldsWidth), units.X(NotesWidth)});
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -322,6 +327,9 @@ void CIssueForm::SetEditable(bool editable)
         ShowThreadReadOnly();
         m_pThread->setPlainText(m_pNotes->toPlainText());
         m_pThread->show();
+        // The thread and the new note share the height alike.
+        const int half = m_pNotesSplitter->height() / 2;
+        m_pNotesSplitter->setSizes({half, half});
         m_bNotesShowThread = false;
     }
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,

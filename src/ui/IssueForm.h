@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 namespace FilterEdit {
 class CBaseEdit;
@@ -119,6 +120,8 @@ private:
     // The thread while a note is typed below it.
     QPlainTextEdit* m_pThread;
     QPlainTextEdit* m_pNotes;
+    // The thread above the box, the box below.
+    QSplitter* m_pNotesSplitter;
     // The notes box shows a thread (not a note being typed).
     bool m_bNotesShowThread = false;
     QAction* m_pLoadAnyway;

@@ -13,6 +13,7 @@
 #include "ui/EditActions.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
+#include "ui/GrowingSplitter.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
@@ -34,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -124,13 +124,12 @@ void CQuilletDlg::BuildWindow()
     // The user moves the border between the list and the form. The height the window gains
     // goes to both by these factors, and the form starts three times as tall as the list: so
     // both grow, the list faster.
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = new CGrowingSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("ListFormSplitter"));
-    splitter->setChildrenCollapsible(false);
     splitter->addWidget(m_pIssueList);
     splitter->addWidget(m_pForm);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->SetGrowth(0, 2);
+    splitter->SetGrowth(1, 3);
     layout->addWidget(m_pChangeBar);
     layout->addWidget(splitter, 1);
 

@@ -44,7 +44,7 @@ QMenuBar* MenuBar(const MainWindowDriver& window)
 
 QAction* MenuAction(const MainWindowDriver& window, const char* menuName, const char* actionName)
 {
-    const auto* menu = MenuBar(window)->findChild<QMenu*>(QLatin1StringView(menuName));
+    const auto* menu = MenuBar(window) ? MenuBar(window)->findChild<QMenu*>(QLatin1StringView(menuName)) : nullptr;
     for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
         if (action->objectName() == QLatin1StringView(actionName))
             return action;
@@ -56,6 +56,8 @@ QAction* MenuAction(const MainWindowDriver& window, const char* menuName, const 
 QStringList EntryStates(const MainWindowDriver& window)
 {
     QStringList states;
+    if (!MenuBar(window))
+        return {QStringLiteral("(no menu bar)")};
     for (const char* menuName : {"IssueMenu", "FileMenu"}) {
         for (const QAction* action : MenuBar(window)->findChild<QMenu*>(QLatin1StringView(menuName))->actions()) {
             if (action->isSeparator() || action->menu() || action->objectName() == u"QuitAction")
@@ -70,7 +72,7 @@ QStringList EntryStates(const MainWindowDriver& window)
 QToolButton* ToolButton(const MainWindowDriver& window, const char* actionName)
 {
     auto* toolBar = window.Window().findChild<QToolBar*>(QStringLiteral("ToolBar"));
-    for (QAction* action : toolBar->actions()) {
+    for (QAction* action : toolBar ? toolBar->actions() : QList<QAction*>()) {
         if (action->objectName() == QLatin1StringView(actionName))
             return qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
     }
@@ -156,6 +158,7 @@ private slots:
         QFETCH(QString, keys);
         UiHooks hooks;
         MainWindowDriver window;
+        QVERIFY(MenuBar(window));
         QStringList titles;
         for (const QAction* entry : MenuBar(window)->actions())
             titles.append(entry->text());
@@ -259,11 +262,11 @@ private slots:
         MainWindowDriver window;
         QToolButton* newTool = ToolButton(window, "NewAction");
         QVERIFY(newTool);
-        QVERIFY(!ToolButton(window, "CancelAction")->isEnabled());
+        QVERIFY(ToolButton(window, "CancelAction") && !ToolButton(window, "CancelAction")->isEnabled());
         QTest::mouseClick(newTool, Qt::LeftButton);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
         QToolButton* cancelTool = ToolButton(window, "CancelAction");
-        QVERIFY(cancelTool->isEnabled());
+        QVERIFY(cancelTool && cancelTool->isEnabled());
         QTest::mouseClick(cancelTool, Qt::LeftButton);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
     }
@@ -275,7 +278,7 @@ private slots:
         MainWindowDriver window;
         auto* toolBar = window.Window().findChild<QToolBar*>(QStringLiteral("ToolBar"));
         auto* statusBar = window.Window().findChild<QStatusBar*>(QStringLiteral("StatusBar"));
-        QVERIFY(toolBar->isVisible());
+        QVERIFY(toolBar && toolBar->isVisible());
         QVERIFY(statusBar->isVisible());
         window.ChooseMenuEntry("ViewMenu", "ToolBarAction");
         QVERIFY(!toolBar->isVisible());
@@ -293,6 +296,7 @@ private slots:
     {
         UiHooks hooks;
         MainWindowDriver window;
+        QVERIFY(MenuBar(window));
         window.Type("Title", QStringLiteral("Typed words"));
         window.ChooseMenuEntry("EditMenu", "SelectAllAction");
         window.ChooseMenuEntry("EditMenu", "CutAction");
@@ -304,6 +308,7 @@ private slots:
         QTest::mouseClick(blocks, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), blocks);
         auto* edit = MenuBar(window)->findChild<QMenu*>(QStringLiteral("EditMenu"));
+        QVERIFY(edit);
         QTest::mouseClick(MenuBar(window), Qt::LeftButton, {},
                           MenuBar(window)->actionGeometry(edit->menuAction()).center());
         QTRY_VERIFY(edit->isVisible());
