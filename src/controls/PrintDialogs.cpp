@@ -7,24 +7,23 @@
 namespace UiServices {
 namespace {
 
-PrintHook& InstalledPrintHook()
-{
-    static PrintHook hook;
-    return hook;
-}
+struct PrintHooks {
+    PrintHook print;
+    PreviewHook preview;
+};
 
-PreviewHook& InstalledPreviewHook()
+PrintHooks& Installed()
 {
-    static PreviewHook hook;
-    return hook;
+    static PrintHooks hooks;
+    return hooks;
 }
 
 } // namespace
 
 bool ChoosePrinter(QPrinter& printer, QWidget* parent)
 {
-    if (InstalledPrintHook())
-        return InstalledPrintHook()(printer);
+    if (Installed().print)
+        return Installed().print(printer);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -34,20 +33,20 @@ void ShowPrintPreview(QWidget* parent, const std::function<void(QPrinter* printe
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
-    if (InstalledPreviewHook())
-        InstalledPreviewHook()(preview);
+    if (Installed().preview)
+        Installed().preview(preview);
     else
         preview.exec();
 }
 
 void SetPrintHook(PrintHook hook)
 {
-    InstalledPrintHook() = std::move(hook);
+    Installed().print = std::move(hook);
 }
 
 void SetPreviewHook(PreviewHook hook)
 {
-    InstalledPreviewHook() = std::move(hook);
+    Installed().preview = std::move(hook);
 }
 
 } // namespace UiServices

@@ -102,6 +102,17 @@ QString RawPlainText(const QPlainTextEdit* notes)
     return text;
 }
 
+// A grid of the form's spacing whose first column, the labels', is labelWidth wide at the least.
+QGridLayout* FormGrid(QWidget* owner, const DialogUnits& units, int labelWidth)
+{
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(units.X(6));
+    grid->setVerticalSpacing(units.Y(4));
+    grid->setColumnMinimumWidth(0, labelWidth);
+    return grid;
+}
+
 } // namespace
 
 CIssueForm::CIssueForm(QWidget* parent)
@@ -167,11 +178,7 @@ void CIssueForm::BuildLayout()
 
     auto* fieldsPane = new QWidget(this);
     fieldsPane->setObjectName(QStringLiteral("FieldsPane"));
-    auto* fieldGrid = new QGridLayout(fieldsPane);
-    fieldGrid->setContentsMargins(0, 0, 0, 0);
-    fieldGrid->setHorizontalSpacing(units.X(6));
-    fieldGrid->setVerticalSpacing(units.Y(4));
-    fieldGrid->setColumnMinimumWidth(0, labelWidth);
+    QGridLayout* fieldGrid = FormGrid(fieldsPane, units, labelWidth);
     fieldGrid->setColumnMinimumWidth(1, units.X(120));
     fieldGrid->setColumnStretch(1, 1);
     int row = 0;
@@ -184,19 +191,7 @@ void CIssueForm::BuildLayout()
     fieldGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     fieldGrid->setRowStretch(row, 1);
 
-    auto* notesTabs = new QTabWidget(this);
-    notesTabs->setObjectName(QStringLiteral("NotesTabs"));
-    notesTabs->setDocumentMode(true);
-    // The keyboard goes from the attachments on into the notes, as without the tabs.
-    notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    // While a note is typed, the thread it answers stays readable above it.
-    m_pNotesSplitter->setObjectName(QStringLiteral("NotesSplitter"));
-    m_pNotesSplitter->setChildrenCollapsible(false);
-    m_pNotesSplitter->addWidget(m_pThread);
-    m_pNotesSplitter->addWidget(m_pNotes);
-    m_pThread->hide();
-    notesTabs->addTab(m_pNotesSplitter, IssueHistoryTexts::NotesTab);
-    notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
+    QTabWidget* notesTabs = BuildNotesTabs();
 
     // The user moves the border between the fields and the notes, which start in the
     // proportions of the form's design (fields 174 units wide after their labels, notes 361);
@@ -212,11 +207,7 @@ void CIssueForm::BuildLayout()
     splitter->SetGrowth(1, NotesWidth);
     splitter->setSizes({units.X(FieldsWidth), units.X(NotesWidth)});
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(units.X(6));
-    grid->setVerticalSpacing(units.Y(4));
-    grid->setColumnMinimumWidth(0, labelWidth);
+    QGridLayout* grid = FormGrid(this, units, labelWidth);
     grid->setColumnMinimumWidth(1, units.X(83));
     grid->setColumnStretch(2, 1);
     grid->addWidget(m_pIssueId, 0, 0);
@@ -228,6 +219,24 @@ void CIssueForm::BuildLayout()
     grid->addWidget(m_pDistribution, 2, 1, 1, 2);
     grid->addWidget(m_pAttachmentsButton, 3, 0);
     grid->addWidget(m_pAttachmentNames, 3, 1, 1, 2);
+}
+
+QTabWidget* CIssueForm::BuildNotesTabs()
+{
+    auto* notesTabs = new QTabWidget(this);
+    notesTabs->setObjectName(QStringLiteral("NotesTabs"));
+    notesTabs->setDocumentMode(true);
+    // The keyboard goes from the attachments on into the notes, as without the tabs.
+    notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // While a note is typed, the thread it answers stays readable above it.
+    m_pNotesSplitter->setObjectName(QStringLiteral("NotesSplitter"));
+    m_pNotesSplitter->setChildrenCollapsible(false);
+    m_pNotesSplitter->addWidget(m_pThread);
+    m_pNotesSplitter->addWidget(m_pNotes);
+    m_pThread->hide();
+    notesTabs->addTab(m_pNotesSplitter, IssueHistoryTexts::NotesTab);
+    notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
+    return notesTabs;
 }
 
 void CIssueForm::DescribeForScreenReaders()

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 
 namespace FilterEdit {
 class CBaseEdit;
@@ -94,6 +95,8 @@ private:
     QString ReadStoredText(const QLineEdit* edit) const;
 
     void BuildLayout();
+    // The notes box (with the thread above it while a note is typed) and the history, on tabs.
+    QTabWidget* BuildNotesTabs();
     // Names and descriptions of the fields that no label names, or whose label says too little.
     void DescribeForScreenReaders();
     void ShowNotesMenu(const QPoint& position);
