@@ -1,38 +1,26 @@
 // Starts the client's window as the client does, clicks one row of the issue
-// list with the mouse and saves a picture of the window at its first size; with
-// LARGE.png, also one of the window made larger, as a user would drag it.
+// list with the mouse and saves a picture of the window at its first size (at
+// the scale factor the environment sets, QT_SCALE_FACTOR).
 //
-//   quillet-screenshot FILE.png [ROW [LARGE.png]]
+//   quillet-screenshot FILE.png [ROW]
 #include "controls/UiServices.h"
 #include "db/ProfileStore.h"
 #include "platform/Product.h"
 #include "ui/QuilletDlg.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdio>
-
-namespace {
-
-bool Save(QWidget& window, const QString& path)
-{
-    if (window.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(Product::ProgramName));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2 || arguments.size() > 4) {
-        std::fputs("usage: quillet-screenshot FILE.png [ROW [LARGE.png]]\n", stderr);
+    if (arguments.size() < 2 || arguments.size() > 3) {
+        std::fputs("usage: quillet-screenshot FILE.png [ROW]\n", stderr);
         return 2;
     }
     TakeSettingsFolderFromEnvironment();
@@ -50,24 +38,20 @@ int main(int argc, char* argv[])
         std::fputs("the window did not start\n", stderr);
         return 1;
     }
-    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("IssueList"));
-    const int row = arguments.size() >= 3 ? arguments.at(2).toInt() : 0;
-    if (!list || row < 0 || row >= list->rowCount()) {
+    auto* list = dialog.findChild<QTableView*>(QStringLiteral("IssueList"));
+    const int row = arguments.size() == 3 ? arguments.at(2).toInt() : 0;
+    if (!list || !list->model() || row < 0 || row >= list->model()->rowCount()) {
         std::fputs("the list has no such row\n", stderr);
         return 1;
     }
     // The first size, whatever size the user's last run left.
     dialog.resize(dialog.minimumSize());
     QTest::qWait(100);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 1)).center());
     QTest::qWait(300);
-    if (!Save(dialog, arguments.at(1)))
+    if (!dialog.grab().save(arguments.at(1))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(1)));
         return 1;
-    if (arguments.size() == 4) {
-        dialog.resize(dialog.minimumSize() * 1.4);
-        QTest::qWait(300);
-        if (!Save(dialog, arguments.at(3)))
-            return 1;
     }
     return 0;
 }

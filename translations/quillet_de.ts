@@ -1036,6 +1036,100 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>Stored now: %1</source>
         <translation>Jetzt gespeichert: %1</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Issue</source>
+        <translation>&amp;Issue</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Insert or Up&amp;date</source>
+        <translation>Einfügen oder A&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>A&amp;ttachments ...</source>
+        <translation>A&amp;nhänge ...</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view ...</source>
+        <translation>Druck&amp;vorschau ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>A&amp;lles auswählen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved searches</source>
+        <translation>&amp;Gespeicherte Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Issue %1: %2 – %3</source>
+        <translation>Issue %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>New issue – %1</source>
+        <translation>Neues Issue – %1</translation>
+    </message>
+    <message>
+        <source>Thread of notes</source>
+        <translation>Verlauf der Notizen</translation>
+    </message>
+    <message>
+        <source>The notes of the issue being changed, above the new note</source>
+        <translation>Die Notizen des Issues, das geändert wird, über der neuen Notiz</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Issue %1 sent to the printer</source>
+        <translation>Issue %1 an den Drucker gesendet</translation>
     </message>
 </context>
 <context>

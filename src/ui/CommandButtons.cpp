@@ -3,7 +3,6 @@
 #include "ui/QuilletDlgTexts.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 
@@ -39,9 +38,8 @@ const ModeSetup& SetupOf(CommandMode mode)
 
 } // namespace
 
-CCommandButtons::CCommandButtons(QWidget& window, std::function<CommandMode()> currentMode)
-    : QObject(&window), m_CurrentMode(std::move(currentMode)),
-      m_pRefresh(AddButton(window, Texts::Refresh, "Refresh", Command::Refresh)),
+CCommandButtons::CCommandButtons(QWidget& window)
+    : QObject(&window), m_pRefresh(AddButton(window, Texts::Refresh, "Refresh", Command::Refresh)),
       m_pSearch(AddButton(window, Texts::Search, "Search", Command::Search)),
       m_pNew(AddButton(window, Texts::New, "New", Command::New)),
       m_pChange(AddButton(window, Texts::Change, "Change", Command::Change)),
@@ -56,7 +54,6 @@ CCommandButtons::CCommandButtons(QWidget& window, std::function<CommandMode()> c
     };
     for (const auto& [button, tip] : tips)
         button->setToolTip(tip);
-    AddShortcuts(window);
 }
 
 bool CCommandButtons::CanRefresh() const
@@ -69,6 +66,20 @@ QList<QPushButton*> CCommandButtons::Buttons() const
     return {m_pRefresh, m_pSearch, m_pNew, m_pChange, m_pSaveAs, m_pPrint, m_pExit};
 }
 
+QPushButton* CCommandButtons::Button(int nCommand) const
+{
+    switch (nCommand) {
+    case Command::Refresh: return m_pRefresh;
+    case Command::Search: return m_pSearch;
+    case Command::New: return m_pNew;
+    case Command::Change: return m_pChange;
+    case Command::SaveAs: return m_pSaveAs;
+    case Command::Print: return m_pPrint;
+    case Command::Exit: return m_pExit;
+    default: return nullptr;
+    }
+}
+
 QPushButton* CCommandButtons::AddButton(QWidget& window, const QString& caption, const char* name, int nCommand)
 {
     auto* button = new QPushButton(caption, &window);
@@ -77,32 +88,6 @@ QPushButton* CCommandButtons::AddButton(QWidget& window, const QString& caption,
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, nCommand] { emit Pressed(nCommand); });
     return button;
-}
-
-void CCommandButtons::AddShortcuts(QWidget& window)
-{
-    // Each key presses its button, so the mode's rules (enabled or not) apply as to a click.
-    const auto press = [this, &window](const QKeySequence& keys, const std::function<QPushButton*()>& button) {
-        auto* shortcut = new QShortcut(keys, &window);
-        connect(shortcut, &QShortcut::activated, this, [button] {
-            if (QPushButton* target = button(); target && target->isEnabled())
-                target->click();
-        });
-    };
-    const auto inMode = [this](CommandMode mode) { return m_CurrentMode() == mode; };
-    press(QKeySequence(Qt::Key_F5), [this] { return m_pRefresh; });
-    press(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { return m_pSearch; });
-    // New and Change are not the keys of Insert and Update: those are Ctrl+Return.
-    press(QKeySequence(Qt::CTRL | Qt::Key_N), [=, this] { return !inMode(CommandMode::ModeNew) ? m_pNew : nullptr; });
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::Key_F2)})
-        press(keys, [=, this] { return !inMode(CommandMode::ModeChange) ? m_pChange : nullptr; });
-    press(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { return m_pSaveAs; });
-    press(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { return m_pPrint; });
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        press(keys, [=, this]() -> QPushButton* {
-            return inMode(CommandMode::ModeNew) ? m_pNew : inMode(CommandMode::ModeChange) ? m_pChange : nullptr;
-        });
-    }
 }
 
 void CCommandButtons::SetUp(CommandMode mode, QPushButton& attachments)

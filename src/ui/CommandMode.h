@@ -22,5 +22,7 @@ inline constexpr int New = 1005;
 inline constexpr int Change = 1006;
 inline constexpr int SaveAs = 1007;
 inline constexpr int Print = 1008;
+// No button of its own: the menu's and the toolbar's, in the modes where Print works.
+inline constexpr int PrintPreview = 1009;
 inline constexpr int Attachments = 1025;
 } // namespace Command

@@ -11,6 +11,7 @@
 #include "model/IssueUserList.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogUnits.h"
+#include "ui/GrowingSplitter.h"
 #include "ui/IssueHistoryTexts.h"
 #include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
@@ -28,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -105,6 +107,17 @@ QString RawPlainText(const QPlainTextEdit* notes)
     return text;
 }
 
+// A grid of the form's spacing whose first column, the labels', is labelWidth wide at the least.
+QGridLayout* FormGrid(QWidget* owner, const DialogUnits& units, int labelWidth)
+{
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(units.X(6));
+    grid->setVerticalSpacing(units.Y(4));
+    grid->setColumnMinimumWidth(0, labelWidth);
+    return grid;
+}
+
 } // namespace
 
 CIssueForm::CIssueForm(QWidget* parent)
@@ -121,14 +134,17 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
       m_pAttachmentNames(Named(new QListWidget(this), "AttachmentNames")),
-      m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pThread(Named(new QPlainTextEdit(this), "NotesThread")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pNotesSplitter(new QSplitter(Qt::Vertical, this)),
       m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
       m_pHistory(new CIssueHistoryView(this))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_pNotes->setTabChangesFocus(true);
-    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QPlainTextEdit* box : {m_pThread, m_pNotes}) {
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     DescribeForScreenReaders();
     m_pLoadAnyway->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_pLoadAnyway->setShortcutContext(Qt::WidgetShortcut);
@@ -222,53 +238,88 @@ void CIssueForm::BuildLayout()
 {
     namespace Texts = QuilletDlgTexts;
     const DialogUnits units(*this);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(units.X(6));
-    grid->setVerticalSpacing(units.Y(4));
-    // Labels, then the fields (the Title label over their first part), then the notes box.
-    grid->setColumnMinimumWidth(0, units.X(83));
-    grid->setColumnMinimumWidth(1, units.X(83));
-    grid->setColumnMinimumWidth(2, units.X(85));
-    grid->setColumnMinimumWidth(3, units.X(361));
-    // The width the window gains goes to the columns in their proportions.
-    for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
-        grid->setColumnStretch(column, width);
-
-    grid->addWidget(m_pIssueId, 0, 0);
-    grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
-    AddWithNote(grid, m_pTitle, 0, 2, 2);
-
+    // Labels in one column of the same width above, beside and below the splitter, so that
+    // they line up; then the fields (the Title label over their first part).
     const std::pair<QString, QWidget*> fields[] = {
         {Texts::Product, m_pProduct},     {Texts::Component, m_pComponent},    {Texts::Version, m_pVersion},
         {Texts::Platform, m_pPlatform},   {Texts::Status, m_pStatus},          {Texts::Importance, m_pImportance},
         {Texts::Milestone, m_pMilestone}, {Texts::ReportedBy, m_pReporter},    {Texts::AssignedTo, m_pResolver},
         {Texts::QaContact, m_pConfirmer}, {Texts::DependsOn, m_pDependencies}, {Texts::Blocks, m_pBlocks},
     };
-    int row = 1;
-    for (const auto& [caption, field] : fields) {
-        grid->addWidget(LabelFor(caption, field), row, 0);
-        AddWithNote(grid, field, row, 1, 2);
-        ++row;
+    // Made in reading order, which is the order screen readers and tests find them in.
+    QLabel* titleLabel = LabelFor(Texts::Title, m_pTitle);
+    titleLabel->setParent(this);
+    QList<QLabel*> labels;
+    for (const auto& [caption, field] : fields)
+        labels.append(LabelFor(caption, field));
+    QLabel* ccLabel = LabelFor(Texts::CcList, m_pDistribution);
+    int labelWidth = units.X(83);
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{m_pIssueId, ccLabel, m_pAttachmentsButton})
+        labelWidth = std::max(labelWidth, widget->sizeHint().width());
+    for (const QLabel* label : std::as_const(labels))
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+
+    auto* fieldsPane = new QWidget(this);
+    fieldsPane->setObjectName(QStringLiteral("FieldsPane"));
+    QGridLayout* fieldGrid = FormGrid(fieldsPane, units, labelWidth);
+    fieldGrid->setColumnMinimumWidth(1, units.X(120));
+    fieldGrid->setColumnStretch(1, 1);
+    int row = 0;
+    for (qsizetype index = 0; index < labels.size(); ++index, ++row) {
+        fieldGrid->addWidget(labels[index], row, 0);
+        AddWithNote(fieldGrid, fields[index].second, row, 1, 1);
     }
     // An empty row below the fields takes the height the window gains, so the
     // notes box grows with it while the fields keep their size.
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
-    grid->setRowStretch(row, 1);
+    fieldGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    fieldGrid->setRowStretch(row, 1);
+
+    QTabWidget* notesTabs = BuildNotesTabs();
+
+    // The user moves the border between the fields and the notes, which start in the
+    // proportions of the form's design (fields 174 units wide after their labels, notes 361);
+    // the width the window gains goes to both in the same proportions.
+    notesTabs->setMinimumWidth(units.X(200));
+    auto* splitter = new CGrowingSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("FieldsNotesSplitter"));
+    splitter->addWidget(fieldsPane);
+    splitter->addWidget(notesTabs);
+    constexpr int FieldsWidth = 83 + 6 + 174;
+    constexpr int NotesWidth = 361;
+    splitter->SetGrowth(0, FieldsWidth);
+    splitter->SetGrowth(1, NotesWidth);
+    splitter->setSizes({units.X(FieldsWidth), units.X(NotesWidth)});
+
+    QGridLayout* grid = FormGrid(this, units, labelWidth);
+    grid->setColumnMinimumWidth(1, units.X(83));
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(m_pIssueId, 0, 0);
+    grid->addWidget(titleLabel, 0, 1);
+    AddWithNote(grid, m_pTitle, 0, 2, 1);
+    grid->addWidget(splitter, 1, 0, 1, 3);
+    grid->setRowStretch(1, 1);
+    grid->addWidget(ccLabel, 2, 0);
+    AddWithNote(grid, m_pDistribution, 2, 1, 2);
+    grid->addWidget(m_pAttachmentsButton, 3, 0);
+    grid->addWidget(m_pAttachmentNames, 3, 1, 1, 2);
+}
+
+QTabWidget* CIssueForm::BuildNotesTabs()
+{
     auto* notesTabs = new QTabWidget(this);
     notesTabs->setObjectName(QStringLiteral("NotesTabs"));
     notesTabs->setDocumentMode(true);
     // The keyboard goes from the attachments on into the notes, as without the tabs.
     notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    notesTabs->addTab(m_pNotes, IssueHistoryTexts::NotesTab);
+    // While a note is typed, the thread it answers stays readable above it.
+    m_pNotesSplitter->setObjectName(QStringLiteral("NotesSplitter"));
+    m_pNotesSplitter->setChildrenCollapsible(false);
+    m_pNotesSplitter->addWidget(m_pThread);
+    m_pNotesSplitter->addWidget(m_pNotes);
+    m_pThread->hide();
+    notesTabs->addTab(m_pNotesSplitter, IssueHistoryTexts::NotesTab);
     notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
-    grid->addWidget(notesTabs, 1, 3, row, 1);
-    ++row;
-    grid->addWidget(LabelFor(Texts::CcList, m_pDistribution), row, 0);
-    AddWithNote(grid, m_pDistribution, row, 1, 3);
-    ++row;
-    grid->addWidget(m_pAttachmentsButton, row, 0);
-    grid->addWidget(m_pAttachmentNames, row, 1, 1, 3);
+    return notesTabs;
 }
 
 void CIssueForm::DescribeForScreenReaders()
@@ -279,6 +330,8 @@ void CIssueForm::DescribeForScreenReaders()
     m_pAttachmentNames->setAccessibleName(Texts::AttachmentNamesName);
     m_pNotes->setAccessibleName(Texts::NotesName);
     m_pNotes->setAccessibleDescription(Texts::NotesDescription);
+    m_pThread->setAccessibleName(Texts::ThreadName);
+    m_pThread->setAccessibleDescription(Texts::ThreadDescription);
     m_pDependencies->setAccessibleDescription(Texts::DependsOnDescription);
     m_pBlocks->setAccessibleDescription(Texts::BlocksDescription);
     m_pDistribution->setAccessibleDescription(Texts::CcListDescription);
@@ -288,7 +341,7 @@ QList<QWidget*> CIssueForm::GetTabOrder() const
 {
     return {m_pTitle,      m_pProduct,      m_pComponent,         m_pVersion,         m_pPlatform,  m_pStatus,
             m_pImportance, m_pMilestone,    m_pReporter,          m_pResolver,        m_pConfirmer, m_pDependencies,
-            m_pBlocks,     m_pDistribution, m_pAttachmentsButton, m_pAttachmentNames, m_pNotes};
+            m_pBlocks,     m_pDistribution, m_pAttachmentsButton, m_pAttachmentNames, m_pThread,    m_pNotes};
 }
 
 void CIssueForm::SetFilterPatterns()
@@ -359,6 +412,18 @@ quint32 CIssueForm::UserId(const QComboBox* box) const
 
 void CIssueForm::SetEditable(bool editable)
 {
+    // The thread shown goes above the box, which takes the new note.
+    if (!editable) {
+        HideThread();
+    } else if (m_bNotesShowThread) {
+        ShowThreadReadOnly();
+        m_pThread->setPlainText(m_pNotes->toPlainText());
+        m_pThread->show();
+        // The thread and the new note share the height alike.
+        const int half = m_pNotesSplitter->height() / 2;
+        m_pNotesSplitter->setSizes({half, half});
+        m_bNotesShowThread = false;
+    }
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
         SetReadOnly(edit, !editable);
@@ -384,6 +449,20 @@ void CIssueForm::Clear()
     SetAttachmentNames({});
     m_pHistory->ShowIssue(0, nullptr);
     ClearFieldNotes();
+    HideThread();
+}
+
+void CIssueForm::HideThread()
+{
+    m_pThread->hide();
+    m_pThread->clear();
+}
+
+void CIssueForm::ShowThreadReadOnly()
+{
+    m_pThread->setReadOnly(true);
+    ShowReadOnly(m_pThread, true);
+    m_pThread->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
@@ -452,6 +531,7 @@ void CIssueForm::SetNotesText(const QString& text)
     // Only the user's typing reports a change of the notes box.
     const QSignalBlocker quiet(m_pNotes);
     m_pLoadAnyway->setEnabled(false);
+    m_bNotesShowThread = false;
     m_pNotes->setPlainText(text);
 }
 
@@ -464,6 +544,7 @@ void CIssueForm::ShowNotes(const QStringList& entries, bool withheld)
     }
     m_pNotes->moveCursor(QTextCursor::Start);
     m_pLoadAnyway->setEnabled(withheld);
+    m_bNotesShowThread = true;
 }
 
 void CIssueForm::ShowNotesMenu(const QPoint& position)

@@ -20,6 +20,8 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
 
 namespace FilterEdit {
 class CBaseEdit;
@@ -27,8 +29,10 @@ class CBaseEdit;
 
 // The issue form below the list: the fields of one issue, the Attachments button
 // with the list of the attachment names, and the notes box where the thread is shown
-// and a new note is typed. Beside each field of the issue a note can say why the field
-// was refused or what is asked about it. It knows nothing of modes; the window decides.
+// and a new note is typed (a splitter between the fields and the notes). When the form
+// becomes editable while the box shows a thread, the thread stays readable above
+// the box. Beside each field of the issue a note can say why the field was refused
+// or what is asked about it. It knows nothing of modes; the window decides.
 class CIssueForm : public QWidget {
     Q_OBJECT
 
@@ -45,8 +49,10 @@ public:
     // when gone).
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
+    // Editable, the form keeps the thread the notes box showed in sight above the box.
     void SetEditable(bool editable);
-    // Back to "ID#", empty texts and item 0 in every box, no history; the notes box is left as it is.
+    // Back to "ID#", empty texts and item 0 in every box, no history and no thread in sight; the
+    // notes box is left as it is.
     void Clear();
     // Every field but the notes box and the attachment names shows issue; no field has a note.
     void ShowIssue(const CIssueDataItem& issue);
@@ -107,9 +113,13 @@ private:
 
     void SetUpAttachmentNames();
     void BuildLayout();
+    // The notes box (with the thread above it while a note is typed) and the history, on tabs.
+    QTabWidget* BuildNotesTabs();
     // Names and descriptions of the fields that no label names, or whose label says too little.
     void DescribeForScreenReaders();
     void ShowNotesMenu(const QPoint& position);
+    void HideThread();
+    void ShowThreadReadOnly();
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -128,7 +138,13 @@ private:
     FilterEdit::CBaseEdit* m_pDistribution;
     QPushButton* m_pAttachmentsButton;
     QListWidget* m_pAttachmentNames;
+    // The thread while a note is typed below it.
+    QPlainTextEdit* m_pThread;
     QPlainTextEdit* m_pNotes;
+    // The thread above the box, the box below.
+    QSplitter* m_pNotesSplitter;
+    // The notes box shows a thread (not a note being typed).
+    bool m_bNotesShowThread = false;
     QAction* m_pLoadAnyway;
     CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;

@@ -147,7 +147,7 @@ QByteArray BuildIssueHtml(const CIssueDataItem& issue, const QString& notesText)
     return page.toUtf8();
 }
 
-void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText)
+QString SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText)
 {
     UiServices::FileDialogRequest request;
     request.parent = parent;
@@ -157,8 +157,10 @@ void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString
     request.defaultSuffix = IssueHtmlTexts::DefaultSuffix;
     const QString path = UiServices::GetSaveFileName(request);
     if (path.isEmpty())
-        return;
+        return QString();
     FileError error;
-    if (!WriteWholeFile(path, BuildIssueHtml(issue, notesText), error))
-        UiServices::ShowMessage(parent, QMessageBox::Critical, IssueHtmlTexts::MessageCaption, error.Message());
+    if (WriteWholeFile(path, BuildIssueHtml(issue, notesText), error))
+        return path;
+    UiServices::ShowMessage(parent, QMessageBox::Critical, IssueHtmlTexts::MessageCaption, error.Message());
+    return QString();
 }

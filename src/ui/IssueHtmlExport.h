@@ -8,7 +8,8 @@ class QWidget;
 
 // Asks for a file name (proposing "Issue%.6u.html") and writes the issue there
 // as an HTML page; a file error is shown to the user, cancelling writes nothing.
-void SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText);
+// Returns the path written, or an empty text when nothing was.
+QString SaveIssueAsHtml(QWidget* parent, const CIssueDataItem& issue, const QString& notesText);
 
 // Replaces the characters that HTML gives a meaning to, and the named ones of
 // the export's table, by their entities; every other character stays itself,

@@ -2,6 +2,7 @@
 
 #include "ui/QuilletDlgTexts.h"
 
+#include "ui/CutCellTip.h"
 #include "ui/DialogParts.h"
 #include "ui/IssueListModel.h"
 
@@ -24,6 +25,7 @@ CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableView(parent), m_pProxy(n
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
+    setItemDelegate(new CCutCellTip(this));
     // Tab leaves the list for the form, as from any list, instead of moving from cell to cell.
     setTabKeyNavigation(false);
 

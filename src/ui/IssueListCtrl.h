@@ -11,7 +11,8 @@ class QSortFilterProxyModel;
 // click and a move of the highlight with the keyboard (arrows, Home, End, Page
 // Up, Page Down) report a choice (Chosen); setting the selection from the
 // program reports nothing. A click below the last row clears the selection, as
-// a click on empty space should.
+// a click on empty space should. A cell too narrow for its text has the whole
+// text as its tooltip.
 class CIssueListCtrl : public QTableView {
     Q_OBJECT
 

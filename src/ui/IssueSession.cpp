@@ -10,6 +10,8 @@
 #include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QDir>
+
 namespace Texts = QuilletDlgTexts;
 
 namespace {
@@ -234,10 +236,19 @@ void CIssueSession::DispatchCommand(int nCommand)
         }
         break;
     case Command::SaveAs:
-        if (const CIssueDataItem* issue = SelectedIssue())
-            m_View.SaveIssueAsHtml(*issue, m_View.GetNotesText());
+        if (const CIssueDataItem* issue = SelectedIssue()) {
+            if (const QString path = m_View.SaveIssueAsHtml(*issue, m_View.GetNotesText()); !path.isEmpty())
+                m_View.ShowStatus(Texts::SavedAs.arg(QDir::toNativeSeparators(path)));
+        }
         break;
-    case Command::Print: break;
+    case Command::Print:
+        if (const CIssueDataItem* issue = SelectedIssue(); issue && m_View.PrintIssue(*issue, m_View.GetNotesText()))
+            m_View.ShowStatus(Texts::IssuePrinted.arg(issue->m_nID));
+        break;
+    case Command::PrintPreview:
+        if (const CIssueDataItem* issue = SelectedIssue())
+            m_View.PreviewIssue(*issue, m_View.GetNotesText());
+        break;
     case Command::Attachments: OpenAttachments(); break;
     case Command::Exit:
         // Cancel, after what was typed was saved or discarded.

@@ -64,7 +64,12 @@ public:
     // The commands whose dialogs are the window's.
     virtual void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) = 0;
     virtual void AddDroppedFiles(CIssueDataList& issues, CIssueDataItem& issue, const QStringList& paths) = 0;
-    virtual void SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) = 0;
+    // The path the page was written to; empty when the user cancelled or the file could not be written.
+    virtual QString SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) = 0;
+    // The issue's page on the printer the user chooses; false when the user cancelled.
+    virtual bool PrintIssue(const CIssueDataItem& issue, const QString& notesText) = 0;
+    // The issue's pages in a print preview, from which the user may print them.
+    virtual void PreviewIssue(const CIssueDataItem& issue, const QString& notesText) = 0;
     // Exit in Browse or View mode: the window ends its modal run.
     virtual void EndModalRun() = 0;
 

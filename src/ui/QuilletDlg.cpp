@@ -6,22 +6,29 @@
 #include "ui/AboutDlg.h"
 #include "ui/ChangeNoticeBar.h"
 #include "ui/ChangeWatch.h"
+#include "ui/CommandActions.h"
 #include "ui/CommandButtons.h"
 #include "ui/ConnectionBar.h"
 #include "ui/ConnectionBarTexts.h"
+#include "ui/CommandToolBar.h"
 #include "ui/DialogUnits.h"
+#include "ui/EditActions.h"
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
 #include "ui/FormScrollArea.h"
+#include "ui/GrowingSplitter.h"
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
+#include "ui/MainMenuBar.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
+#include "ui/WindowTitle.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -32,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,11 +55,15 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
       m_pStatusBar(new QStatusBar(this)), m_pConnectionBar(new CConnectionBar(this)),
       m_View(*this, *m_pForm, *m_pStatusBar, *m_pConnectionBar, m_TemporaryFiles),
-      m_pButtons(new CCommandButtons(*this, [this] { return m_Session.CurrentMode(); })),
+      m_pButtons(new CCommandButtons(*this)),
+      m_pActions(new CCommandActions(*this, *m_pButtons, *m_pForm->GetAttachmentsButton(),
+                                     [this] { return m_Session.CurrentMode(); })),
+      m_pToolBar(new CCommandToolBar(this, *m_pActions)),
+      m_pMenuBar(new CMainMenuBar(this, *m_pActions, *new CEditActions(this), *m_pToolBar, *m_pStatusBar)),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
 {
     m_Session.StartReads();
-    setWindowTitle(Texts::Caption);
+    new CWindowTitle(*this, m_Session);
     setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
     // With the icon in place, which its button shows.
     m_pWindowMenu = new CWindowMenu(*this);
@@ -61,22 +71,39 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] {
         m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); });
     });
+    ConnectCommands();
+    connect(m_pForm, &CIssueForm::LoadAnywayRequested, this,
+            [this] { m_Session.RunCommand([this] { m_Session.LoadNotesAnyway(); }); });
+    connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
+    connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
+            [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
+    // Only where the Attachments command works: an issue shown in View or Change mode.
+    new CFileDropTarget(
+        *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
+        [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
+    BuildWindow();
+}
+
+void CQuilletDlg::ConnectCommands()
+{
     const auto dispatch = [this](int nCommand) {
         m_Session.RunCommand([this, nCommand] { m_Session.DispatchCommand(nCommand); });
     };
     connect(m_pButtons, &CCommandButtons::Pressed, this, dispatch);
+    connect(m_pActions, &CCommandActions::Pressed, this, dispatch);
     QPushButton* attachments = m_pForm->GetAttachmentsButton();
     attachments->setAutoDefault(false);
     connect(attachments, &QPushButton::clicked, this, [dispatch] { dispatch(Command::Attachments); });
-    connect(m_pForm, &CIssueForm::LoadAnywayRequested, this,
-            [this] { m_Session.RunCommand([this] { m_Session.LoadNotesAnyway(); }); });
-    connect(&m_Session, &CIssueSession::modeChanged, this,
-            [this](CommandMode mode) { m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton()); });
-    connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
-    connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
-            [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, this, &CQuilletDlg::reject);
+    connect(&m_Session, &CIssueSession::modeChanged, this, [this](CommandMode mode) {
+        m_pButtons->SetUp(mode, *m_pForm->GetAttachmentsButton());
+        m_pActions->FollowButtons(mode);
+    });
+    using Id = CCommandActions::Id;
+    connect(m_pActions->Get(Id::Quit), &QAction::triggered, this, &CQuilletDlg::reject);
+    for (const auto& [id, nSysCommand] : {std::pair{Id::About, SysCommandAbout}, {Id::Settings, SysCommandSettings}}) {
+        connect(m_pActions->Get(id), &QAction::triggered, this,
+                [this, nSysCommand] { m_Session.RunCommand([this, nSysCommand] { OnSysCommand(nSysCommand); }); });
+    }
     const auto refresh = [this, dispatch] {
         if (m_pButtons->CanRefresh())
             dispatch(Command::Refresh);
@@ -89,11 +116,6 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
         if (mode == CommandMode::ModeBrowse || mode == CommandMode::ModeView)
             refresh();
     });
-    // Only where the Attachments command works: an issue shown in View or Change mode.
-    new CFileDropTarget(
-        *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
-        [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
-    BuildWindow();
 }
 
 CQuilletDlg::~CQuilletDlg()
@@ -108,15 +130,22 @@ void CQuilletDlg::BuildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     layout->setSpacing(units.Y(6));
+    layout->setMenuBar(m_pMenuBar);
+    layout->addWidget(m_pToolBar);
 
     m_pIssueList->setMinimumSize(units.X(150), units.Y(40));
-    // The height the window gains goes to the list and to the form's notes box.
-    // A box layout shares out the whole height by these factors, and the form
-    // starts three times as tall as the list: so both grow, the list faster.
+    // The user moves the border between the list and the form. The height the window gains
+    // goes to both by these factors, and the form starts three times as tall as the list: so
+    // both grow, the list faster.
+    auto* splitter = new CGrowingSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("ListFormSplitter"));
+    splitter->addWidget(m_pIssueList);
+    splitter->addWidget(new CFormScrollArea(*m_pForm, this));
+    splitter->SetGrowth(0, 2);
+    splitter->SetGrowth(1, 3);
     layout->addWidget(m_pConnectionBar);
     layout->addWidget(m_pChangeBar);
-    layout->addWidget(m_pIssueList, 2);
-    layout->addWidget(new CFormScrollArea(*m_pForm, this), 3);
+    layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(units.X(6));
@@ -202,6 +231,7 @@ bool CQuilletDlg::OnInitDialog()
         if (!loaded)
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
+        m_pActions->Get(CCommandActions::Id::Settings)->setEnabled(true);
         InitControls();
         m_Session.Begin();
         m_pChangeWatch->Start();

@@ -8,16 +8,20 @@
 
 class CChangeNoticeBar;
 class CChangeWatch;
+class CCommandActions;
 class CCommandButtons;
 class CConnectionBar;
+class CCommandToolBar;
 class CIssueForm;
 class CIssueListCtrl;
+class CMainMenuBar;
 class CWindowMenu;
 class QStatusBar;
 
-// The client's only window: the newest issues in a list, the selected one in the
-// form below, the command buttons along the bottom. It lays them out, takes the
-// keys, drops and its geometry, and shows what its session decides. It runs
+// The client's only window: a menu bar and a toolbar with the commands, the newest
+// issues in a list, the selected one in the form below (a splitter between them),
+// the command buttons along the bottom and a status bar. It lays them out, takes
+// the keys, drops and its geometry, and shows what its session decides. It runs
 // modally; when it ends, the client ends.
 class CQuilletDlg : public QDialog {
     Q_OBJECT
@@ -54,7 +58,8 @@ private:
     static constexpr quint32 SysCommandSettings = 0x0020;
 
     void BuildWindow();
-    // Where the window was left at the end of the last run, else centred.
+    void ConnectCommands();
+    // Where the window was left at the end of the last run, else centred; never below its first size.
     void PlaceWindow();
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
@@ -71,6 +76,9 @@ private:
     CWindowSessionView m_View;
     CIssueSession m_Session{m_View};
     CCommandButtons* m_pButtons;
+    CCommandActions* m_pActions;
+    CCommandToolBar* m_pToolBar;
+    CMainMenuBar* m_pMenuBar;
     CChangeNoticeBar* m_pChangeBar;
     CChangeWatch* m_pChangeWatch;
     CWindowMenu* m_pWindowMenu = nullptr;

@@ -27,6 +27,31 @@ inline constexpr Text Exit{QT_TR_NOOP("Exit (Esc)")};
 inline constexpr Text Cancel{QT_TR_NOOP("&Cancel")};
 inline constexpr Text Attachments{QT_TR_NOOP("&Attachments:")};
 
+// The menu bar and the toolbar; the commands that are buttons too are named as the buttons are.
+inline constexpr Text MenuFile{QT_TR_NOOP("&File")};
+inline constexpr Text MenuEdit{QT_TR_NOOP("&Edit")};
+inline constexpr Text MenuIssue{QT_TR_NOOP("&Issue")};
+inline constexpr Text MenuView{QT_TR_NOOP("&View")};
+inline constexpr Text MenuHelp{QT_TR_NOOP("&Help")};
+// Insert or Update, as the mode has it; this while neither works.
+inline constexpr Text Store{QT_TR_NOOP("Insert or Up&date")};
+inline constexpr Text AttachmentsCommand{QT_TR_NOOP("A&ttachments ...")};
+inline constexpr Text PrintPreview{QT_TR_NOOP("Print pre&view ...")};
+inline constexpr Text Quit{QT_TR_NOOP("&Quit")};
+inline constexpr Text Undo{QT_TR_NOOP("&Undo")};
+inline constexpr Text Redo{QT_TR_NOOP("&Redo")};
+inline constexpr Text Cut{QT_TR_NOOP("Cu&t")};
+inline constexpr Text Copy{QT_TR_NOOP("&Copy")};
+inline constexpr Text Paste{QT_TR_NOOP("&Paste")};
+inline constexpr Text SelectAll{QT_TR_NOOP("Select &All")};
+inline constexpr Text MenuSavedSearches{QT_TR_NOOP("Sa&ved searches")};
+inline constexpr Text ToolBarName{QT_TR_NOOP("&Toolbar")};
+inline constexpr Text StatusBarName{QT_TR_NOOP("&Status bar")};
+
+// The window's title: %1 the issue's number, %2 its title, %3 the client's name.
+inline constexpr Text WindowTitleIssue{QT_TR_NOOP("Issue %1: %2 – %3")};
+inline constexpr Text WindowTitleNewIssue{QT_TR_NOOP("New issue – %1")};
+
 // Button tooltips, naming each command's keys.
 inline constexpr Text RefreshTip{QT_TR_NOOP("Reload the newest issues (F5)")};
 inline constexpr Text SearchTip{QT_TR_NOOP("Search with the form's fields as criteria (Ctrl+F)")};
@@ -58,6 +83,8 @@ inline constexpr Text AttachmentNamesName{QT_TR_NOOP("Attached files")};
 inline constexpr Text NotesName{QT_TR_NOOP("Notes")};
 inline constexpr Text NotesDescription{
     QT_TR_NOOP("The issue's thread of notes; while an issue is entered or changed, the new note")};
+inline constexpr Text ThreadName{QT_TR_NOOP("Thread of notes")};
+inline constexpr Text ThreadDescription{QT_TR_NOOP("The notes of the issue being changed, above the new note")};
 inline constexpr Text DependsOnDescription{
     QT_TR_NOOP("Numbers of the issues this one depends on, separated by spaces")};
 inline constexpr Text BlocksDescription{QT_TR_NOOP("Numbers of the issues that depend on this one")};
@@ -145,6 +172,9 @@ inline constexpr Text IssueStored{QT_TR_NOOP("Issue %1 stored")};
 inline constexpr Text OneIssueFound{QT_TR_NOOP("1 issue found")};
 inline constexpr Text IssuesFound{QT_TR_NOOP("%1 issues found")};
 inline constexpr Text NoIssueMatches{QT_TR_NOOP("No issue matches")};
+// %1 the file's path.
+inline constexpr Text SavedAs{QT_TR_NOOP("Saved as %1")};
+inline constexpr Text IssuePrinted{QT_TR_NOOP("Issue %1 sent to the printer")};
 
 // Failures of the database or of stored data.
 inline constexpr Text IssueNotStored{

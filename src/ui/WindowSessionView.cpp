@@ -9,6 +9,7 @@
 #include "ui/FileAttachmentsDlg.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueHtmlExport.h"
+#include "ui/IssuePrint.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/WaitCursor.h"
 
@@ -153,9 +154,19 @@ void CWindowSessionView::AddDroppedFiles(CIssueDataList& issues, CIssueDataItem&
     attachments.AddFiles(paths);
 }
 
-void CWindowSessionView::SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText)
+QString CWindowSessionView::SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText)
 {
-    ::SaveIssueAsHtml(&m_Window, issue, notesText);
+    return ::SaveIssueAsHtml(&m_Window, issue, notesText);
+}
+
+bool CWindowSessionView::PrintIssue(const CIssueDataItem& issue, const QString& notesText)
+{
+    return ::PrintIssue(&m_Window, issue, notesText);
+}
+
+void CWindowSessionView::PreviewIssue(const CIssueDataItem& issue, const QString& notesText)
+{
+    ::PreviewIssue(&m_Window, issue, notesText);
 }
 
 void CWindowSessionView::EndModalRun()

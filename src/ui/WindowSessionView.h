@@ -42,7 +42,9 @@ public:
     bool AskToTakeBackDraft(quint32 issueId) override;
     void RunAttachmentsDialog(CIssueDataList& issues, CIssueDataItem& issue) override;
     void AddDroppedFiles(CIssueDataList& issues, CIssueDataItem& issue, const QStringList& paths) override;
-    void SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) override;
+    QString SaveIssueAsHtml(const CIssueDataItem& issue, const QString& notesText) override;
+    bool PrintIssue(const CIssueDataItem& issue, const QString& notesText) override;
+    void PreviewIssue(const CIssueDataItem& issue, const QString& notesText) override;
     void EndModalRun() override;
     bool RunDatabaseWork(const WorkShown& shown, int showAfterMs, const std::function<void()>& work) override;
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -199,6 +200,22 @@ void MainWindowDriver::Press(const char* buttonName) const
 {
     QPushButton* button = Button(buttonName);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void MainWindowDriver::ChooseMenuEntry(const char* menuName, const char* actionName) const
+{
+    auto* bar = m_pWindow->findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+    QVERIFY(bar);
+    auto* menu = bar->findChild<QMenu*>(QLatin1StringView(menuName));
+    QVERIFY2(menu, menuName);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> entries = menu->actions();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [actionName](const QAction* action) {
+        return action->objectName() == QLatin1StringView(actionName);
+    });
+    QVERIFY2(entry != entries.end(), actionName);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
 }
 
 void MainWindowDriver::Type(const char* editName, const QString& text) const

@@ -83,6 +83,10 @@ public:
     // A key press in the control that has the focus (the window when none has).
     void PressKey(int key) const;
 
+    // Opens a menu of the menu bar ("FileMenu", ...) with a click on its title and clicks its
+    // entry (an action's object name, "PrintAction").
+    void ChooseMenuEntry(const char* menuName, const char* actionName) const;
+
     // Texts of the window menu's entries, in order.
     QStringList MenuEntries() const;
 

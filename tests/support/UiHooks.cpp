@@ -1,6 +1,9 @@
 #include "UiHooks.h"
 
+#include "controls/PrintDialogs.h"
+
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTest>
 
 namespace {
@@ -47,6 +50,12 @@ void InstallFailingHooks()
         return QString();
     });
     UiServices::SetOpenHook(nullptr);
+    UiServices::SetPrintHook([](QPrinter&) {
+        QTest::qFail("a print dialog no test expected", __FILE__, __LINE__);
+        return false;
+    });
+    UiServices::SetPreviewHook(
+        [](QPrintPreviewDialog&) { QTest::qFail("a print preview no test expected", __FILE__, __LINE__); });
 }
 } // namespace
 
@@ -76,6 +85,20 @@ UiHooks::UiHooks()
     UiServices::SetOpenHook([this](const QString& path) {
         openedPaths.append(path);
         return true;
+    });
+    UiServices::SetPrintHook([this](QPrinter& printer) {
+        ++printDialogsShown;
+        const QString path = NextAnswer(printFiles);
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    UiServices::SetPreviewHook([this](QPrintPreviewDialog& preview) {
+        ++previewsShown;
+        if (onPreview)
+            onPreview(preview);
     });
 }
 
@@ -128,4 +151,6 @@ UiHooks::~UiHooks()
     UiServices::SetOpenFileHook(nullptr);
     UiServices::SetSaveFileHook(nullptr);
     UiServices::SetOpenHook(nullptr);
+    UiServices::SetPrintHook(nullptr);
+    UiServices::SetPreviewHook(nullptr);
 }

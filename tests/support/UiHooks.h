@@ -7,10 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPrintPreviewDialog;
+
 // While it lives, no real dialog appears: message boxes are recorded and
 // answered with the next queued answer the box offers (none: their first button), the open and save file dialogs record
 // their request and answer with the next queued path (none queued: cancelled),
-// and the shell's open records the path it was given.
+// the shell's open records the path it was given, the print dialog prints into the
+// next queued PDF file (none queued: cancelled), and a print preview is handed to
+// onPreview instead of waiting for a user.
 class UiHooks {
 public:
     struct Message {
@@ -48,4 +54,8 @@ public:
     QList<QStringList> openFileAnswers;
     QStringList saveFileAnswers;
     QStringList openedPaths;
+    QStringList printFiles;
+    int printDialogsShown = 0;
+    std::function<void(QPrintPreviewDialog& preview)> onPreview;
+    int previewsShown = 0;
 };

@@ -96,9 +96,19 @@ public:
         log.append(QStringLiteral("attachments %1").arg(issue.m_nID));
     }
     void AddDroppedFiles(CIssueDataList&, CIssueDataItem&, const QStringList&) override {}
-    void SaveIssueAsHtml(const CIssueDataItem& issue, const QString&) override
+    QString SaveIssueAsHtml(const CIssueDataItem& issue, const QString&) override
     {
         log.append(QStringLiteral("saved as %1").arg(issue.m_nID));
+        return QStringLiteral("/saved/Issue%1.html").arg(issue.m_nID);
+    }
+    bool PrintIssue(const CIssueDataItem& issue, const QString&) override
+    {
+        log.append(QStringLiteral("printed %1").arg(issue.m_nID));
+        return true;
+    }
+    void PreviewIssue(const CIssueDataItem& issue, const QString&) override
+    {
+        log.append(QStringLiteral("preview %1").arg(issue.m_nID));
     }
     TypedWorkChoice AskAboutTypedWork(quint32 issueId) override
     {
@@ -246,7 +256,9 @@ private slots:
             << ModeBrowse << Command::Change << ModeBrowse << true << "" << false;
         QTest::newRow("Update unchanged") << ModeChange << Command::Change << ModeView << false << "shown 1" << true;
         QTest::newRow("Save as in View") << ModeView << Command::SaveAs << ModeView << false << "saved as 1" << false;
-        QTest::newRow("Print in View") << ModeView << Command::Print << ModeView << false << "" << false;
+        QTest::newRow("Print in View") << ModeView << Command::Print << ModeView << false << "printed 1" << false;
+        QTest::newRow("Print preview in View")
+            << ModeView << Command::PrintPreview << ModeView << false << "preview 1" << false;
         QTest::newRow("Attachments in View")
             << ModeView << Command::Attachments << ModeView << false << "attachments 1" << false;
         QTest::newRow("Attachments in Change")
@@ -281,6 +293,26 @@ private slots:
         QCOMPARE(started.modes.size(), setUp ? 1 : 0);
         if (setUp)
             QCOMPARE(started.modes.first().first().value<CommandMode>(), after);
+    }
+
+    // Save as and Print say in the status bar what they did, once they did it.
+    void savedAndPrintedAreConfirmed_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("Save as") << Command::SaveAs << QStringList{"saved as 1", "status Saved as /saved/Issue1.html"};
+        QTest::newRow("Print") << Command::Print << QStringList{"printed 1", "status Issue 1 sent to the printer"};
+        QTest::newRow("Print preview") << Command::PrintPreview << QStringList{"preview 1"};
+    }
+
+    void savedAndPrintedAreConfirmed()
+    {
+        QFETCH(int, command);
+        QFETCH(QStringList, told);
+        StartedSession started;
+        started.Enter(CommandMode::ModeView);
+        started.session.DispatchCommand(command);
+        QCOMPARE(started.view.log, told);
     }
 
     // A click on a row shows its issue in View, from any mode and without saving; a click on

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMenuBar>
+
+class CCommandActions;
+class CEditActions;
+class QStatusBar;
+class QToolBar;
+
+// The main window's menu bar: File, Edit, Issue, View and Help with the window's
+// commands and their keys. View shows or hides the toolbar and the status bar.
+class CMainMenuBar : public QMenuBar {
+    Q_OBJECT
+
+public:
+    CMainMenuBar(QWidget* parent, const CCommandActions& commands, CEditActions& edits, QToolBar& toolBar,
+                 QStatusBar& statusBar);
+
+    // The saved searches, in the Issue menu below Search; shown once it holds an entry.
+    QMenu* SavedSearchesMenu() const { return m_pSavedSearches; }
+
+private:
+    QMenu* AddMenu(const QString& title, const char* name);
+
+    QMenu* m_pSavedSearches = nullptr;
+};
