@@ -1000,8 +1000,6 @@ Die Datenbank meldete: %1</translation>
         <translation>%1 Issues gefunden</translation>
     </message>
     <message>
-        <source>No issue matches</source>
-        <translation>Kein Issue passt</translation>
         <source>Error: Depends on takes issue numbers separated by single spaces (such as 12 14)! Please correct it and try again.</source>
         <translation>Fehler: Das Feld Hängt ab von nimmt Issue-Nummern, getrennt durch einzelne Leerzeichen (etwa 12 14)! Bitte korrigieren Sie es und versuchen Sie es erneut.</translation>
     </message>
@@ -1034,8 +1032,6 @@ Die Datenbank meldete: %1</translation>
         <translation>Kein Issue %1</translation>
     </message>
     <message>
-        <source>Stored now: %1</source>
-        <translation>Jetzt gespeichert: %1</translation>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1130,6 +1126,18 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>Issue %1 sent to the printer</source>
         <translation>Issue %1 an den Drucker gesendet</translation>
+    </message>
+    <message>
+        <source>Stored now: %1</source>
+        <translation>Jetzt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>No issue matches</source>
+        <translation>Kein Issue passt</translation>
+    </message>
+    <message>
+        <source>More commands</source>
+        <translation>Weitere Befehle</translation>
     </message>
 </context>
 <context>

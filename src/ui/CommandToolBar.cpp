@@ -4,6 +4,7 @@
 #include "ui/QuilletDlgTexts.h"
 
 #include <QStyle>
+#include <QToolButton>
 
 CCommandToolBar::CCommandToolBar(QWidget* parent, const CCommandActions& commands) : QToolBar(parent)
 {
@@ -39,4 +40,6 @@ CCommandToolBar::CCommandToolBar(QWidget* parent, const CCommandActions& command
         if (tool.id == Id::Cancel || tool.id == Id::Attachments)
             addSeparator();
     }
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QuilletDlgTexts::MoreTools);
 }

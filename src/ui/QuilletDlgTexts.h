@@ -46,6 +46,8 @@ inline constexpr Text Paste{QT_TR_NOOP("&Paste")};
 inline constexpr Text SelectAll{QT_TR_NOOP("Select &All")};
 inline constexpr Text MenuSavedSearches{QT_TR_NOOP("Sa&ved searches")};
 inline constexpr Text ToolBarName{QT_TR_NOOP("&Toolbar")};
+// The toolbar's button for the tools a narrow window has no room for.
+inline constexpr Text MoreTools{QT_TR_NOOP("More commands")};
 inline constexpr Text StatusBarName{QT_TR_NOOP("&Status bar")};
 
 // The window's title: %1 the number, %2 its title, %3 the client's name.

@@ -363,7 +363,7 @@ private slots:
         QVERIFY(fieldsNotes);
         // At its first size the window gives the list and the form no more than they need.
         const int firstHeight = window.List()->height();
-        window.Window().resize(window.Window().size() + QSize(0, 300));
+        window.Window().resize(window.Window().size() + QSize(400, 300));
         QTRY_VERIFY2(window.List()->height() > firstHeight + 50, qPrintable(QString::number(window.List()->height())));
         const int listHeight = window.List()->height();
         DragHandle(listForm, QPoint(0, 60));
