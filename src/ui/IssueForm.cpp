@@ -12,6 +12,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/IssueHistoryTexts.h"
 #include "ui/IssueHistoryView.h"
+#include "ui/IssueLinkFollower.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QAction>
@@ -131,6 +132,8 @@ CIssueForm::CIssueForm(QWidget* parent)
     connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
     m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
+    connect(new CIssueLinkFollower(*m_pDependencies, *m_pBlocks, *m_pNotes, this), &CIssueLinkFollower::Activated, this,
+            &CIssueForm::IssueLinkActivated);
     BuildLayout();
 }
 
@@ -319,6 +322,12 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     ShowStoredList(m_pDependencies, issue.GetDependencies());
     ShowStoredList(m_pDistribution, issue.GetDistribution());
     ShowText(m_pBlocks, issue.GetBlocks());
+}
+
+void CIssueForm::ShowCriteria(const CIssueDataItem& criteria)
+{
+    ShowIssue(criteria);
+    m_pIssueId->setText(QuilletDlgTexts::NoIssueId);
 }
 
 void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)

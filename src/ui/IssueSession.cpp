@@ -1,6 +1,7 @@
 #include "ui/IssueSession.h"
 
 #include "model/NoteContent.h"
+#include "model/SavedSearches.h"
 #include "platform/TimeConversionError.h"
 #include "ui/CollisionRows.h"
 #include "ui/DatabaseRunner.h"
@@ -9,6 +10,8 @@
 #include "ui/NotesText.h"
 #include "ui/ProgressTexts.h"
 #include "ui/QuilletDlgTexts.h"
+
+#include <QScopedValueRollback>
 
 namespace Texts = QuilletDlgTexts;
 
@@ -203,7 +206,8 @@ void CIssueSession::DispatchCommand(int nCommand)
         // The user boxes go on showing the criteria that found the list.
         if (SearchIssues()) {
             RefreshIssueList(false, true);
-            const int found = m_ListModel.rowCount();
+            CountMatches();
+            const quint32 found = m_nMatchCount.value_or(static_cast<quint32>(m_ListModel.rowCount()));
             m_View.ShowStatus(found == 0   ? Texts::NoIssueMatches
                               : found == 1 ? Texts::OneIssueFound
                                            : Texts::IssuesFound.arg(found));
@@ -338,6 +342,7 @@ void CIssueSession::RefreshIssueList(bool bReload, bool bKeepUserChoices)
     if (bReload) {
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
+        m_nMatchCount.reset();
         if (ReplaceIssues({ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { issues.LoadAll(); }))
             ReportFailedRead(Texts::IssuesNotRead);
         emit listReloaded();
@@ -358,6 +363,7 @@ void CIssueSession::FillIssueRows()
 {
     m_ListModel.ChangeRows([] {});
     emit rowsFilled();
+    emit sortShown(m_IssueDataList.QuerySort());
 }
 
 void CIssueSession::ShowSelectedIssue()
@@ -423,18 +429,26 @@ void CIssueSession::SetFormEditable(bool bEditable)
     m_View.SetNotesText(QString());
 }
 
+bool CIssueSession::ReadCriteria(CIssueDataItem& criteria) const
+{
+    FillIssueFromForm(m_View.ReadForm(), m_IssueDataList.GetUserList(), criteria);
+    return HasCriterion(criteria);
+}
+
 bool CIssueSession::SearchIssues()
 {
     auto criteria = std::make_shared<CIssueDataItem>();
-    FillIssueFromForm(m_View.ReadForm(), m_IssueDataList.GetUserList(), *criteria);
-    if (!HasCriterion(*criteria))
+    if (!ReadCriteria(*criteria))
         return false;
 
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
+    m_nMatchCount.reset();
     bool searched = false;
     const bool finished = ReplaceIssues({ProgressTexts::Searching, QString()},
-                                        [&](CIssueDataList& issues) { searched = issues.Search(criteria.get()); });
+                                        [&, sort = m_IssueDataList.QuerySort()](CIssueDataList& issues) {
+                                            searched = issues.Search(criteria.get(), sort);
+                                        });
     // A search the user stopped needs no explanation.
     if (finished)
         ReportFailedRead(Texts::SearchFailed);
@@ -497,6 +511,8 @@ bool CIssueSession::InsertOverNothing(CIssueDataItem& item)
         return false;
     }
     m_ListModel.ChangeRows([&] { m_IssueDataList.AddStoredItem(item); });
+    // The new issue stands first whatever the search: the list no longer holds its matches only.
+    m_nMatchCount.reset();
     return true;
 }
 
@@ -636,4 +652,107 @@ void CIssueSession::AddDroppedFiles(const QStringList& paths)
         m_View.AddDroppedFiles(m_IssueDataList, *issue, paths);
         ShowAttachmentNames();
     });
+}
+
+void CIssueSession::CountMatches()
+{
+    m_nMatchCount.reset();
+    // A list that holds all its matches needs no count; one without criteria is not counted, so
+    // that Refresh stays one read.
+    if (m_IssueDataList.HasMore() && m_IssueDataList.HasQueryCriteria()) {
+        CIssueDataList query = m_IssueDataList.QueryCopy();
+        quint32 count = 0;
+        bool counted = false;
+        if (RunDatabaseWork({ProgressTexts::Counting, QString()}, [&] { counted = query.CountMatches(count); }) &&
+            counted)
+            m_nMatchCount = count;
+    }
+    emit matchCountChanged();
+}
+
+void CIssueSession::FetchMoreIssues()
+{
+    if (m_bFetching || !m_IssueDataList.HasMore())
+        return;
+    // The view asks again while the read waits for the server.
+    const QScopedValueRollback fetching(m_bFetching, true);
+    CIssueDataList more = m_IssueDataList.QueryCopy();
+    bool connected = false;
+    if (!RunDatabaseWork({ProgressTexts::Reading, QString()}, [&] { connected = more.FetchMore(); }))
+        return;
+    const DatabaseError error = more.LastError();
+    // A failed read takes no rows and offers no more, so that the view does not ask at once again.
+    m_ListModel.AppendRows(m_IssueDataList.CountNotHeld(more), [&] { m_IssueDataList.TakeFetched(std::move(more)); });
+    emit rowsFilled();
+    if (!connected || !error.IsEmpty())
+        m_View.ShowDatabaseFailure(Texts::IssuesNotRead, error);
+}
+
+void CIssueSession::SortIssues(IssueSort sort)
+{
+    if (LeaveEdit()) {
+        // The elements are replaced: the selection ends, the count of the search stays.
+        m_nSelectedIssueID = 0;
+        CIssueDataList query = m_IssueDataList.QueryCopy();
+        if (ReplaceIssues({ProgressTexts::Reading, QString()}, [&](CIssueDataList& issues) {
+                issues = std::move(query);
+                issues.Sort(sort);
+            }))
+            ReportFailedRead(Texts::IssuesNotRead);
+        emit listReloaded();
+        // The user boxes go on showing the criteria of the search.
+        RefreshIssueList(false, true);
+        if (m_nCurrentMode != CommandMode::ModeBrowse)
+            EnterBrowseAnew();
+        else
+            emit highlightChanged(0);
+    }
+    emit sortShown(m_IssueDataList.QuerySort());
+}
+
+void CIssueSession::OpenLinkedIssue(quint32 id)
+{
+    if (m_IssueDataList.FindItem(id)) {
+        OnClickIssueList(id);
+        return;
+    }
+    // Not listed: read alone, and only then is the user asked about what was typed.
+    CIssueDataList loaded;
+    bool read = false;
+    if (!RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)},
+                         [&] { read = loaded.LoadIssue(id); }))
+        return;
+    if (!read || !loaded.LastError().IsEmpty()) {
+        m_View.ShowDatabaseFailure(Texts::IssuesNotRead, loaded.LastError());
+        return;
+    }
+    if (loaded.GetSize() == 0) {
+        m_View.ShowWarning(Texts::LinkedIssueUnknown.arg(id));
+        return;
+    }
+    if (!LeaveEdit())
+        return;
+    m_nSelectedIssueID = 0;
+    m_nMatchCount.reset();
+    m_ListModel.ChangeRows([&] { m_IssueDataList.TakeContents(std::move(loaded)); });
+    emit listReloaded();
+    RefreshIssueList(false);
+    // In Browse mode nothing typed is left, so the choice below asks nothing more.
+    EnterBrowseAnew();
+    OnClickIssueList(id);
+}
+
+void CIssueSession::RunSavedSearch(const SavedSearch& search)
+{
+    if (!LeaveEdit())
+        return;
+    if (m_nCurrentMode != CommandMode::ModeBrowse)
+        EnterBrowseAnew();
+    CIssueDataItem criteria;
+    const bool usersFound = search.FillCriteria(criteria, m_IssueDataList.GetUserList());
+    m_View.ClearForm();
+    m_View.ShowCriteria(criteria);
+    if (!usersFound)
+        m_View.ShowWarning(Texts::SavedSearchUserGone.arg(search.name));
+    DispatchCommand(Command::Search);
 }
