@@ -26,6 +26,9 @@ CIssueListStatus::CIssueListStatus(QWidget* parent)
 
 void CIssueListStatus::Show(int listed, std::optional<quint32> matching, bool moreFollow)
 {
+    // A last screen that was full leaves the list asking for more; the count knows better.
+    if (matching && static_cast<quint32>(listed) >= *matching)
+        moreFollow = false;
     const QString shown = QLocale().toString(listed);
     if (matching && moreFollow)
         m_pCount->setText(Texts::IssuesListedOfAll.arg(shown, QLocale().toString(*matching)));

@@ -66,6 +66,8 @@ public:
     QStringList ListedIds() const;
 
     void ClickRow(int row) const;
+    // A click on the header of the list's column.
+    void ClickHeader(int column) const;
     // A click in the list below the last row.
     void ClickBelowRows() const;
     void Press(const char* buttonName) const;
