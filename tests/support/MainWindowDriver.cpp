@@ -216,6 +216,13 @@ void MainWindowDriver::PressKey(int key) const
     QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
 }
 
+void MainWindowDriver::ChangeWithTypedTitle(int row, const QString& title) const
+{
+    ClickRow(row);
+    Press("Change");
+    Type("Title", title);
+}
+
 void MainWindowDriver::ClickHeader(int column) const
 {
     QHeaderView* header = List()->horizontalHeader();

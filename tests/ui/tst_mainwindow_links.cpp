@@ -105,25 +105,31 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
     }
 
-    void aHashNumberInANoteOpensItsIssue()
+    // "#4" opens issue 4; a word that is no "#number" is only text.
+    void aHashNumberInANoteOpensItsIssue_data()
     {
-        UiHooks hooks;
-        MainWindowDriver window;
-        window.ClickRow(window.ListedIds().indexOf(QStringLiteral("5")));
-        DoubleClickInNotes(window.Notes(), QStringLiteral("#4"));
-        QCOMPARE(window.IssueIdText(), QStringLiteral("4"));
-        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Typo"));
-        QVERIFY(hooks.messages.isEmpty());
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("#4") << "#4"
+                            << "4"
+                            << "Typo";
+        QTest::newRow("a word") << "cause"
+                                << "5"
+                                << "Broken link";
     }
 
-    // A word of a note that is no "#number" is only text.
-    void otherTextOfANoteOpensNothing()
+    void aHashNumberInANoteOpensItsIssue()
     {
+        QFETCH(QString, clicked);
+        QFETCH(QString, shown);
+        QFETCH(QString, title);
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(window.ListedIds().indexOf(QStringLiteral("5")));
-        DoubleClickInNotes(window.Notes(), QStringLiteral("cause"));
-        QCOMPARE(window.IssueIdText(), QStringLiteral("5"));
+        DoubleClickInNotes(window.Notes(), clicked);
+        QCOMPARE(window.IssueIdText(), shown);
+        QCOMPARE(window.Edit("Title")->text(), title);
         QVERIFY(hooks.messages.isEmpty());
     }
 
@@ -173,9 +179,8 @@ private slots:
         QFETCH(QString, shown);
         UiHooks hooks;
         MainWindowDriver window;
-        window.ClickRow(window.ListedIds().indexOf(QStringLiteral("2")));
-        window.Press("Change");
-        window.Type("Title", QStringLiteral("Typed over"));
+        window.ChangeWithTypedTitle(static_cast<int>(window.ListedIds().indexOf(QStringLiteral("2"))),
+                                    QStringLiteral("Typed over"));
         QLineEdit* dependsOn = window.Edit("DependsOn");
         DoubleClickAt(dependsOn, QStringLiteral("4"));
         QVERIFY(hooks.messages.isEmpty());

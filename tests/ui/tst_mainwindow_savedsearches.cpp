@@ -263,9 +263,7 @@ private slots:
         UiHooks hooks;
         hooks.answers = {Button::Cancel};
         MainWindowDriver window;
-        window.ClickRow(0);
-        window.Press("Change");
-        window.Type("Title", QStringLiteral("Typed over"));
+        window.ChangeWithTypedTitle(0, QStringLiteral("Typed over"));
         SavedSearchesDriver(window).Click(QStringLiteral("Slow"));
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.constFirst().icon, QMessageBox::Question);

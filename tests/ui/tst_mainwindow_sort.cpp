@@ -112,9 +112,7 @@ private slots:
         UiHooks hooks;
         hooks.answers = {QMessageBox::Cancel};
         MainWindowDriver window;
-        window.ClickRow(0);
-        window.Press("Change");
-        window.Type("Title", QStringLiteral("Typed over"));
+        window.ChangeWithTypedTitle(0, QStringLiteral("Typed over"));
         window.ClickHeader(1);
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(hooks.messages.constFirst().icon, QMessageBox::Question);
