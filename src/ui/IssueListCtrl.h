@@ -10,11 +10,10 @@ class QMenu;
 class QSortFilterProxyModel;
 
 // The issue list: one full-width row per issue, single selection kept visible
-// without the focus, fixed column headers, the last column filling the width.
-// It shows an issue list model through a sorting and filtering proxy. A mouse
-// click on a column's header asks for the list in that column's order (SortChosen), a second
-// click for the reverse; the server sorts, and ShowSort marks the order the list shows. A mouse
-// click and a move of the highlight with the keyboard (arrows, Home, End, Page
+// without the focus, the last column filling the width. It shows an issue list
+// model through a proxy that leaves the order to the server: a click on a column's
+// header asks for the list in that column's order (SortChosen), a second click for
+// the reverse, and ShowSort marks the order the list is in. A mouse click and a move of the highlight with the keyboard (arrows, Home, End, Page
 // Up, Page Down) report a choice (Chosen); setting the selection from the
 // program reports nothing. A click below the last row clears the selection, as
 // a click on empty space should.
