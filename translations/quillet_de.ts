@@ -636,6 +636,10 @@ Wählen Sie Nein, um es in der Einstellungsdatei zu belassen; Sie werden nicht n
         <source>issue %1</source>
         <translation>Issue %1</translation>
     </message>
+    <message>
+        <source>Counting the matches</source>
+        <translation>Die Treffer werden gezählt</translation>
+    </message>
 </context>
 <context>
     <name>QuilletDlgTexts</name>
@@ -1138,6 +1142,115 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>More commands</source>
         <translation>Weitere Befehle</translation>
+        <source>S&amp;ort</source>
+        <translation>S&amp;ortierung</translation>
+    </message>
+    <message>
+        <source>By &amp;ID</source>
+        <translation>Nach &amp;ID</translation>
+    </message>
+    <message>
+        <source>By &amp;title</source>
+        <translation>Nach &amp;Titel</translation>
+    </message>
+    <message>
+        <source>By &amp;status</source>
+        <translation>Nach &amp;Status</translation>
+    </message>
+    <message>
+        <source>By i&amp;mportance</source>
+        <translation>Nach &amp;Wichtigkeit</translation>
+    </message>
+    <message>
+        <source>By &amp;assignee</source>
+        <translation>Nach &amp;Zuständigem</translation>
+    </message>
+    <message>
+        <source>By last &amp;change</source>
+        <translation>Nach letzter Ä&amp;nderung</translation>
+    </message>
+    <message>
+        <source>Issues listed: %1 of %2</source>
+        <translation>Aufgelistete Issues: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Issues listed: %1</source>
+        <translation>Aufgelistete Issues: %1</translation>
+    </message>
+    <message>
+        <source>Issues listed: %1, more follow</source>
+        <translation>Aufgelistete Issues: %1, weitere folgen</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mehr zeigen</translation>
+    </message>
+    <message>
+        <source>List the next 100 issues (also by scrolling to the end of the list)</source>
+        <translation>Die nächsten 100 Issues auflisten (auch durch Blättern ans Ende der Liste)</translation>
+    </message>
+    <message>
+        <source>There is no issue %1.</source>
+        <translation>Es gibt kein Issue %1.</translation>
+    </message>
+    <message>
+        <source>A user of the saved search &quot;%1&quot; is no longer in the user list, so the search goes without that user.</source>
+        <translation>Ein Benutzer der gespeicherten Suche „%1“ ist nicht mehr in der Benutzerliste, daher sucht die Suche ohne diesen Benutzer.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSearchesTexts</name>
+    <message>
+        <source>Saved s&amp;earches</source>
+        <translation>Gespeicherte S&amp;uchen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep this search ...</source>
+        <translation>Diese Suche &amp;behalten ...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>(no search kept)</source>
+        <translation>(keine Suche gespeichert)</translation>
+    </message>
+    <message>
+        <source>Keep the search</source>
+        <translation>Die Suche behalten</translation>
+    </message>
+    <message>
+        <source>Rename the search</source>
+        <translation>Die Suche umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of the search:</source>
+        <translation>Name der Suche:</translation>
+    </message>
+    <message>
+        <source>The form holds no criterion to keep: type or choose what to search for first.</source>
+        <translation>Das Formular enthält kein Kriterium, das sich behalten ließe: geben Sie zuerst ein oder wählen Sie, wonach gesucht werden soll.</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is kept already. Replace it with the criteria of the form?</source>
+        <translation>Eine Suche namens „%1“ ist bereits gespeichert. Durch die Kriterien des Formulars ersetzen?</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is kept already, so the search was not renamed.</source>
+        <translation>Eine Suche namens „%1“ ist bereits gespeichert, daher wurde die Suche nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>Delete the saved search &quot;%1&quot;?</source>
+        <translation>Die gespeicherte Suche „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Error: The saved searches could not be written to the settings file, so nothing was changed.</source>
+        <translation>Fehler: Die gespeicherten Suchen konnten nicht in die Einstellungsdatei geschrieben werden, daher wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -129,6 +130,52 @@ Result<quint32> CIssueDataList::CountMatches()
     if (!read)
         return Result<quint32>::FailureOf(read);
     return count;
+}
+
+Result<> CIssueDataList::Sort(IssueSort sort)
+{
+    // KeepQuery lets go of the kept criteria before it copies the ones it is given.
+    const std::unique_ptr<CIssueDataItem> criteria = std::move(m_pQueryCriteria);
+    return Search(criteria.get(), sort);
+}
+
+Result<> CIssueDataList::LoadIssue(quint32 id)
+{
+    KeepQuery(nullptr, IssueSort());
+    const QString query = FormatSQL(Sql::SelectIssue, {TableName::Data, id});
+    return LoadIssues([&query](CDatabaseConnector&) { return query; });
+}
+
+CIssueDataList CIssueDataList::QueryCopy() const
+{
+    CIssueDataList copy;
+    copy.m_listUsers = CIssueUserList(m_listUsers);
+    copy.KeepQuery(m_pQueryCriteria.get(), m_QuerySort);
+    copy.m_nQueryRowsRead = m_nQueryRowsRead;
+    copy.m_bHasMore = m_bHasMore;
+    return copy;
+}
+
+void CIssueDataList::TakeFetched(CIssueDataList&& fetched)
+{
+    const UserTable usersById = UsersById(m_listUsers);
+    const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
+    for (auto& item : fetched.m_arrIssues) {
+        if (FindItem(item->m_nID))
+            continue;
+        item->SetReporter(userOf(item->m_storedUserIds.reporter));
+        item->SetResolver(userOf(item->m_storedUserIds.resolver));
+        item->SetConfirmer(userOf(item->m_storedUserIds.confirmer));
+        m_arrIssues.push_back(std::move(item));
+    }
+    m_nQueryRowsRead = fetched.m_nQueryRowsRead;
+    m_bHasMore = fetched.m_bHasMore;
+}
+
+int CIssueDataList::CountNotHeld(const CIssueDataList& fetched) const
+{
+    return static_cast<int>(std::count_if(fetched.m_arrIssues.begin(), fetched.m_arrIssues.end(),
+                                          [this](const auto& item) { return !FindItem(item->m_nID); }));
 }
 
 void CIssueDataList::KeepQuery(const CIssueDataItem* criteria, IssueSort sort)
@@ -333,6 +380,10 @@ void CIssueDataList::TakeContents(CIssueDataList&& loaded)
 {
     m_listUsers.TakeUsers(std::move(loaded.m_listUsers));
     m_arrIssues = std::move(loaded.m_arrIssues);
+    m_pQueryCriteria = std::move(loaded.m_pQueryCriteria);
+    m_QuerySort = loaded.m_QuerySort;
+    m_nQueryRowsRead = loaded.m_nQueryRowsRead;
+    m_bHasMore = loaded.m_bHasMore;
 }
 
 Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,

@@ -49,7 +49,8 @@ public:
                                               const CIssueUserList& users);
     // The element with item's id takes item's fields; false when there is none.
     bool CopyIntoElement(const CIssueDataItem& item);
-    // Takes the issues and users that loaded read (on another thread); the current user stays.
+    // Takes the issues and users that loaded read (on another thread), and its query for FetchMore;
+    // the current user stays.
     void TakeContents(CIssueDataList&& loaded);
     const CIssueDataItem* FindItem(quint32 id) const;
     CIssueDataItem* FindItem(quint32 id);
@@ -73,6 +74,22 @@ public:
     bool HasMore() const { return m_bHasMore; }
     // The number of all issues the last load or search matches (not only those read).
     Result<quint32> CountMatches();
+    // The last load or search again in another order, from its first screen.
+    Result<> Sort(IssueSort sort);
+    // Replaces every element with the issue of that id alone (none when there is no such issue).
+    Result<> LoadIssue(quint32 id);
+    // The order of the last load or search, and whether it had criteria.
+    IssueSort QuerySort() const { return m_QuerySort; }
+    bool HasQueryCriteria() const { return m_pQueryCriteria != nullptr; }
+    // A list without issues that continues the last load or search where it stopped, with copies
+    // of the users: FetchMore, Sort and CountMatches on it run on another thread while this list
+    // is shown.
+    CIssueDataList QueryCopy() const;
+    // Appends the issues fetched read (a QueryCopy after FetchMore) that are not held yet, their
+    // users taken from this list, and continues from where fetched stopped.
+    void TakeFetched(CIssueDataList&& fetched);
+    // How many of fetched's issues TakeFetched would append.
+    int CountNotHeld(const CIssueDataList& fetched) const;
     // The ids of the issues whose dependencies name issueId, ascending, space-separated.
     // Fails when the connection or the query failed.
     static Result<QString> LoadBlocks(quint32 issueId);

@@ -14,6 +14,7 @@
 #include "ui/GrowingSplitter.h"
 #include "ui/IssueHistoryTexts.h"
 #include "ui/IssueHistoryView.h"
+#include "ui/IssueLinkFollower.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QAction>
@@ -153,6 +154,8 @@ CIssueForm::CIssueForm(QWidget* parent)
     connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
     m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
+    connect(new CIssueLinkFollower(*m_pDependencies, *m_pBlocks, *m_pNotes, this), &CIssueLinkFollower::Activated, this,
+            &CIssueForm::IssueLinkActivated);
     SetUpAttachmentNames();
     BuildLayout();
     FollowNotes();
@@ -484,6 +487,12 @@ void CIssueForm::ShowIssue(const CIssueDataItem& issue)
     ShowStoredList(m_pDistribution, issue.GetDistribution());
     ShowText(m_pBlocks, issue.GetBlocks());
     ClearFieldNotes();
+}
+
+void CIssueForm::ShowCriteria(const CIssueDataItem& criteria)
+{
+    ShowIssue(criteria);
+    m_pIssueId->setText(QuilletDlgTexts::NoIssueId);
 }
 
 void CIssueForm::SelectNewIssueDefaults(quint32 currentUserId)

@@ -56,6 +56,8 @@ public:
     void Clear();
     // Every field but the notes box and the attachment names shows issue; no field has a note.
     void ShowIssue(const CIssueDataItem& issue);
+    // The same for the criteria of a search, with "ID#" for the number.
+    void ShowCriteria(const CIssueDataItem& criteria);
     // Status "Assigned", importance "Low" and the current user in the three user boxes.
     void SelectNewIssueDefaults(quint32 currentUserId);
     IssueFormValues ReadValues() const;
@@ -84,6 +86,8 @@ public:
 signals:
     // "Load anyway": the notes left in the database for their size are wanted.
     void LoadAnywayRequested();
+    // An issue number in Depends on, Blocks or a note was opened (CIssueLinkFollower).
+    void IssueLinkActivated(quint32 issueId);
 
 private:
     void SelectUserById(QComboBox* box, quint32 id) const;

@@ -6,12 +6,38 @@
 #include "ui/DialogParts.h"
 #include "ui/IssueListModel.h"
 
+#include <QActionGroup>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSortFilterProxyModel>
 
-CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableView(parent), m_pProxy(new QSortFilterProxyModel(this))
+#include <array>
+
+namespace {
+
+struct SortChoice {
+    IssueSort::Column column;
+    QuilletDlgTexts::Text text;
+};
+
+// In the order of the list's columns; the modified time has none.
+constexpr std::array<SortChoice, 6> SortChoices{{
+    {IssueSort::Column::Id, QuilletDlgTexts::SortById},
+    {IssueSort::Column::Title, QuilletDlgTexts::SortByTitle},
+    {IssueSort::Column::Status, QuilletDlgTexts::SortByStatus},
+    {IssueSort::Column::Importance, QuilletDlgTexts::SortByImportance},
+    {IssueSort::Column::Assignee, QuilletDlgTexts::SortByAssignee},
+    {IssueSort::Column::Modified, QuilletDlgTexts::SortByModified},
+}};
+constexpr int ModifiedChoice = 5;
+
+} // namespace
+
+CIssueListCtrl::CIssueListCtrl(QWidget* parent)
+    : QTableView(parent), m_pProxy(new QSortFilterProxyModel(this)), m_pSortMenu(new QMenu(this)),
+      m_pSortActions(new QActionGroup(this))
 {
     setAccessibleName(QuilletDlgTexts::IssueListName);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -22,8 +48,18 @@ CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableView(parent), m_pProxy(n
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(ListRowHeight(*this));
-    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section >= 0 && section < ModifiedChoice)
+            ChooseSort(SortChoices[static_cast<size_t>(section)].column);
+    });
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { m_pSortMenu->popup(horizontalHeader()->mapToGlobal(position)); });
+    BuildSortMenu();
+    ShowSort(m_Sort);
     horizontalHeader()->setStretchLastSection(true);
     setItemDelegate(new CCutCellTip(this));
     // Tab leaves the list for the form, as from any list, instead of moving from cell to cell.
@@ -80,6 +116,39 @@ void CIssueListCtrl::MarkIssueChanged(quint32 issueId, const QString& tip)
 {
     if (m_pIssues)
         m_pIssues->MarkChanged(issueId, tip);
+}
+
+void CIssueListCtrl::BuildSortMenu()
+{
+    m_pSortMenu->setObjectName(QStringLiteral("SortMenu"));
+    m_pSortMenu->setTitle(QuilletDlgTexts::SortMenu);
+    for (const SortChoice& choice : SortChoices) {
+        QAction* action = m_pSortMenu->addAction(choice.text);
+        action->setCheckable(true);
+        m_pSortActions->addAction(action);
+        connect(action, &QAction::triggered, this, [this, column = choice.column] { ChooseSort(column); });
+    }
+}
+
+void CIssueListCtrl::ChooseSort(IssueSort::Column column)
+{
+    IssueSort sort{column, column != IssueSort::Column::Id && column != IssueSort::Column::Modified};
+    if (column == m_Sort.column)
+        sort.ascending = !m_Sort.ascending;
+    // The header shows the order the list is in until the server has sorted it.
+    ShowSort(m_Sort);
+    emit SortChosen(sort);
+}
+
+void CIssueListCtrl::ShowSort(IssueSort sort)
+{
+    m_Sort = sort;
+    const auto chosen = std::find_if(SortChoices.begin(), SortChoices.end(),
+                                     [&sort](const SortChoice& choice) { return choice.column == sort.column; });
+    const int index = static_cast<int>(chosen - SortChoices.begin());
+    m_pSortActions->actions().at(index)->setChecked(true);
+    horizontalHeader()->setSortIndicator(index < ModifiedChoice ? index : -1,
+                                         sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 QByteArray CIssueListCtrl::SaveColumnWidths() const

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "model/IssueSort.h"
+
 #include <QTableView>
 
 class CIssueListModel;
+class QActionGroup;
+class QMenu;
 class QSortFilterProxyModel;
 
 // The issue list: one full-width row per issue, single selection kept visible
-// without the focus, fixed column headers, the last column filling the width.
-// It shows an issue list model through a sorting and filtering proxy. A mouse
-// click and a move of the highlight with the keyboard (arrows, Home, End, Page
+// without the focus, the last column filling the width. It shows an issue list
+// model through a proxy that leaves the order to the server: a click on a column's
+// header asks for the list in that column's order (SortChosen), a second click for
+// the reverse, and ShowSort marks the order the list is in. A mouse click and a move of the highlight with the keyboard (arrows, Home, End, Page
 // Up, Page Down) report a choice (Chosen); setting the selection from the
 // program reports nothing. A click below the last row clears the selection, as
 // a click on empty space should. A cell too narrow for its text has the whole
@@ -29,12 +34,18 @@ public:
     // else; an empty tip shows it as any other.
     void MarkIssueChanged(quint32 issueId, const QString& tip);
 
+    // Marks the header of the order the list is in (no header for the modified time).
+    void ShowSort(IssueSort sort);
+    // The six orders, the one shown checked; also the header's context menu.
+    QMenu* SortMenu() const { return m_pSortMenu; }
+
     // The column widths as the user left them, and back.
     QByteArray SaveColumnWidths() const;
     void RestoreColumnWidths(const QByteArray& state);
 
 signals:
     void Chosen();
+    void SortChosen(IssueSort sort);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,8 +58,15 @@ protected:
 private:
     // The first selected row of the view, or -1.
     int GetSelectedRow() const;
+    // The order asked for by choosing column: the reverse of the one shown when it is the same
+    // column, else its usual order (texts and codes up, the id and the time newest first).
+    void ChooseSort(IssueSort::Column column);
+    void BuildSortMenu();
 
     QSortFilterProxyModel* m_pProxy;
     CIssueListModel* m_pIssues = nullptr;
     bool m_bLeftPressed = false;
+    IssueSort m_Sort;
+    QMenu* m_pSortMenu;
+    QActionGroup* m_pSortActions;
 };

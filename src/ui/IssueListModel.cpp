@@ -89,6 +89,26 @@ QVariant CIssueListModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
+bool CIssueListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_Issues.HasMore();
+}
+
+void CIssueListModel::fetchMore(const QModelIndex& parent)
+{
+    // Views ask while they lay out or scroll: the read waits for the event loop, and is asked once.
+    if (!canFetchMore(parent) || m_bMoreAsked)
+        return;
+    m_bMoreAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bMoreAsked = false;
+            emit moreWanted();
+        },
+        Qt::QueuedConnection);
+}
+
 int CIssueListModel::InitialWidth(int column)
 {
     return Columns()[static_cast<size_t>(column)].width;
@@ -108,6 +128,18 @@ void CIssueListModel::ChangeRows(const std::function<void()>& change)
     beginResetModel();
     change();
     endResetModel();
+}
+
+void CIssueListModel::AppendRows(int count, const std::function<void()>& change)
+{
+    if (count <= 0) {
+        change();
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    change();
+    endInsertRows();
 }
 
 void CIssueListModel::IssueChanged(quint32 issueId)

@@ -24,6 +24,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // More rows follow while the last load or search read a whole screen; a view that reaches the
+    // end asks for them, and moreWanted tells whoever reads them (once the view's own work is done).
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The width a column starts with, in pixels.
     static int InitialWidth(int column);
@@ -32,13 +36,20 @@ public:
     // Runs change, which replaces or reorders the collection's elements, so that every view
     // lets go of the old rows first and shows the new ones after.
     void ChangeRows(const std::function<void()>& change);
+    // Runs change, which appends count elements to the collection, so that the views keep their
+    // rows, selection and scroll position and show the new ones below.
+    void AppendRows(int count, const std::function<void()>& change);
     // The row of the issue shows its fields as they are now.
     void IssueChanged(quint32 issueId);
     // The row of the issue shows in bold with tip as its tooltip, as changed by someone else;
     // an empty tip shows it as any other. The mark goes with the issue, wherever its row is.
     void MarkChanged(quint32 issueId, const QString& tip);
 
+signals:
+    void moreWanted();
+
 private:
     const CIssueDataList& m_Issues;
+    bool m_bMoreAsked = false;
     QHash<quint32, QString> m_ChangedTips;
 };

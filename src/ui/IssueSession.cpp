@@ -1,6 +1,7 @@
 #include "ui/IssueSession.h"
 
 #include "model/NoteContent.h"
+#include "model/SavedSearches.h"
 #include "platform/DateTimeTexts.h"
 #include "ui/CollisionRows.h"
 #include "ui/DatabaseRunner.h"
@@ -11,6 +12,7 @@
 #include "ui/QuilletDlgTexts.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 namespace Texts = QuilletDlgTexts;
 
@@ -214,7 +216,8 @@ void CIssueSession::DispatchCommand(int nCommand)
         // The user boxes go on showing the criteria that found the list.
         if (SearchIssues()) {
             RefreshIssueList(false, true);
-            const int found = m_ListModel.rowCount();
+            CountMatches();
+            const quint32 found = m_nMatchCount.value_or(static_cast<quint32>(m_ListModel.rowCount()));
             m_View.ShowStatus(found == 0   ? Texts::NoIssueMatches
                               : found == 1 ? Texts::OneIssueFound
                                            : Texts::IssuesFound.arg(found));
@@ -359,6 +362,7 @@ void CIssueSession::RefreshIssueList(bool bReload, bool bKeepUserChoices)
     if (bReload) {
         // The reload ends the selection.
         m_nSelectedIssueID = 0;
+        m_nMatchCount.reset();
         if (const std::optional<Result<>> loaded = ReplaceIssues(
                 {ProgressTexts::Reading, QString()}, [](CIssueDataList& issues) { return issues.LoadAll(); }))
             ReportFailedRead(Texts::IssuesNotRead, *loaded);
@@ -384,6 +388,7 @@ void CIssueSession::FillIssueRows()
 {
     m_ListModel.ChangeRows([] {});
     emit rowsFilled();
+    emit sortShown(m_IssueDataList.QuerySort());
 }
 
 void CIssueSession::ShowSelectedIssue()
@@ -455,17 +460,24 @@ void CIssueSession::SetFormEditable(bool bEditable)
     m_View.SetNotesText(QString());
 }
 
+bool CIssueSession::ReadCriteria(CIssueDataItem& criteria) const
+{
+    FillIssueFromForm(m_View.ReadForm(), m_IssueDataList.GetUserList(), criteria);
+    return HasCriterion(criteria);
+}
+
 bool CIssueSession::SearchIssues()
 {
     auto criteria = std::make_shared<CIssueDataItem>();
-    FillIssueFromForm(m_View.ReadForm(), m_IssueDataList.GetUserList(), *criteria);
-    if (!HasCriterion(*criteria))
+    if (!ReadCriteria(*criteria))
         return false;
 
     // The search replaces every element and ends the selection.
     m_nSelectedIssueID = 0;
+    m_nMatchCount.reset();
     const std::optional<Result<>> searched = ReplaceIssues(
-        {ProgressTexts::Searching, QString()}, [&](CIssueDataList& issues) { return issues.Search(criteria.get()); });
+        {ProgressTexts::Searching, QString()},
+        [&, sort = m_IssueDataList.QuerySort()](CIssueDataList& issues) { return issues.Search(criteria.get(), sort); });
     // A search the user stopped needs no explanation.
     if (!searched)
         return false;
@@ -593,6 +605,8 @@ bool CIssueSession::InsertOverNothing(CIssueDataItem& item)
         return false;
     }
     m_ListModel.ChangeRows([&] { m_IssueDataList.AddStoredItem(item); });
+    // The new issue stands first whatever the search: the list no longer holds its matches only.
+    m_nMatchCount.reset();
     return true;
 }
 
@@ -734,4 +748,104 @@ void CIssueSession::AddDroppedFiles(const QStringList& paths)
         m_View.AddDroppedFiles(m_IssueDataList, *issue, paths);
         ShowAttachmentNames();
     });
+}
+
+void CIssueSession::CountMatches()
+{
+    m_nMatchCount.reset();
+    // A list that holds all its matches needs no count; one without criteria is not counted, so
+    // that Refresh stays one read.
+    if (m_IssueDataList.HasMore() && m_IssueDataList.HasQueryCriteria()) {
+        CIssueDataList query = m_IssueDataList.QueryCopy();
+        Result<quint32> counted = Result<quint32>::Failed();
+        if (RunDatabaseWork({ProgressTexts::Counting, QString()}, [&] { counted = query.CountMatches(); }) && counted)
+            m_nMatchCount = counted.Value();
+    }
+    emit matchCountChanged();
+}
+
+void CIssueSession::FetchMoreIssues()
+{
+    if (m_bFetching || !m_IssueDataList.HasMore())
+        return;
+    // The view asks again while the read waits for the server.
+    const QScopedValueRollback fetching(m_bFetching, true);
+    CIssueDataList more = m_IssueDataList.QueryCopy();
+    Result<> fetched = Result<>::Failed();
+    if (!RunDatabaseWork({ProgressTexts::Reading, QString()}, [&] { fetched = more.FetchMore(); }))
+        return;
+    // A failed read takes no rows and offers no more, so that the view does not ask at once again.
+    m_ListModel.AppendRows(m_IssueDataList.CountNotHeld(more), [&] { m_IssueDataList.TakeFetched(std::move(more)); });
+    emit rowsFilled();
+    ReportFailedRead(Texts::IssuesNotRead, fetched);
+}
+
+void CIssueSession::SortIssues(IssueSort sort)
+{
+    if (LeaveEdit()) {
+        // The elements are replaced: the selection ends, the count of the search stays.
+        m_nSelectedIssueID = 0;
+        CIssueDataList query = m_IssueDataList.QueryCopy();
+        if (const std::optional<Result<>> sorted =
+                ReplaceIssues({ProgressTexts::Reading, QString()}, [&](CIssueDataList& issues) {
+                    issues = std::move(query);
+                    return issues.Sort(sort);
+                }))
+            ReportFailedRead(Texts::IssuesNotRead, *sorted);
+        emit listReloaded();
+        // The user boxes go on showing the criteria of the search.
+        RefreshIssueList(false, true);
+        if (m_nCurrentMode != CommandMode::ModeBrowse)
+            EnterBrowseAnew();
+        else
+            emit highlightChanged(0);
+    }
+    emit sortShown(m_IssueDataList.QuerySort());
+}
+
+void CIssueSession::OpenLinkedIssue(quint32 id)
+{
+    if (m_IssueDataList.FindItem(id)) {
+        OnClickIssueList(id);
+        return;
+    }
+    // Not listed: read alone, and only then is the user asked about what was typed.
+    CIssueDataList loaded;
+    Result<> read = Result<>::Failed();
+    if (!RunDatabaseWork({ProgressTexts::Reading, ProgressTexts::IssueSubject.arg(id)},
+                         [&] { read = loaded.LoadIssue(id); }))
+        return;
+    if (!read) {
+        ReportFailedRead(Texts::IssuesNotRead, read);
+        return;
+    }
+    if (loaded.GetSize() == 0) {
+        m_View.ShowWarning(Texts::LinkedIssueUnknown.arg(id));
+        return;
+    }
+    if (!LeaveEdit())
+        return;
+    m_nSelectedIssueID = 0;
+    m_nMatchCount.reset();
+    m_ListModel.ChangeRows([&] { m_IssueDataList.TakeContents(std::move(loaded)); });
+    emit listReloaded();
+    RefreshIssueList(false);
+    // In Browse mode nothing typed is left, so the choice below asks nothing more.
+    EnterBrowseAnew();
+    OnClickIssueList(id);
+}
+
+void CIssueSession::RunSavedSearch(const SavedSearch& search)
+{
+    if (!LeaveEdit())
+        return;
+    if (m_nCurrentMode != CommandMode::ModeBrowse)
+        EnterBrowseAnew();
+    CIssueDataItem criteria;
+    const bool usersFound = search.FillCriteria(criteria, m_IssueDataList.GetUserList());
+    m_View.ClearForm();
+    m_View.ShowCriteria(criteria);
+    if (!usersFound)
+        m_View.ShowWarning(Texts::SavedSearchUserGone.arg(search.name));
+    DispatchCommand(Command::Search);
 }

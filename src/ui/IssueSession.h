@@ -11,9 +11,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class IssueSessionView;
 struct NoteDraft;
+struct SavedSearch;
 
 // The main window's work without its widgets: the issue collection and the list
 // model over it, the selected issue (by id), the command mode and every command
@@ -53,6 +55,21 @@ public:
     void LoadNotesAnyway();
     // Files dropped onto the attachment names are added as the attachments dialog adds them.
     void AddDroppedFiles(const QStringList& paths);
+    // The next screen of the list's load or search, appended below its rows.
+    void FetchMoreIssues();
+    // The list read again in another order (what was typed is asked about first).
+    void SortIssues(IssueSort sort);
+    // The issue of a number in Depends on, Blocks or a note: shown as a click in the list shows it
+    // (asking first about what was typed), read alone into the list when it is not listed; the user
+    // is told when there is no such issue.
+    void OpenLinkedIssue(quint32 id);
+    // The form's criteria; false when it holds none.
+    bool ReadCriteria(CIssueDataItem& criteria) const;
+    // The form shows the kept criteria and Search runs with them.
+    void RunSavedSearch(const SavedSearch& search);
+    // All issues the list's search matches, once counted.
+    std::optional<quint32> MatchCount() const { return m_nMatchCount; }
+
     // Runs one user action; when a read of it stopped at a stored time that cannot be read, a
     // message says so and nothing of what it read is shown.
     void RunCommand(const std::function<void()>& command);
@@ -76,6 +93,10 @@ signals:
     void rowsFilled();
     // This window is about to store, or has stored, a change of the issue.
     void storingIssue(quint32 issueId);
+    // The list is in this order (also after a sort that did not happen).
+    void sortShown(IssueSort sort);
+    // The count of the issues that match was read or forgotten.
+    void matchCountChanged();
 
 private:
     bool IsEditing() const;
@@ -104,6 +125,8 @@ private:
     void SetUpMode(CommandMode mode);
     void SetFormEditable(bool bEditable);
     bool SearchIssues();
+    // The matches of the list's search, counted apart from its first screen when more follow.
+    void CountMatches();
     bool InsertIssue();
     bool UpdateIssue();
     // Stores the form over a work issue (id 0: a new one); the shared part of Insert and Update.
@@ -149,6 +172,8 @@ private:
     // Why a read of the command running stopped at a stored time it cannot show; RunCommand tells
     // the user once the command ends.
     QString m_strUnreadable;
+    bool m_bFetching = false;
+    std::optional<quint32> m_nMatchCount;
     // The form as the set-up of New or Change mode left it, to tell what the user changed.
     IssueFormValues m_EditStart;
 };

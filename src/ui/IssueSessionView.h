@@ -35,6 +35,8 @@ public:
     virtual void ClearForm() = 0;
     // Every field but the notes box and the attachment names shows issue.
     virtual void ShowIssue(const CIssueDataItem& issue) = 0;
+    // Every field but the notes box shows the criteria of a search (no issue's number).
+    virtual void ShowCriteria(const CIssueDataItem& criteria) = 0;
     virtual void SelectNewIssueDefaults(quint32 currentUserId) = 0;
     // With keepChoices the boxes keep the users they show (the criteria of a search).
     virtual void FillUserBoxes(const CIssueUserList& users, bool keepChoices) = 0;

@@ -21,5 +21,6 @@ inline constexpr Text Cancel{QT_TR_NOOP("&Cancel")};
 inline constexpr Text Storing{QT_TR_NOOP("Storing")};
 inline constexpr Text Reading{QT_TR_NOOP("Reading")};
 inline constexpr Text Searching{QT_TR_NOOP("Searching the issues")};
+inline constexpr Text Counting{QT_TR_NOOP("Counting the matches")};
 inline constexpr Text IssueSubject{QT_TR_NOOP("issue %1")};
 } // namespace ProgressTexts

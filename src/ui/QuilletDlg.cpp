@@ -20,9 +20,11 @@
 #include "ui/InputHold.h"
 #include "ui/IssueForm.h"
 #include "ui/IssueListCtrl.h"
+#include "ui/IssueListStatus.h"
 #include "ui/MainMenuBar.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/ScreenPlacement.h"
+#include "ui/SavedSearchesMenu.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
@@ -60,7 +62,8 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
                                      [this] { return m_Session.CurrentMode(); })),
       m_pToolBar(new CCommandToolBar(this, *m_pActions)),
       m_pMenuBar(new CMainMenuBar(this, *m_pActions, *new CEditActions(this), *m_pToolBar, *m_pStatusBar)),
-      m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar))
+      m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar)),
+      m_pListStatus(new CIssueListStatus(this)), m_pSavedSearches(new CSavedSearchesMenu(*this, m_Session))
 {
     m_Session.StartReads();
     new CWindowTitle(*this, m_Session);
@@ -81,6 +84,7 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     new CFileDropTarget(
         *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
         [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
+    ConnectSearchControls();
     BuildWindow();
 }
 
@@ -116,6 +120,26 @@ void CQuilletDlg::ConnectCommands()
         if (mode == CommandMode::ModeBrowse || mode == CommandMode::ModeView)
             refresh();
     });
+}
+
+void CQuilletDlg::ConnectSearchControls()
+{
+    const auto fetchMore = [this] { m_Session.RunCommand([this] { m_Session.FetchMoreIssues(); }); };
+    connect(&m_Session.ListModel(), &CIssueListModel::moreWanted, this, fetchMore);
+    connect(m_pListStatus, &CIssueListStatus::ShowMoreClicked, this, fetchMore);
+    connect(&m_Session, &CIssueSession::rowsFilled, this, &CQuilletDlg::ShowListStatus);
+    connect(&m_Session, &CIssueSession::matchCountChanged, this, &CQuilletDlg::ShowListStatus);
+    connect(m_pIssueList, &CIssueListCtrl::SortChosen, this,
+            [this](IssueSort sort) { m_Session.RunCommand([this, sort] { m_Session.SortIssues(sort); }); });
+    connect(&m_Session, &CIssueSession::sortShown, m_pIssueList, &CIssueListCtrl::ShowSort);
+    connect(m_pForm, &CIssueForm::IssueLinkActivated, this,
+            [this](quint32 id) { m_Session.RunCommand([this, id] { m_Session.OpenLinkedIssue(id); }); });
+}
+
+void CQuilletDlg::ShowListStatus()
+{
+    const CIssueDataList& issues = m_Session.IssueDataList();
+    m_pListStatus->Show(issues.GetSize(), m_Session.MatchCount(), issues.HasMore());
 }
 
 CQuilletDlg::~CQuilletDlg()
@@ -155,6 +179,7 @@ void CQuilletDlg::BuildWindow()
     layout->addLayout(buttons);
     m_pStatusBar->setObjectName(QStringLiteral("StatusBar"));
     m_pStatusBar->setSizeGripEnabled(false);
+    m_pStatusBar->addPermanentWidget(m_pListStatus);
     layout->addWidget(m_pStatusBar);
 
     QList<QWidget*> order{m_pIssueList};
@@ -162,6 +187,7 @@ void CQuilletDlg::BuildWindow()
     for (QPushButton* button : m_pButtons->Buttons())
         order += button;
     order += m_pWindowMenu->Button();
+    order += m_pListStatus->findChild<QPushButton*>(QStringLiteral("ShowMore"));
     for (qsizetype index = 1; index < order.size(); ++index)
         setTabOrder(order[index - 1], order[index]);
 }
@@ -232,6 +258,8 @@ bool CQuilletDlg::OnInitDialog()
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         m_pActions->Get(CCommandActions::Id::Settings)->setEnabled(true);
+        m_pWindowMenu->AddSubmenu(m_pSavedSearches->Menu());
+        m_pWindowMenu->AddSubmenu(m_pIssueList->SortMenu());
         InitControls();
         m_Session.Begin();
         m_pChangeWatch->Start();

@@ -14,6 +14,8 @@ class CConnectionBar;
 class CCommandToolBar;
 class CIssueForm;
 class CIssueListCtrl;
+class CIssueListStatus;
+class CSavedSearchesMenu;
 class CMainMenuBar;
 class CWindowMenu;
 class QStatusBar;
@@ -64,6 +66,9 @@ private:
     void AddSysCommand(const QString& text, quint32 nID);
     void OnSysCommand(quint32 nID);
     void InitControls();
+    // The list's further rows, its order, its count, the saved searches and the form's issue links.
+    void ConnectSearchControls();
+    void ShowListStatus();
     // The issue asked for at start, when the list holds it; else the user is told.
     void ShowStartIssue();
 
@@ -82,4 +87,6 @@ private:
     CChangeNoticeBar* m_pChangeBar;
     CChangeWatch* m_pChangeWatch;
     CWindowMenu* m_pWindowMenu = nullptr;
+    CIssueListStatus* m_pListStatus;
+    CSavedSearchesMenu* m_pSavedSearches;
 };

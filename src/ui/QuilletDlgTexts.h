@@ -178,6 +178,28 @@ inline constexpr Text NoIssueMatches{QT_TR_NOOP("No issue matches")};
 inline constexpr Text SavedAs{QT_TR_NOOP("Saved as %1")};
 inline constexpr Text IssuePrinted{QT_TR_NOOP("Issue %1 sent to the printer")};
 
+// The list's orders (its header's context menu), how much of a search it shows, and its further rows.
+inline constexpr Text SortMenu{QT_TR_NOOP("S&ort")};
+inline constexpr Text SortById{QT_TR_NOOP("By &ID")};
+inline constexpr Text SortByTitle{QT_TR_NOOP("By &title")};
+inline constexpr Text SortByStatus{QT_TR_NOOP("By &status")};
+inline constexpr Text SortByImportance{QT_TR_NOOP("By i&mportance")};
+inline constexpr Text SortByAssignee{QT_TR_NOOP("By &assignee")};
+inline constexpr Text SortByModified{QT_TR_NOOP("By last &change")};
+// %1 the issues listed, %2 all those that match.
+inline constexpr Text IssuesListedOfAll{QT_TR_NOOP("Issues listed: %1 of %2")};
+inline constexpr Text IssuesListed{QT_TR_NOOP("Issues listed: %1")};
+inline constexpr Text IssuesListedMoreFollow{QT_TR_NOOP("Issues listed: %1, more follow")};
+inline constexpr Text ShowMore{QT_TR_NOOP("Show more")};
+inline constexpr Text ShowMoreTip{QT_TR_NOOP("List the next 100 issues (also by scrolling to the end of the list)")};
+
+// An issue number in Depends on, Blocks or a note (#123) that names no issue; %1 the number.
+inline constexpr Text LinkedIssueUnknown{QT_TR_NOOP("There is no issue %1.")};
+// A saved search names a user the user list no longer holds; %1 the search's name.
+inline constexpr Text SavedSearchUserGone{
+    QT_TR_NOOP("A user of the saved search \"%1\" is no longer in the user list, so the search goes without that "
+               "user.")};
+
 // Failures of the database or of stored data.
 inline constexpr Text IssueNotStored{
     QT_TR_NOOP("Error: The issue could not be stored in the database, so nothing was saved. "

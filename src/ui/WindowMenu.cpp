@@ -28,6 +28,12 @@ void CWindowMenu::AddEntry(const QString& text, const std::function<void()>& com
     m_pMenu->addAction(text, this, command);
 }
 
+void CWindowMenu::AddSubmenu(QMenu* menu)
+{
+    m_pMenu->addSeparator();
+    m_pMenu->addMenu(menu);
+}
+
 void CWindowMenu::PopUp(const QPoint& globalPosition)
 {
     m_pMenu->popup(globalPosition);

@@ -21,6 +21,8 @@ public:
     QToolButton* Button() const { return m_pButton; }
     // A separator, then an entry that runs command.
     void AddEntry(const QString& text, const std::function<void()>& command);
+    // A separator, then menu as a submenu.
+    void AddSubmenu(QMenu* menu);
     void PopUp(const QPoint& globalPosition);
 
 private:

@@ -59,6 +59,11 @@ void CWindowSessionView::ShowIssue(const CIssueDataItem& issue)
     m_Form.ShowIssue(issue);
 }
 
+void CWindowSessionView::ShowCriteria(const CIssueDataItem& criteria)
+{
+    m_Form.ShowCriteria(criteria);
+}
+
 void CWindowSessionView::SelectNewIssueDefaults(quint32 currentUserId)
 {
     m_Form.SelectNewIssueDefaults(currentUserId);

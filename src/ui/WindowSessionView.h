@@ -28,6 +28,7 @@ public:
     void SetEditable(bool editable) override;
     void ClearForm() override;
     void ShowIssue(const CIssueDataItem& issue) override;
+    void ShowCriteria(const CIssueDataItem& criteria) override;
     void SelectNewIssueDefaults(quint32 currentUserId) override;
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices) override;
     void SetAttachmentNames(const QStringList& names) override;

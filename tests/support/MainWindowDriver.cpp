@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -263,6 +264,21 @@ QWidget* MainWindowDriver::Focused() const
 void MainWindowDriver::PressKey(int key) const
 {
     QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
+}
+
+void MainWindowDriver::ChangeWithTypedTitle(int row, const QString& title) const
+{
+    ClickRow(row);
+    Press("Change");
+    Type("Title", title);
+}
+
+void MainWindowDriver::ClickHeader(int column) const
+{
+    QHeaderView* header = List()->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 
 QStringList MainWindowDriver::MenuEntries() const

@@ -72,6 +72,10 @@ public:
     QStringList ListedIds() const;
 
     void ClickRow(int row) const;
+    // The issue of the row in Change mode with a title typed over its own, so that leaving asks first.
+    void ChangeWithTypedTitle(int row, const QString& title) const;
+    // A click on the header of the list's column.
+    void ClickHeader(int column) const;
     // A click in the list below the last row.
     void ClickBelowRows() const;
     void Press(const char* buttonName) const;

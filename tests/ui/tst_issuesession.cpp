@@ -57,6 +57,7 @@ public:
         SetUser(form.confirmer, form.confirmerId, issue.GetConfirmer() ? issue.GetConfirmer()->m_nID : 0);
         log.append(QStringLiteral("shown %1").arg(issue.m_nID));
     }
+    void ShowCriteria(const CIssueDataItem& criteria) override { ShowIssue(criteria); }
     void SelectNewIssueDefaults(quint32 currentUserId) override
     {
         form.status = 1;

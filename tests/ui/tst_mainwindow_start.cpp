@@ -210,7 +210,10 @@ private slots:
         };
         QCOMPARE(alignment(2), int(Qt::AlignHCenter));
         QCOMPARE(alignment(4), int(Qt::AlignLeft));
-        QVERIFY(!list->horizontalHeader()->sectionsClickable());
+        // A click on a header sorts the list on the server; it starts newest first.
+        QVERIFY(list->horizontalHeader()->sectionsClickable());
+        QCOMPARE(list->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(list->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
     }
