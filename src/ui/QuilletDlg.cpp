@@ -104,9 +104,10 @@ void CQuilletDlg::ConnectCommands()
     });
     using Id = CCommandActions::Id;
     connect(m_pActions->Get(Id::Quit), &QAction::triggered, this, &CQuilletDlg::reject);
-    for (const auto& [id, nSysCommand] : {std::pair{Id::About, SysCommandAbout}, {Id::Settings, SysCommandSettings}}) {
-        connect(m_pActions->Get(id), &QAction::triggered, this,
-                [this, nSysCommand] { m_Session.RunCommand([this, nSysCommand] { OnSysCommand(nSysCommand); }); });
+    for (const auto& entry : {std::pair{Id::About, SysCommandAbout}, {Id::Settings, SysCommandSettings}}) {
+        const quint32 nID = entry.second;
+        connect(m_pActions->Get(entry.first), &QAction::triggered, this,
+                [this, nID] { m_Session.RunCommand([this, nID] { OnSysCommand(nID); }); });
     }
     const auto refresh = [this, dispatch] {
         if (m_pButtons->CanRefresh())
