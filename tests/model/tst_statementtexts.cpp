@@ -1,0 +1,271 @@
+#include "db/ConnectionStatements.h"
+#include "db/DatabaseConnector.h"
+#include "db/SqlEncoding.h"
+#include "db/SqlFormat.h"
+#include "model/IssueDataList.h"
+#include "model/Statements.h"
+#include "model/TableNames.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <string_view>
+
+using namespace std::literals;
+
+namespace {
+
+// Every character that means something to SQL, to LIKE or to a connection string,
+// a zero, a backtick, a letter outside ASCII and one outside the BMP; n tells the
+// values of one statement apart.
+QString Hostile(int n)
+{
+    return QStringLiteral(u"a'b\"c\\d%e_f") + QChar(0) + QStringLiteral(u"g;{h}}`i@\u00E9\U0001F600 ") +
+           QString::number(n);
+}
+
+const QByteArray Bytes("\x00\x7F\xFF\x10", 4);
+
+struct StatementText {
+    // The names of the statements the row shows, as they are declared.
+    QString statements;
+    QString formatted;
+    std::u16string_view expected;
+};
+
+CIssueUserItem User(quint32 id)
+{
+    CIssueUserItem user;
+    user.SetID(id);
+    return user;
+}
+
+QString SearchClause()
+{
+    CIssueDataItem criteria;
+    criteria.SetTitle(Hostile(1));
+    criteria.SetProduct(Hostile(2));
+    criteria.SetComponent(Hostile(3));
+    criteria.SetVersion(Hostile(4));
+    criteria.SetPlatform(Hostile(5));
+    criteria.m_nStatus = 6;
+    criteria.m_nImportance = 4294967295u;
+    criteria.SetMilestone(Hostile(8));
+    const CIssueUserItem reporter = User(0);
+    const CIssueUserItem resolver = User(10);
+    const CIssueUserItem confirmer = User(11);
+    criteria.SetReporter(&reporter);
+    criteria.SetResolver(&resolver);
+    criteria.SetConfirmer(&confirmer);
+    criteria.SetDependencies(Hostile(12));
+    criteria.SetDistribution(Hostile(13));
+    return CIssueDataList::BuildSearchClause(criteria);
+}
+
+ConnectionSettings Settings()
+{
+    ConnectionSettings settings;
+    settings.hostName = Hostile(1);
+    settings.hostPort = QStringLiteral("3306");
+    settings.database = QStringLiteral(u"d'b\\ \"\u00E9");
+    settings.fileName = Hostile(2);
+    settings.userName = Hostile(3);
+    settings.password = QStringLiteral("p{w}d");
+    settings.tls.caFile = Hostile(4);
+    settings.tls.certFile = Hostile(5);
+    settings.tls.keyFile = Hostile(6);
+    return settings;
+}
+
+QString ConnectionString(quint32 type, bool tls, bool verify, bool ca)
+{
+    ConnectionSettings settings = Settings();
+    settings.tls.use = tls;
+    settings.tls.verify = verify;
+    if (!ca)
+        settings.tls.caFile.clear();
+    // The driver's name is the installed one; the texts below name it @driver@.
+    return CDatabaseConnector::BuildConnectionString(type, settings, 4294967295u)
+        .replace(CDatabaseConnector::MySqlDriverName(), QStringLiteral("@driver@"));
+}
+
+QList<StatementText> StatementTexts()
+{
+    const auto e = [](int n) { return EscapeSQLString(Hostile(n)); };
+    const auto like = [](int n) { return EscapeSQLLike(Hostile(n)); };
+    return {
+        {"SelectMaxAllowedPacket", QString::fromUtf16(Sql::SelectMaxAllowedPacket), u"SELECT @@max_allowed_packet;"sv},
+        {"WaitForCommittedWrites", QString::fromUtf16(Sql::WaitForCommittedWrites),
+         u"SET SESSION wsrep_sync_wait = 1;"sv},
+        {"SelectLastInsertId", FormatSQL(Sql::SelectLastInsertId, {TableName::Note}),
+         u"SELECT @IssueNoteID := LAST_INSERT_ID();"sv},
+        {"SelectModified", FormatSQL(Sql::SelectModified, {TableName::Data, 4294967295u}),
+         u"SELECT `modified` FROM `IssueData` WHERE `id` = 4294967295;"sv},
+        {"SelectUsers", FormatSQL(Sql::SelectUsers, {TableName::User}),
+         u"SELECT `id`, `fullname`, `emailaddr`, `notification` FROM `IssueUser` ORDER BY `fullname`;"sv},
+        {"InsertUser", FormatSQL(Sql::InsertUser, {TableName::User, e(1), e(2), 1u}),
+         u"INSERT INTO `IssueUser` VALUES (DEFAULT, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', 1);"sv},
+        {"UpdateUser", FormatSQL(Sql::UpdateUser, {TableName::User, e(1), e(2), 0u, 4294967295u}),
+         u"UPDATE `IssueUser` SET `fullname` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', `emailaddr` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', `notification` = 0 WHERE `id` = 4294967295;"sv},
+        {"SelectUserByName", FormatSQL(Sql::SelectUserByName, {TableName::User, e(1)}),
+         u"SELECT `id`, `emailaddr`, `notification` FROM `IssueUser` WHERE `fullname` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1';"sv},
+        {"SelectIssues", FormatSQL(Sql::SelectIssues, {TableName::Data, 100u}),
+         u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` ORDER BY `id` DESC LIMIT 100;"sv},
+        {"InsertIssue",
+         FormatSQL(Sql::InsertIssue,
+                   {TableName::Data, e(1), e(2), e(3), e(4), e(5), 6u, 7u, e(8), 9u, 0u, 4294967295u, e(12), e(13)}),
+         u"INSERT INTO `IssueData` VALUES (DEFAULT, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', 6, 7, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', 9, 0, 4294967295, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', NOW());"sv},
+        {"FindIssue",
+         FormatSQL(Sql::FindIssue, {TableName::Data, e(1), e(2), e(3), e(4), e(5), 6u, 7u, e(8), 9u, 0u, 4294967295u, e(12), e(13)}), u"SELECT `id` FROM `IssueData` WHERE `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1' AND `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2' AND `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3' AND `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4' AND `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5' AND `status` = 6 AND `importance` = 7 AND `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8' AND `reporter_id` = 9 AND `resolver_id` = 0 AND `confirmer_id` = 4294967295 AND `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12' AND `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13' AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"sv},
+        {"UpdateIssue",
+         FormatSQL(Sql::UpdateIssue, {TableName::Data, e(1), e(2), e(3), e(4), e(5), 6u, 7u, e(8), 9u, 0u, 4294967295u,
+                                      e(12), e(13), 14u}),
+         u"UPDATE `IssueData` SET `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', `status` = 6, `importance` = 7, `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', `reporter_id` = 9, `resolver_id` = 0, `confirmer_id` = 4294967295, `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', `modified` = NOW() WHERE `id` = 14;"sv},
+        {"UpdateIssueUnchangedConditions",
+         FormatSQL(Sql::UpdateIssue, {TableName::Data, e(1), e(2), e(3), e(4), e(5), 6u, 7u, e(8), 9u, 0u, 4294967295u,
+                                      e(12), e(13), 14u})
+                 .chopped(1) +
+             FormatSQL(Sql::UpdateIssueUnchangedConditions,
+                       {e(15), e(16), e(17), e(18), e(19), 20u, 21u, e(22), 23u, 24u, 25u, e(26), e(27)}),
+         u"UPDATE `IssueData` SET `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', `status` = 6, `importance` = 7, `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', `reporter_id` = 9, `resolver_id` = 0, `confirmer_id` = 4294967295, `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', `modified` = NOW() WHERE `id` = 14 AND BINARY `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 15' AND BINARY `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 16' AND BINARY `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 17' AND BINARY `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 18' AND BINARY `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 19' AND `status` = 20 AND `importance` = 21 AND BINARY `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 22' AND `reporter_id` = 23 AND `resolver_id` = 24 AND `confirmer_id` = 25 AND BINARY `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 26' AND BINARY `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 27';"sv},
+        {"SelectIssue", FormatSQL(Sql::SelectIssue, {TableName::Data, 7u}),
+         u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `id` = 7;"sv},
+        {"SearchIssues", FormatSQL(Sql::SearchIssues, {TableName::Data, SearchClause(), 100u}),
+         u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%' AND `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%' AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 3%' AND `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 4%' AND `platform` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 5%' AND `status` = 6 AND `importance` = 4294967295 AND `milestone` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 8%' AND `reporter_id` = 0 AND `resolver_id` = 10 AND `confirmer_id` = 11 AND `dependencies` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 12%' AND `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 13%' ORDER BY `id` DESC LIMIT 100;"sv},
+        {"SelectBlocks", FormatSQL(Sql::SelectBlocks, {TableName::Data, 4294967295u}),
+         u"SELECT `id` FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '% 4294967295 %' ORDER BY `id`;"sv},
+        {"SearchTitle", FormatSQL(Sql::SearchTitle.first, {like(1)}) + FormatSQL(Sql::SearchTitle.further, {like(2)}),
+         u"WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchProduct",
+         FormatSQL(Sql::SearchProduct.first, {like(1)}) + FormatSQL(Sql::SearchProduct.further, {like(2)}),
+         u"WHERE `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchComponent",
+         FormatSQL(Sql::SearchComponent.first, {like(1)}) + FormatSQL(Sql::SearchComponent.further, {like(2)}),
+         u"WHERE `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchVersion",
+         FormatSQL(Sql::SearchVersion.first, {like(1)}) + FormatSQL(Sql::SearchVersion.further, {like(2)}),
+         u"WHERE `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchPlatform",
+         FormatSQL(Sql::SearchPlatform.first, {like(1)}) + FormatSQL(Sql::SearchPlatform.further, {like(2)}),
+         u"WHERE `platform` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `platform` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchStatus", FormatSQL(Sql::SearchStatus.first, {0u}) + FormatSQL(Sql::SearchStatus.further, {6u}),
+         u"WHERE `status` = 0AND `status` = 6"sv},
+        {"SearchImportance",
+         FormatSQL(Sql::SearchImportance.first, {1u}) + FormatSQL(Sql::SearchImportance.further, {4294967295u}),
+         u"WHERE `importance` = 1AND `importance` = 4294967295"sv},
+        {"SearchMilestone",
+         FormatSQL(Sql::SearchMilestone.first, {like(1)}) + FormatSQL(Sql::SearchMilestone.further, {like(2)}),
+         u"WHERE `milestone` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `milestone` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchReporter", FormatSQL(Sql::SearchReporter.first, {3u}) + FormatSQL(Sql::SearchReporter.further, {4u}),
+         u"WHERE `reporter_id` = 3AND `reporter_id` = 4"sv},
+        {"SearchResolver", FormatSQL(Sql::SearchResolver.first, {5u}) + FormatSQL(Sql::SearchResolver.further, {6u}),
+         u"WHERE `resolver_id` = 5AND `resolver_id` = 6"sv},
+        {"SearchConfirmer", FormatSQL(Sql::SearchConfirmer.first, {7u}) + FormatSQL(Sql::SearchConfirmer.further, {8u}),
+         u"WHERE `confirmer_id` = 7AND `confirmer_id` = 8"sv},
+        {"SearchDependencies",
+         FormatSQL(Sql::SearchDependencies.first, {like(1)}) + FormatSQL(Sql::SearchDependencies.further, {like(2)}),
+         u"WHERE `dependencies` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `dependencies` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SearchDistribution",
+         FormatSQL(Sql::SearchDistribution.first, {like(1)}) + FormatSQL(Sql::SearchDistribution.further, {like(2)}),
+         u"WHERE `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+        {"SelectNotes", FormatSQL(Sql::SelectNotes, {TableName::Note, 3u}),
+         u"SELECT `id`, `author_id`, `notesize`, `modified`, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `IssueNote` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
+        {"InsertNote", FormatSQL(Sql::InsertNote, {TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}}),
+         u"INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 4294967295, NOW(), COMPRESS('007FFF10'));"sv},
+        {"FindNote", FormatSQL(Sql::FindNote, {TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}}),
+         u"SELECT `id` FROM `IssueNote` WHERE `issue_id` = 1 AND `author_id` = 2 AND `notesize` = 4294967295 AND `content` = COMPRESS('007FFF10') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"sv},
+        {"SelectFiles", FormatSQL(Sql::SelectFiles, {TableName::File, 3u}),
+         u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `IssueFile` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
+        {"InsertFile", FormatSQL(Sql::InsertFile, {TableName::File, 1u, 2u, e(3), 4294967295u}),
+         u"INSERT INTO `IssueFile` VALUES (DEFAULT, 1, 2, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', 4294967295, NOW(), COMPRESS(HEX(?)));"sv},
+        {"FindFile", FormatSQL(Sql::FindFile, {TableName::File, 1u, 2u, e(3), 4294967295u}),
+         u"SELECT `id` FROM `IssueFile` WHERE `issue_id` = 1 AND `author_id` = 2 AND `filename` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3' AND `filesize` = 4294967295 AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"sv},
+        {"DeleteFile", FormatSQL(Sql::DeleteFile, {TableName::File, 4294967295u}),
+         u"DELETE FROM `IssueFile` WHERE `id` = 4294967295;"sv},
+        {"DeleteLastInserted", FormatSQL(Sql::DeleteLastInserted, {TableName::File}),
+         u"DELETE FROM `IssueFile` WHERE `id` = LAST_INSERT_ID();"sv},
+
+        {"AllowBackslashEscapes", QString::fromUtf16(Sql::AllowBackslashEscapes),
+         u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','));"sv},
+        {"SelectSessionCipher", QString::fromUtf16(Sql::SelectSessionCipher),
+         u"SHOW SESSION STATUS LIKE 'Ssl_cipher';"sv},
+        {"DBase", ConnectionString(0, false, false, false),
+         u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=d'b\\ \"\u00E9;"sv},
+        {"Excel", ConnectionString(1, false, false, false),
+         u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};"sv},
+        {"Text", ConnectionString(2, false, false, false),
+         u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Extensions=asc,csv,tab,txt;"sv},
+        {"FoxPro", ConnectionString(3, false, false, false),
+         u"Driver={Microsoft Visual Foxpro Driver};UID={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};SourceType=DBF;SourceDB={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Exclusive=No"sv},
+        {"Access", ConnectionString(4, false, false, false),
+         u"Driver={Microsoft Access Driver (*.mdb)};Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
+        {"SqlServer", ConnectionString(5, false, false, false),
+         u"Driver={SQL Server};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
+        {"Oracle", ConnectionString(6, false, false, false),
+         u"Driver={Oracle ODBC Driver};Dbq=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
+        {"MySql",
+         ConnectionString(7, false, false, false), u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;"sv},
+        {"MySql MySqlTlsUnverified MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, false, true),
+         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;FORCETLS=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
+        {"MySql MySqlTlsVerifiedBySystem MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, true, false),
+         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;SSLVERIFY=1;FORCETLS=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
+        {"MySql MySqlTlsVerified MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, true, true),
+         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;SSLCA={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 4};SSLVERIFY=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
+    };
+}
+
+// The names of the statements a header declares (not the column lists and numbers beside them).
+QStringList DeclaredStatements(const QString& header)
+{
+    QFile file(QStringLiteral(QUILLET_SOURCE_DIR "/src/") + header);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(inline\s+constexpr\s+([\w:<>,\s]+?)\s+(\w+)\s*(\[\])?\s*[={])"));
+    QStringList names;
+    for (const QRegularExpressionMatch& match : declaration.globalMatch(QString::fromUtf8(file.readAll()))) {
+        if (match.captured(1) != u"std::uint16_t" && match.captured(2) != u"IssueColumns")
+            names.append(match.captured(2));
+    }
+    return names;
+}
+
+} // namespace
+
+// Each statement with arguments that test its escaping, as the bytes sent to the server.
+class StatementTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data()
+    {
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("expected");
+        for (const StatementText& text : StatementTexts())
+            QTest::newRow(qPrintable(text.statements)) << text.formatted << QStringView(text.expected).toString();
+    }
+
+    void texts()
+    {
+        QFETCH(QString, formatted);
+        QFETCH(QString, expected);
+        QCOMPARE(formatted, expected);
+    }
+
+    // A statement declared without a row above would go untested.
+    void everyStatementHasItsText()
+    {
+        QStringList shown;
+        for (const StatementText& text : StatementTexts())
+            shown += text.statements.split(u' ');
+        const QStringList declared = DeclaredStatements(QStringLiteral("model/Statements.h")) +
+                                     DeclaredStatements(QStringLiteral("db/ConnectionStatements.h"));
+        QVERIFY(declared.size() > 40);
+        for (const QString& name : declared)
+            QVERIFY2(shown.contains(name), qPrintable(name));
+    }
+};
+
+QTEST_GUILESS_MAIN(StatementTextsTest)
+#include "tst_statementtexts.moc"
