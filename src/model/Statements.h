@@ -122,20 +122,24 @@ inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
 inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
+// Walked by index: GCC 12 does not evaluate string_view::find at compile time once the
+// sanitizers instrument it.
 constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)
 {
     std::uint16_t number = 1;
-    for (std::size_t start = 0;; ++number) {
-        const std::size_t end = std::min(columns.find(u',', start), columns.size());
+    std::size_t start = 0;
+    for (std::size_t end = 0; end <= columns.size(); ++end) {
+        if (end < columns.size() && columns[end] != u',')
+            continue;
         std::u16string_view column = columns.substr(start, end - start);
         while (column.starts_with(u' '))
             column.remove_prefix(1);
         if (column.substr(1, column.size() - 2) == name)
             return number;
-        if (end == columns.size())
-            return 0;
+        ++number;
         start = end + 1;
     }
+    return 0;
 }
 
 constexpr std::uint16_t ColumnCount(std::u16string_view columns)
