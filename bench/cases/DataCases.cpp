@@ -30,10 +30,9 @@ void StartCase(ResultTable& table, const CaseOptions& options, const BenchDataba
     // The account's user row, added on the first start, is there before any round.
     CIssueUserList().IdentifyCurrentUser();
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string identify =
-        Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())}));
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, {TableName::User}));
-    const std::string issues = Narrow(FormatSQL(Sql::SelectIssues, {TableName::Data, CIssueDataList::RowLimit}));
+    const std::string identify = Narrow(FormatSQL(Sql::SelectUserByName, TableName::User, CurrentAccountName()));
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
+    const std::string issues = Narrow(FormatSQL(Sql::SelectIssues, TableName::Data, CIssueDataList::RowLimit));
     const std::vector<Variant> variants{
         {"floor",
          [&] {
@@ -76,13 +75,12 @@ void SearchCases(ResultTable& table, const CaseOptions& options)
     };
     BenchDatabase::Use(BenchDatabase::Issues100k);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, {TableName::User}));
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
     for (const SearchCase& search : cases) {
         CIssueDataItem criteria;
         search.fill(criteria);
-        const std::string query =
-            Narrow(FormatSQL(Sql::SearchIssues,
-                             {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
+        const std::string query = Narrow(FormatSQL(
+            Sql::SearchIssues, TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit));
         int floorFound = -1;
         int clientFound = -2;
         const std::vector<Variant> variants{
@@ -114,9 +112,9 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, {TableName::File, issue}));
-    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, {TableName::Note, issue}));
-    const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, issue}));
+    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, TableName::File, issue));
+    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, TableName::Note, issue));
+    const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, TableName::Data, issue));
     CIssueUserList users;
     users.LoadAll();
     const std::vector<Variant> variants{

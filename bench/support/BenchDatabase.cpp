@@ -69,7 +69,7 @@ void Use(const Database& database)
 Floor::Link FloorLink()
 {
     const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
-    return Floor::Link{connection.toStdU16String(), Narrow(QString::fromUtf16(Sql::AllowBackslashEscapes))};
+    return Floor::Link{connection.toStdU16String(), Narrow(FormatSQL(Sql::AllowBackslashEscapes))};
 }
 
 std::string Narrow(const QString& text)

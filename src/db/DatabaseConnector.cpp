@@ -74,17 +74,6 @@ QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
     return servers;
 }
 
-// A value with ';', '{' or '}' would otherwise end the attribute early or be
-// read as further attributes, so it is braced with '}' doubled.
-QString ConnectionValue(const QString& value)
-{
-    if (!value.contains(u';') && !value.contains(u'{') && !value.contains(u'}'))
-        return value;
-    QString braced = value;
-    braced.replace(u'}', QStringLiteral("}}"));
-    return u'{' + braced + u'}';
-}
-
 QStringList InstalledDrivers()
 {
     QStringList drivers;
@@ -216,37 +205,36 @@ QString CDatabaseConnector::MySqlDriverName()
 QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                                   quint32 loginTimeout)
 {
-    const QString host = ConnectionValue(settings.hostName);
-    const QString port = ConnectionValue(settings.hostPort);
-    const QString database = ConnectionValue(settings.database);
-    const QString file = ConnectionValue(settings.fileName);
-    const QString user = ConnectionValue(settings.userName);
-    const QString password = ConnectionValue(settings.password);
+    const QString& host = settings.hostName;
+    const QString& port = settings.hostPort;
+    const QString& database = settings.database;
+    const QString& file = settings.fileName;
+    const QString& user = settings.userName;
+    const QString& password = settings.password;
     switch (databaseType) {
-    case 0: return FormatSQL(ConnectionStringForm::DBase, {database});
-    case 1: return FormatSQL(ConnectionStringForm::Excel, {file});
-    case 2: return FormatSQL(ConnectionStringForm::Text, {file});
-    case 3: return FormatSQL(ConnectionStringForm::FoxPro, {user, file});
-    case 4: return FormatSQL(ConnectionStringForm::Access, {file, user, password});
-    case 5: return FormatSQL(ConnectionStringForm::SqlServer, {host, database, user, password});
-    case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
+    case 0: return FormatSQL(ConnectionStringForm::DBase, database);
+    case 1: return FormatSQL(ConnectionStringForm::Excel, file);
+    case 2: return FormatSQL(ConnectionStringForm::Text, file);
+    case 3: return FormatSQL(ConnectionStringForm::FoxPro, user, file);
+    case 4: return FormatSQL(ConnectionStringForm::Access, file, user, password);
+    case 5: return FormatSQL(ConnectionStringForm::SqlServer, host, database, user, password);
+    case 6: return FormatSQL(ConnectionStringForm::Oracle, database, user, password);
     case 7: {
-        const QString driver = MySqlDriverName();
-        QString text =
-            FormatSQL(ConnectionStringForm::MySql, {driver, host, port, database, user, password, loginTimeout});
+        QString text = FormatSQL(ConnectionStringForm::MySql, MySqlDriverName(), host, port, database, user, password,
+                                 loginTimeout);
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;
         if (!tls.verify)
-            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsUnverified);
+            text += FormatSQL(ConnectionStringForm::MySqlTlsUnverified);
         else if (tls.caFile.isEmpty())
-            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerifiedBySystem);
         else
-            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {ConnectionValue(tls.caFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, tls.caFile);
         if (!tls.certFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {ConnectionValue(tls.certFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, tls.certFile);
         if (!tls.keyFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {ConnectionValue(tls.keyFile)});
+            text += FormatSQL(ConnectionStringForm::MySqlClientKey, tls.keyFile);
         return text;
     }
     default: return QString();
@@ -307,7 +295,7 @@ bool CDatabaseConnector::IsEncrypted()
 {
     StatementHandle statement;
     if (!statement.Allocate(m_hDbc.Get()) ||
-        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher.Text().data()), SQL_NTS)) ||
         !SQL_SUCCEEDED(SQLFetch(statement.Get())))
         return false;
     SQLWCHAR cipher[128] = {};
@@ -344,7 +332,7 @@ void CDatabaseConnector::AllowBackslashEscapes()
 {
     StatementHandle statement;
     if (statement.Allocate(m_hDbc.Get()))
-        SQLExecDirectW(statement.Get(), AsSqlWide(Sql::AllowBackslashEscapes), SQL_NTS);
+        SQLExecDirectW(statement.Get(), AsSqlWide(Sql::AllowBackslashEscapes.Text().data()), SQL_NTS);
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)

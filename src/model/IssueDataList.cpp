@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
@@ -20,65 +19,59 @@ bool HasAllUsers(const CIssueDataItem& item)
     return item.GetReporter() && item.GetResolver() && item.GetConfirmer();
 }
 
-// The INSERT and the UPDATE carry the same thirteen values in the same order;
-// the UPDATE's last placeholder takes the id, for which the INSERT has none.
-QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
-{
-    return FormatSQL(format,
-                     {TableName::Data, EscapeSQLString(item.GetTitle()), EscapeSQLString(item.GetProduct()),
-                      EscapeSQLString(item.GetComponent()), EscapeSQLString(item.GetVersion()),
-                      EscapeSQLString(item.GetPlatform()), item.m_nStatus, item.m_nImportance,
-                      EscapeSQLString(item.GetMilestone()), item.GetReporter()->m_nID, item.GetResolver()->m_nID,
-                      item.GetConfirmer()->m_nID, EscapeSQLString(item.GetDependencies()),
-                      EscapeSQLString(item.GetDistribution()), item.m_nID});
-}
-
 // The user ids an issue refers to: those of its users.
 CIssueDataItem::UserIds UserIdsOf(const CIssueDataItem& item)
 {
     return {item.GetReporter()->m_nID, item.GetResolver()->m_nID, item.GetConfirmer()->m_nID};
 }
 
+// Hands the thirteen values an issue stores (Sql::IssueValues), with the user ids given, to use.
+template <class Use>
+QString WithIssueValues(const CIssueDataItem& item, const CIssueDataItem::UserIds& ids, Use use)
+{
+    return use(item.GetTitle(), item.GetProduct(), item.GetComponent(), item.GetVersion(), item.GetPlatform(),
+               item.m_nStatus, item.m_nImportance, item.GetMilestone(), ids.reporter, ids.resolver, ids.confirmer,
+               item.GetDependencies(), item.GetDistribution());
+}
+
+// The INSERT and its FindIssue carry the same values.
+QString FormatIssueStatement(const SqlStatementOf<SqlKinds<Sql::Table>, Sql::IssueValues>& statement,
+                             const CIssueDataItem& item)
+{
+    return WithIssueValues(item, UserIdsOf(item),
+                           [&](const auto&... values) { return FormatSQL(statement, TableName::Data, values...); });
+}
+
 // The issue's UPDATE, made only while the row still holds what shown holds.
 QString FormatUnchangedUpdate(const CIssueDataItem& item, const CIssueDataItem& shown)
 {
-    const QString update = FormatIssueStatement(Sql::UpdateIssue, item);
-    const CIssueDataItem::UserIds& ids = shown.m_storedUserIds;
-    return update.chopped(1) +
-           FormatSQL(Sql::UpdateIssueUnchangedConditions,
-                     {EscapeSQLString(shown.GetTitle()), EscapeSQLString(shown.GetProduct()),
-                      EscapeSQLString(shown.GetComponent()), EscapeSQLString(shown.GetVersion()),
-                      EscapeSQLString(shown.GetPlatform()), shown.m_nStatus, shown.m_nImportance,
-                      EscapeSQLString(shown.GetMilestone()), ids.reporter, ids.resolver, ids.confirmer,
-                      EscapeSQLString(shown.GetDependencies()), EscapeSQLString(shown.GetDistribution())});
+    return WithIssueValues(item, UserIdsOf(item), [&](const auto&... values) {
+        return WithIssueValues(shown, shown.m_storedUserIds, [&](const auto&... shownValues) {
+            return FormatSQL(Sql::UpdateIssueUnchanged, TableName::Data, values..., item.m_nID, shownValues...);
+        });
+    });
 }
 
 // Appends one condition to a search clause: the first one opens it with WHERE.
-void AppendCondition(QString& clause, const Sql::SearchFragment& fragment, SqlArgument value)
+template <class Kind>
+void AppendCondition(SqlClause& clause, const Sql::SearchFragment<Kind>& fragment, typename Kind::Argument value)
 {
-    if (clause.isEmpty()) {
-        clause = FormatSQL(fragment.first, {value});
-    } else {
-        clause += u' ';
-        clause += FormatSQL(fragment.further, {value});
-    }
+    clause.Append(clause.IsEmpty() ? fragment.first : fragment.further, value);
 }
 
-void AppendText(QString& clause, const Sql::SearchFragment& fragment, const QString& text)
+void AppendText(SqlClause& clause, const Sql::SearchFragment<Sql::Pattern>& fragment, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const QString pattern = EscapeSQLLike(text);
-    AppendCondition(clause, fragment, QStringView(pattern));
+    if (!text.isEmpty())
+        AppendCondition(clause, fragment, text);
 }
 
-void AppendCode(QString& clause, const Sql::SearchFragment& fragment, quint32 code)
+void AppendCode(SqlClause& clause, const Sql::SearchFragment<Sql::Number>& fragment, quint32 code)
 {
     if (code != 0)
         AppendCondition(clause, fragment, code);
 }
 
-void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIssueUserItem* user)
+void AppendUser(SqlClause& clause, const Sql::SearchFragment<Sql::Number>& fragment, const CIssueUserItem* user)
 {
     if (user)
         AppendCondition(clause, fragment, user->m_nID);
@@ -88,19 +81,19 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIss
 
 bool CIssueDataList::LoadAll()
 {
-    return LoadIssues(FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit}));
+    return LoadIssues(FormatSQL(Sql::SelectIssues, TableName::Data, RowLimit));
 }
 
 bool CIssueDataList::Search(const CIssueDataItem* criteria)
 {
     if (!criteria)
         return LoadAll();
-    return LoadIssues(FormatSQL(Sql::SearchIssues, {TableName::Data, BuildSearchClause(*criteria), RowLimit}));
+    return LoadIssues(FormatSQL(Sql::SearchIssues, TableName::Data, BuildSearchClause(*criteria), RowLimit));
 }
 
-QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
+SqlClause CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
 {
-    QString clause;
+    SqlClause clause;
     AppendText(clause, Sql::SearchTitle, criteria.GetTitle());
     AppendText(clause, Sql::SearchProduct, criteria.GetProduct());
     AppendText(clause, Sql::SearchComponent, criteria.GetComponent());
@@ -213,7 +206,7 @@ IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueD
         // Nothing written: the row is gone or holds something else than was shown, or (within
         // the second it was stored) it already holds what item holds.
         CDatabaseRecordset reader(db.GetConnectionHandle());
-        if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID}))) {
+        if (!reader.Open(FormatSQL(Sql::SelectIssue, TableName::Data, item.m_nID))) {
             result.error = reader.LastError();
             m_LastError = result.error;
             return result;
@@ -256,7 +249,7 @@ bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError*
 {
     blocks.clear();
     return ReadRows(
-        FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}),
+        FormatSQL(Sql::SelectBlocks, TableName::Data, issueId),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
             if (!reader.GetFieldValue(1, id))

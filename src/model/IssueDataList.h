@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/SqlFormat.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUpdate.h"
 #include "model/IssueUserList.h"
@@ -43,7 +44,7 @@ public:
     // error, when given, receives why the connection or the query failed.
     bool LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error = nullptr) const;
     // The WHERE clause Search sends for criteria (empty when nothing is given).
-    static QString BuildSearchClause(const CIssueDataItem& criteria);
+    static SqlClause BuildSearchClause(const CIssueDataItem& criteria);
 
     // Why the last load, search, insert or update failed.
     const DatabaseError& LastError() const { return m_LastError; }

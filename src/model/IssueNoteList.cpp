@@ -15,7 +15,7 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
 {
     RemoveAll();
     return ReadRows(
-        FormatSQL(Sql::SelectNotes, {TableName::Note, issueId}),
+        FormatSQL(Sql::SelectNotes, TableName::Note, issueId),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
             note->m_nIssueID = issueId;
@@ -41,9 +41,9 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
         return false;
     const QByteArray none;
     const QByteArray* content = note.GetContent();
-    const auto statement = [&](const char16_t* format) {
-        return FormatSQL(format, {TableName::Note, note.m_nIssueID, author->m_nID, note.m_nSize,
-                                  HexDigits{content ? *content : none}});
+    const auto statement = [&](const auto& format) {
+        return FormatSQL(format, TableName::Note, note.m_nIssueID, author->m_nID, note.m_nSize,
+                         HexDigits{content ? *content : none});
     };
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,

@@ -22,7 +22,7 @@ Found FindStored(CDatabaseConnector& db, const QString& find, quint32& id)
     if (!db.IsConnected())
         return Found::Unknown;
     // Without a cluster the variable is there in MariaDB and does nothing; elsewhere it fails harmlessly.
-    db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
+    db.ExecuteSQL(FormatSQL(Sql::WaitForCommittedWrites));
     CDatabaseRecordset reader(db.GetConnectionHandle());
     if (!reader.Open(find))
         return Found::Unknown;
@@ -42,10 +42,10 @@ Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
     return found;
 }
 
-bool ReadNewId(CDatabaseConnector& db, const char16_t* table, quint32& id)
+bool ReadNewId(CDatabaseConnector& db, SqlIdentifier table, quint32& id)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    return reader.Open(FormatSQL(Sql::SelectLastInsertId, {table})) && reader.GetRowCount() == 1 &&
+    return reader.Open(FormatSQL(Sql::SelectLastInsertId, table)) && reader.GetRowCount() == 1 &&
            reader.GetFieldValue(1, id) && id != 0;
 }
 
@@ -56,7 +56,7 @@ bool StoreOutcomeUnknown()
     return !OpenQuestion().isEmpty();
 }
 
-bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, SqlIdentifier table, quint32& id,
                        qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
@@ -85,11 +85,11 @@ bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const c
     return true;
 }
 
-void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time)
+void ReadBackModified(CDatabaseConnector& db, SqlIdentifier table, quint32 id, qint64& time)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
     SQL_TIMESTAMP_STRUCT stamp{};
-    if (reader.Open(FormatSQL(Sql::SelectModified, {table, id})) && reader.GetRowCount() == 1 &&
+    if (reader.Open(FormatSQL(Sql::SelectModified, table, id)) && reader.GetRowCount() == 1 &&
         reader.GetFieldValue(1, stamp))
         time = TimestampToTime(stamp);
 }

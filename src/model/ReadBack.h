@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseConnector.h"
+#include "db/SqlFormat.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@
 // never a second copy); none found means nothing was stored (false). When no server
 // answers, the question stays open and the next insert with the same find asks it
 // first.
-bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+bool InsertAndReadBack(CDatabaseConnector& db, const QString& statement, SqlIdentifier table, quint32& id,
                        qint64* modified, const QByteArray* parameter = nullptr, const QString& find = QString());
 
 // True while the last insert whose answer was lost could not learn whether its row
@@ -25,4 +26,4 @@ bool StoreOutcomeUnknown();
 
 // The stored `modified` of row id of table, converted; time is left as it is
 // unless exactly one row comes back.
-void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time);
+void ReadBackModified(CDatabaseConnector& db, SqlIdentifier table, quint32 id, qint64& time);

@@ -1,37 +1,46 @@
 #pragma once
 
+#include "db/SqlFormat.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
 
 // Every SQL text the model sends (the connector's own texts, the connection
-// string and the session set-up, are in db/ConnectionStatements.h). The first %s
-// of a statement is its table's name (TableName); %s are filled with encoded
-// texts, %u with unsigned numbers, %% stands for one percent sign (see FormatSQL).
+// string and the session set-up, are in db/ConnectionStatements.h), each with the
+// kinds of its arguments in order (see SqlFormat.h). The first %s of a statement
+// is its table's name (TableName); %% stands for one percent sign.
 namespace Sql {
 
+using SqlKind::Hex;
+using SqlKind::Number;
+using SqlKind::Pattern;
+using SqlKind::Table;
+using SqlKind::Text;
+
 // The server's packet limit, which bounds the size of a stored file.
-inline constexpr char16_t SelectMaxAllowedPacket[] = u"SELECT @@max_allowed_packet;";
+inline constexpr SqlStatement<> SelectMaxAllowedPacket{u"SELECT @@max_allowed_packet;"};
 
 // After the connection was lost while a row was being stored: on the next server,
 // reads wait for every write the cluster committed, and the Find statements look
-// for the row among those stored in the last minutes (same placeholders as the
+// for the row among those stored in the last minutes (same arguments as the
 // INSERT of their table).
-inline constexpr char16_t WaitForCommittedWrites[] = u"SET SESSION wsrep_sync_wait = 1;";
+inline constexpr SqlStatement<> WaitForCommittedWrites{u"SET SESSION wsrep_sync_wait = 1;"};
 
 // Read-backs on the connection that made the write.
-inline constexpr char16_t SelectLastInsertId[] = u"SELECT @%sID := LAST_INSERT_ID();";
-inline constexpr char16_t SelectModified[] = u"SELECT `modified` FROM `%s` WHERE `id` = %u;";
+inline constexpr SqlStatement<Table> SelectLastInsertId{u"SELECT @%sID := LAST_INSERT_ID();"};
+inline constexpr SqlStatement<Table, Number> SelectModified{u"SELECT `modified` FROM `%s` WHERE `id` = %u;"};
 
 // IssueUser
-inline constexpr char16_t SelectUsers[] =
-    u"SELECT `id`, `fullname`, `emailaddr`, `notification` FROM `%s` ORDER BY `fullname`;";
-inline constexpr char16_t InsertUser[] = u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', %u);";
-inline constexpr char16_t UpdateUser[] =
-    u"UPDATE `%s` SET `fullname` = '%s', `emailaddr` = '%s', `notification` = %u WHERE `id` = %u;";
-inline constexpr char16_t SelectUserByName[] =
-    u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';";
+inline constexpr SqlStatement<Table> SelectUsers{
+    u"SELECT `id`, `fullname`, `emailaddr`, `notification` FROM `%s` ORDER BY `fullname`;"};
+inline constexpr SqlStatement<Table, Text, Text, Number> InsertUser{
+    u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', %u);"};
+inline constexpr SqlStatement<Table, Text, Text, Number, Number> UpdateUser{
+    u"UPDATE `%s` SET `fullname` = '%s', `emailaddr` = '%s', `notification` = %u WHERE `id` = %u;"};
+inline constexpr SqlStatement<Table, Text> SelectUserByName{
+    u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';"};
 
 // IssueData
 // The columns of the issue SELECTs, in the order a row is read (IssueColumn).
@@ -39,87 +48,106 @@ inline constexpr char16_t SelectUserByName[] =
     u"`id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, "             \
     u"`reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified`"
 inline constexpr char16_t IssueColumns[] = QUILLET_ISSUE_COLUMNS;
-inline constexpr char16_t SelectIssues[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;";
-inline constexpr char16_t InsertIssue[] =
+inline constexpr SqlStatement<Table, Number> SelectIssues{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;"};
+// The thirteen values an issue stores, title to distribution, in the order of its columns.
+using IssueValues = SqlKinds<Text, Text, Text, Text, Text, Number, Number, Text, Number, Number, Number, Text, Text>;
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues> InsertIssue{
     u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', '%s', '%s', '%s', %u, %u, '%s', %u, %u, %u, "
-    u"'%s', '%s', NOW());";
-inline constexpr char16_t FindIssue[] =
+    u"'%s', '%s', NOW());"};
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues> FindIssue{
     u"SELECT `id` FROM `%s` WHERE `title` = '%s' AND `product` = '%s' AND `component` = '%s' AND `version` = '%s' "
     u"AND `platform` = '%s' AND `status` = %u AND `importance` = %u AND `milestone` = '%s' AND `reporter_id` = %u "
     u"AND `resolver_id` = %u AND `confirmer_id` = %u AND `dependencies` = '%s' AND `distribution` = '%s' "
-    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
-inline constexpr char16_t UpdateIssue[] =
-    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "
-    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "
-    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "
-    u"`modified` = NOW() WHERE `id` = %u;";
-// Extra conditions of an Update: it writes only while the row still holds what was shown (texts
-// compared byte for byte), so that a change someone else made meanwhile is never overwritten
-// unseen. Appended to UpdateIssue in place of its closing semicolon.
-inline constexpr char16_t UpdateIssueUnchangedConditions[] =
-    u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' AND BINARY `component` = '%s' "
-    u"AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND `status` = %u AND `importance` = %u "
-    u"AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND `resolver_id` = %u AND `confirmer_id` = %u "
-    u"AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';";
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
+#define QUILLET_UPDATE_ISSUE                                                                                           \
+    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "                        \
+    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "                   \
+    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "                         \
+    u"`modified` = NOW() WHERE `id` = %u"
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>> UpdateIssue{QUILLET_UPDATE_ISSUE u";"};
+// The Update of an issue: it writes only while the row still holds what was shown (the second
+// thirteen values; texts compared byte for byte), so that a change someone else made meanwhile is
+// never overwritten unseen.
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>, IssueValues> UpdateIssueUnchanged{
+    QUILLET_UPDATE_ISSUE u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' AND BINARY `component` = '%s' "
+                         u"AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND `status` = %u AND `importance` "
+                         u"= %u "
+                         u"AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND `resolver_id` = %u AND "
+                         u"`confirmer_id` = %u "
+                         u"AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';"};
+#undef QUILLET_UPDATE_ISSUE
 // The row as it is now, after an Update that changed nothing.
-inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
-inline constexpr char16_t SearchIssues[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+inline constexpr SqlStatement<Table, Number> SelectIssue{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;"};
+inline constexpr SqlStatement<Table, SqlKind::Clause, Number> SearchIssues{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;"};
 #undef QUILLET_ISSUE_COLUMNS
-inline constexpr char16_t SelectBlocks[] =
-    u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
+inline constexpr SqlStatement<Table, Number> SelectBlocks{
+    u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;"};
 
-// Search clause fragments: the first condition, then each further one.
+// Search clause conditions: the first one, then each further one.
+template <class Kind>
 struct SearchFragment {
-    const char16_t* first;
-    const char16_t* further;
+    SqlStatement<Kind> first;
+    SqlStatement<Kind> further;
 };
-inline constexpr SearchFragment SearchTitle{u"WHERE `title` LIKE '%%%s%%'", u"AND `title` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchProduct{u"WHERE `product` LIKE '%%%s%%'", u"AND `product` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchComponent{u"WHERE `component` LIKE '%%%s%%'", u"AND `component` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchVersion{u"WHERE `version` LIKE '%%%s%%'", u"AND `version` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'", u"AND `platform` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchStatus{u"WHERE `status` = %u", u"AND `status` = %u"};
-inline constexpr SearchFragment SearchImportance{u"WHERE `importance` = %u", u"AND `importance` = %u"};
-inline constexpr SearchFragment SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'", u"AND `milestone` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchReporter{u"WHERE `reporter_id` = %u", u"AND `reporter_id` = %u"};
-inline constexpr SearchFragment SearchResolver{u"WHERE `resolver_id` = %u", u"AND `resolver_id` = %u"};
-inline constexpr SearchFragment SearchConfirmer{u"WHERE `confirmer_id` = %u", u"AND `confirmer_id` = %u"};
-inline constexpr SearchFragment SearchDependencies{u"WHERE `dependencies` LIKE '%%%s%%'",
-                                                   u"AND `dependencies` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
-                                                   u"AND `distribution` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchTitle{u"WHERE `title` LIKE '%%%s%%'", u"AND `title` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchProduct{u"WHERE `product` LIKE '%%%s%%'",
+                                                       u"AND `product` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchComponent{u"WHERE `component` LIKE '%%%s%%'",
+                                                         u"AND `component` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchVersion{u"WHERE `version` LIKE '%%%s%%'",
+                                                       u"AND `version` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'",
+                                                        u"AND `platform` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Number> SearchStatus{u"WHERE `status` = %u", u"AND `status` = %u"};
+inline constexpr SearchFragment<Number> SearchImportance{u"WHERE `importance` = %u", u"AND `importance` = %u"};
+inline constexpr SearchFragment<Pattern> SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'",
+                                                         u"AND `milestone` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Number> SearchReporter{u"WHERE `reporter_id` = %u", u"AND `reporter_id` = %u"};
+inline constexpr SearchFragment<Number> SearchResolver{u"WHERE `resolver_id` = %u", u"AND `resolver_id` = %u"};
+inline constexpr SearchFragment<Number> SearchConfirmer{u"WHERE `confirmer_id` = %u", u"AND `confirmer_id` = %u"};
+inline constexpr SearchFragment<Pattern> SearchDependencies{u"WHERE `dependencies` LIKE '%%%s%%'",
+                                                            u"AND `dependencies` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
+                                                            u"AND `distribution` LIKE '%%%s%%'"};
 
 // IssueNote
 // A content is selected as its bytes: the server turns the stored digits back
 // into bytes (the whole pairs only), so half as much crosses the wire and sits in
 // the driver library; digits that are not hex make the column NULL.
-inline constexpr char16_t SelectNotes[] =
+inline constexpr SqlStatement<Table, Number> SelectNotes{
     u"SELECT `id`, `author_id`, `notesize`, `modified`, "
     u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;";
-inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
-inline constexpr char16_t FindNote[] =
+    u"WHERE `issue_id` = %u ORDER BY `modified`;"};
+// Issue, author, size and the note's bytes.
+using NoteValues = SqlKinds<Table, Number, Number, Number, Hex>;
+inline constexpr SqlStatementOf<NoteValues> InsertNote{
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));"};
+inline constexpr SqlStatementOf<NoteValues> FindNote{
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "
-    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
+    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
 
 // IssueFile
-inline constexpr char16_t SelectFiles[] =
+inline constexpr SqlStatement<Table, Number> SelectFiles{
     u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, "
     u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;";
+    u"WHERE `issue_id` = %u ORDER BY `modified`;"};
+// Issue, author, name and size.
+using FileValues = SqlKinds<Table, Number, Number, Text, Number>;
 // The file's bytes are the one parameter, streamed to the server, which writes
 // them as the same upper-case hex digits a note's statement carries.
-inline constexpr char16_t InsertFile[] =
-    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));";
+inline constexpr SqlStatementOf<FileValues> InsertFile{
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));"};
 // The bytes are not compared (they would have to be sent again): the same author,
 // issue, name and size within the minutes the lookup covers is the same file.
-inline constexpr char16_t FindFile[] =
+inline constexpr SqlStatementOf<FileValues> FindFile{
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `filename` = '%s' AND `filesize` = %u "
-    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
-inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
+inline constexpr SqlStatement<Table, Number> DeleteFile{u"DELETE FROM `%s` WHERE `id` = %u;"};
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
-inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
+inline constexpr SqlStatement<Table> DeleteLastInserted{u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();"};
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
 // Walked by index: GCC 12 does not evaluate string_view::find at compile time once the

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "db/SqlFormat.h"
+
 // Every statement receives its table's name as its first %s.
 namespace TableName {
-inline constexpr char16_t User[] = u"IssueUser";
-inline constexpr char16_t Data[] = u"IssueData";
-inline constexpr char16_t Note[] = u"IssueNote";
-inline constexpr char16_t File[] = u"IssueFile";
+inline constexpr SqlIdentifier User{u"IssueUser"};
+inline constexpr SqlIdentifier Data{u"IssueData"};
+inline constexpr SqlIdentifier Note{u"IssueNote"};
+inline constexpr SqlIdentifier File{u"IssueFile"};
 } // namespace TableName
