@@ -225,6 +225,34 @@ QStringList DeclaredStatements(const QString& header)
     return names;
 }
 
+// Whether FormatSQL takes the statement with arguments of these types.
+template <const auto& statement, class... Arguments>
+concept Formats = requires(Arguments... arguments)
+{
+    FormatSQL(statement, arguments...);
+};
+
+static_assert(Formats<Sql::InsertUser, SqlIdentifier, QString, QStringView, quint32>);
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString>, "an argument missing");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, quint32, quint32>, "one too many");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, quint32, QString, quint32>, "a number for a text");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, QString>, "a text for a number");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, int>, "a signed number");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, bool>, "a truth value");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, quint64>, "a number cut to 32 bits");
+static_assert(!Formats<Sql::InsertUser, SqlIdentifier, QString, QString, char16_t>, "a character");
+static_assert(!Formats<Sql::InsertUser, QString, QString, QString, quint32>, "a text as a table's name");
+static_assert(!Formats<Sql::InsertUser, const char16_t*, QString, QString, quint32>, "a name known only at run time");
+static_assert(Formats<Sql::InsertNote, SqlIdentifier, quint32, quint32, quint32, HexDigits>);
+static_assert(!Formats<Sql::InsertNote, SqlIdentifier, quint32, quint32, quint32, QByteArray>, "bytes, not digits");
+static_assert(!Formats<Sql::InsertNote, SqlIdentifier, quint32, quint32, quint32, QString>, "a text for digits");
+static_assert(Formats<Sql::SearchIssues, SqlIdentifier, SqlClause, quint32>);
+static_assert(!Formats<Sql::SearchIssues, SqlIdentifier, QString, quint32>, "a clause not made of statements");
+static_assert(Formats<ConnectionStringForm::DBase, QString>);
+static_assert(!Formats<ConnectionStringForm::DBase, quint32>, "a number for a setting");
+static_assert(Formats<Sql::SelectUsers, SqlIdentifier>);
+static_assert(!Formats<Sql::SelectUsers>, "no table's name");
+
 } // namespace
 
 // Each statement with arguments that test its escaping, as the bytes sent to the server.
