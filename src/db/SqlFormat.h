@@ -107,20 +107,24 @@ using Any = std::variant<Verbatim, Literal, Pattern, Setting, Braced, SqlNumber,
 
 // The kinds of arguments: the type a caller passes, the place it fits, and what is written.
 namespace SqlKind {
+// A text, written as Written says.
+template <SqlPlace place, class Written>
+struct TextKind {
+    using Argument = QStringView;
+    static constexpr SqlPlace Place = place;
+    static SqlValue::Any Value(QStringView text) { return Written{text}; }
+};
+using Text = TextKind<SqlPlace::Quoted, SqlValue::Literal>;
+using Pattern = TextKind<SqlPlace::Pattern, SqlValue::Pattern>;
+// A value of a connection string, braced when it holds ';', '{' or '}'.
+using Setting = TextKind<SqlPlace::Setting, SqlValue::Setting>;
+// A value already between braces in a connection string (the driver's name).
+using Braced = TextKind<SqlPlace::Braced, SqlValue::Braced>;
+
 struct Table {
     using Argument = SqlIdentifier;
     static constexpr SqlPlace Place = SqlPlace::TableName;
     static SqlValue::Any Value(SqlIdentifier name) { return SqlValue::Verbatim{name.Name()}; }
-};
-struct Text {
-    using Argument = QStringView;
-    static constexpr SqlPlace Place = SqlPlace::Quoted;
-    static SqlValue::Any Value(QStringView text) { return SqlValue::Literal{text}; }
-};
-struct Pattern {
-    using Argument = QStringView;
-    static constexpr SqlPlace Place = SqlPlace::Pattern;
-    static SqlValue::Any Value(QStringView text) { return SqlValue::Pattern{text}; }
 };
 struct Number {
     using Argument = SqlNumber;
@@ -136,18 +140,6 @@ struct Clause {
     using Argument = const SqlClause&;
     static constexpr SqlPlace Place = SqlPlace::Clause;
     static SqlValue::Any Value(const SqlClause& clause) { return SqlValue::Verbatim{clause.Text()}; }
-};
-// A value of a connection string, braced when it holds ';', '{' or '}'.
-struct Setting {
-    using Argument = QStringView;
-    static constexpr SqlPlace Place = SqlPlace::Setting;
-    static SqlValue::Any Value(QStringView text) { return SqlValue::Setting{text}; }
-};
-// A value already between braces in a connection string (the driver's name).
-struct Braced {
-    using Argument = QStringView;
-    static constexpr SqlPlace Place = SqlPlace::Braced;
-    static SqlValue::Any Value(QStringView text) { return SqlValue::Braced{text}; }
 };
 } // namespace SqlKind
 

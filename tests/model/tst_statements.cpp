@@ -32,6 +32,10 @@ QStringList ReadRow(CDatabaseRecordset& reader, std::initializer_list<Form> form
     return row;
 }
 
+// Declared, not made inside an expression: Clang 14 crashes on such a temporary.
+constexpr SqlStatement<SqlKind::Text, SqlKind::Number> TextAndNumber{u"'%s' %u"};
+constexpr SqlStatement<> SelectOne{u"SELECT 1;"};
+
 QList<quint32> ReadIds(CDatabaseRecordset& reader)
 {
     QList<quint32> ids;
@@ -110,12 +114,11 @@ private slots:
                                           "'% 12 %' ORDER BY `id`;";
         QTest::newRow("search fragment") << FormatSQL(Sql::SearchTitle.first, u"a%b_c")
                                          << "WHERE `title` LIKE '%a\\%b\\_c%'";
-        QTest::newRow("percent signs in values stay")
-            << FormatSQL(SqlStatement<SqlKind::Text, SqlKind::Number>{u"'%s' %u"}, u"%s %u %%", 5u) << "'%s %u %%' 5";
+        QTest::newRow("percent signs in values stay") << FormatSQL(TextAndNumber, u"%s %u %%", 5u) << "'%s %u %%' 5";
         const QByteArray bytes("\x00\x7F\xFF", 3);
         QTest::newRow("hex digits") << FormatSQL(Sql::InsertNote, TableName::Note, 1u, 2u, 3u, HexDigits{bytes})
                                     << "INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 3, NOW(), COMPRESS('007FFF'));";
-        QTest::newRow("no placeholders") << FormatSQL(SqlStatement<>{u"SELECT 1;"}) << "SELECT 1;";
+        QTest::newRow("no placeholders") << FormatSQL(SelectOne) << "SELECT 1;";
     }
 
     void formatting()

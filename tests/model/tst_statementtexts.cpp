@@ -1,6 +1,5 @@
 #include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueDataList.h"
 #include "model/Statements.h"
