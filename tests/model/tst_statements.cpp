@@ -161,9 +161,10 @@ private slots:
         QVERIFY(HasModified(TableName::Data, 1));
         QVERIFY(InsertIssue(QStringLiteral("Second"), QStringLiteral("1")));
         QCOMPARE(LastId(TableName::Data), 2u);
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::UpdateIssue, TableName::Data, u"First, changed", u"P", u"C", u"V",
-                                                 u"W", 6u, 5u, u"M2", 3u, 2u, 1u, u"2", u"b@example.org c@example.org",
-                                                 1u)));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::UpdateIssueUnchanged, TableName::Data, u"First, changed", u"P",
+                                                 u"C", u"V", u"W", 6u, 5u, u"M2", 3u, 2u, 1u, u"2",
+                                                 u"b@example.org c@example.org", 1u, u"First", u"Quillet", u"Core",
+                                                 u"1.0", u"Linux", 2u, 3u, u"M1", 1u, 2u, 3u, u"", u"a@example.org")));
         QCOMPARE(m_connector.m_nRowCount, 1);
         QVERIFY(HasModified(TableName::Data, 1));
 
