@@ -2,7 +2,7 @@
 // a raw ODBC floor in the same process, interleaved, against the private server
 // that scripts/bench starts and seeds. Prints one table.
 //
-//   quillet-bench [--rounds N] [--only data|content|start]
+//   quillet-bench [--rounds N] [--only data|content|roundtrips|start]
 
 #include "cases/Cases.h"
 #include "support/BenchDatabase.h"
@@ -39,6 +39,8 @@ int main(int argc, char** argv)
         RunDataCases(table, options);
     if (only.empty() || only == "content")
         RunContentCases(table, options);
+    if (only.empty() || only == "roundtrips")
+        RunRoundTripCases(table, options);
     if (only.empty() || only == "start")
         RunWholeStartCase(table, options);
     table.Print();

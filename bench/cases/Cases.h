@@ -12,5 +12,9 @@ struct CaseOptions {
 void RunDataCases(ResultTable& table, const CaseOptions& options);
 // Storing and reading back 1, 4 and 16 MiB: time and peak memory; the hex codec.
 void RunContentCases(ResultTable& table, const CaseOptions& options);
+// Start, click, Update with a note, Refresh and Search through a proxy that delays
+// each packet as a network of 20 ms and of 100 ms round trip would: round trips,
+// connections opened and time, against one open connection sending the same statements together.
+void RunRoundTripCases(ResultTable& table, const CaseOptions& options);
 // The whole client's start against a minimal Qt Widgets program, as processes.
 void RunWholeStartCase(ResultTable& table, const CaseOptions& options);

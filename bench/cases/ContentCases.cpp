@@ -9,6 +9,7 @@
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueFileList.h"
+#include "model/NoteContent.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 
@@ -24,6 +25,7 @@ constexpr double StoreTimeGoal = 1.05;
 constexpr double ReadTimeGoal = 1.1;
 constexpr double MemoryGoal = 4;
 constexpr double HexGoal = 2;
+constexpr double NoteTextGoal = 2;
 constexpr qsizetype MiB = 1024 * 1024;
 
 std::vector<unsigned char> RandomBytes(qsizetype size)
@@ -206,6 +208,50 @@ void HexCase(ResultTable& table, const CaseOptions& options)
                         rate(decodedFigures[0]), rate(decodedFigures[1]), HexGoal);
 }
 
+// A note's bytes become its text on every click: the client's conversion beside a
+// plain copy of the same units, over a thousand notes of 16 KiB each (sizes the
+// allocator serves from its heap, as it does for the notes of a thread).
+void NoteTextCase(ResultTable& table, const CaseOptions& options)
+{
+    constexpr qsizetype NoteBytes = 16 * 1024;
+    constexpr int Notes = 1024;
+    std::vector<QByteArray> contents;
+    for (int index = 0; index < Notes; ++index) {
+        QByteArray content = AsBlock(RandomBytes(NoteBytes));
+        // Random units hold zeros; the note's text ends only at its terminator.
+        for (qsizetype unit = 0; unit + 1 < NoteBytes; unit += 2) {
+            if (content[unit] == 0 && content[unit + 1] == 0)
+                content[unit] = 'x';
+        }
+        content[NoteBytes - 2] = content[NoteBytes - 1] = 0;
+        contents.push_back(std::move(content));
+    }
+    std::vector<QString> floorTexts(Notes);
+    std::vector<QString> clientTexts(Notes);
+    const std::vector<Variant> variants{
+        {"floor",
+         [&] {
+             for (int index = 0; index < Notes; ++index)
+                 floorTexts[size_t(index)] = QString::fromUtf16(
+                     reinterpret_cast<const char16_t*>(contents[size_t(index)].constData()), NoteBytes / 2 - 1);
+             return true;
+         },
+         {}},
+        {"client",
+         [&] {
+             for (int index = 0; index < Notes; ++index)
+                 clientTexts[size_t(index)] = NoteTextFromContent(contents[size_t(index)]);
+             return true;
+         },
+         [&] { return clientTexts == floorTexts; }},
+    };
+    const std::vector<Figures> figures = RunInterleaved(variants, options.rounds, false);
+    const auto rate = [](const Figures& figure) { return double(NoteBytes) * Notes / figure.medianSeconds / 1e9; };
+    table.AddThroughput(std::string("Note text from its bytes (bytes in per second)") +
+                            (figures[1].failed ? " WRONG RESULT" : ""),
+                        rate(figures[0]), rate(figures[1]), NoteTextGoal);
+}
+
 } // namespace
 
 void RunContentCases(ResultTable& table, const CaseOptions& options)
@@ -215,4 +261,5 @@ void RunContentCases(ResultTable& table, const CaseOptions& options)
     for (const qsizetype size : {1 * MiB, 4 * MiB, 16 * MiB})
         ReadBackCase(table, options, size);
     HexCase(table, options);
+    NoteTextCase(table, options);
 }

@@ -42,7 +42,7 @@ Connection::Connection(const std::u16string& connectionString, const std::string
     std::u16string text = connectionString;
     m_bOpen = SQL_SUCCEEDED(SQLDriverConnectW(m_hDbc, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
                                               completed, 256, &completedLength, SQL_DRIVER_NOPROMPT));
-    if (m_bOpen)
+    if (m_bOpen && !sessionSetUp.empty())
         m_bOpen = Query(m_hDbc, sessionSetUp).Succeeded();
 }
 
@@ -116,6 +116,33 @@ std::vector<unsigned char> Query::Content(SQLUSMALLINT column, unsigned size) co
         return {};
     bytes.resize(std::min(size_t(size), size_t(indicator)));
     return bytes;
+}
+
+std::vector<size_t> RunTogether(SQLHDBC connection, const std::string& statements)
+{
+    Query query(connection, statements);
+    if (!query.Succeeded())
+        return {};
+    std::vector<size_t> rows;
+    std::vector<unsigned char> cell(1 << 16);
+    SQLRETURN more = SQL_SUCCESS;
+    while (SQL_SUCCEEDED(more)) {
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(query.m_hStmt, &columns);
+        size_t count = 0;
+        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(query.m_hStmt))) {
+            for (SQLUSMALLINT column = 1; column <= SQLUSMALLINT(columns); ++column) {
+                SQLLEN indicator = 0;
+                while (SQLGetData(query.m_hStmt, column, SQL_C_BINARY, cell.data(), SQLLEN(cell.size()), &indicator) ==
+                       SQL_SUCCESS_WITH_INFO) {
+                }
+            }
+            ++count;
+        }
+        rows.push_back(count);
+        more = SQLMoreResults(query.m_hStmt);
+    }
+    return rows;
 }
 
 bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std::vector<unsigned char>& bytes)

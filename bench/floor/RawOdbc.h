@@ -14,7 +14,7 @@
 namespace RawOdbc {
 
 // One environment and one connection, connected and set up with the session
-// statement; both released when it goes.
+// statement (none when empty); both released when it goes.
 class Connection {
 public:
     Connection(const std::u16string& connectionString, const std::string& sessionSetUp);
@@ -49,9 +49,16 @@ public:
     std::vector<unsigned char> Content(SQLUSMALLINT column, unsigned size) const;
 
 private:
+    friend std::vector<size_t> RunTogether(SQLHDBC connection, const std::string& statements);
+
     SQLHSTMT m_hStmt = SQL_NULL_HSTMT;
     bool m_bSucceeded = false;
 };
+
+// Runs statements sent together in one call (a connection that allows several) and reads
+// every column of every row of each result, in order: the rows of each result, or
+// nothing when the call failed.
+std::vector<size_t> RunTogether(SQLHDBC connection, const std::string& statements);
 
 // Runs statement with bytes as its one parameter, sent with SQLPutData in parts of 1 MiB.
 bool ExecuteStreamed(SQLHDBC connection, const std::string& statement, const std::vector<unsigned char>& bytes);

@@ -1,6 +1,5 @@
 #include "support/BenchDatabase.h"
 
-#include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
 #include "db/ProfileStore.h"
 
@@ -48,7 +47,12 @@ QString SettingsFolder()
     return Folder().path();
 }
 
-void Use(const Database& database)
+QString ServerPort()
+{
+    return Port();
+}
+
+void Use(const Database& database, const QString& port)
 {
     static bool prepared = false;
     if (!prepared) {
@@ -59,7 +63,7 @@ void Use(const Database& database)
     }
     ConnectionSettings settings;
     settings.hostName = QStringLiteral("127.0.0.1");
-    settings.hostPort = Port();
+    settings.hostPort = port.isEmpty() ? Port() : port;
     settings.database = database.name;
     settings.userName = Account();
     settings.password = Password();
@@ -69,7 +73,8 @@ void Use(const Database& database)
 Floor::Link FloorLink()
 {
     const QString connection = CDatabaseConnector::BuildConnectionString(7, CDatabaseConnector::ReadSettings());
-    return Floor::Link{connection.toStdU16String(), Narrow(FormatSQL(Sql::AllowBackslashEscapes))};
+    // The connection string holds the session set-up (the driver sends it).
+    return Floor::Link{connection.toStdU16String(), std::string()};
 }
 
 std::string Narrow(const QString& text)

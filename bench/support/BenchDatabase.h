@@ -42,8 +42,10 @@ QString Problem();
 
 // Points the client's settings (a private settings folder for this process) at
 // the database, so the next data operation connects to it, the same way the
-// connection settings dialog stores them.
-void Use(const Database& database);
+// connection settings dialog stores them; through port, when given, in place of the server's own.
+void Use(const Database& database, const QString& port = QString());
+// The server's own port.
+QString ServerPort();
 // The settings folder Use writes to (for programs started by the benchmark).
 QString SettingsFolder();
 // The account every benchmark connection uses (the private server's administrator).

@@ -46,6 +46,17 @@ void ResultTable::AddThroughput(const std::string& label, double floorRate, doub
                          Met(clientRate >= limit, false)});
 }
 
+void ResultTable::AddCounts(const std::string& label, int floorTrips, int floorConnections, int clientTrips,
+                            int clientConnections, int limit, bool failed)
+{
+    const auto counts = [](int trips, int connections) {
+        return std::to_string(trips) + " (" + std::to_string(connections) + ")";
+    };
+    m_arrRows.push_back({label, counts(floorTrips, floorConnections), counts(clientTrips, clientConnections),
+                         std::to_string(clientTrips), "<= " + std::to_string(limit),
+                         Met(clientTrips <= limit, failed)});
+}
+
 void ResultTable::AddNote(const std::string& label, const std::string& floor, const std::string& client,
                           const std::string& figure)
 {

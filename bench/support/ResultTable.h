@@ -14,6 +14,9 @@ public:
     void AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit, bool failed);
     // Throughput in GB/s; the goal is client >= limit.
     void AddThroughput(const std::string& label, double floorRate, double clientRate, double limit);
+    // Round trips and connections opened, the floor's and the client's; the goal is client trips <= limit.
+    void AddCounts(const std::string& label, int floorTrips, int floorConnections, int clientTrips,
+                   int clientConnections, int limit, bool failed);
     // A row that only informs (no goal).
     void AddNote(const std::string& label, const std::string& floor, const std::string& client,
                  const std::string& figure);

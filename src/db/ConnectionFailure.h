@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/SettingSyntax.h"
 #include "db/TlsSettings.h"
 
 #include <QString>
@@ -16,9 +17,22 @@ struct ConnectionFailure {
         TlsFile,
         // TLS was asked for, but the server answered without encryption; the connection was dropped.
         NotEncrypted,
+        // The session could not be made to speak utf8mb4 (server names it); the connection was dropped.
+        CharacterSet,
+        // No known authority signed the certificate of server: presented is its fingerprint, for
+        // the user to trust or not; the password was not sent.
+        UnknownAuthority,
+        // The certificate of server is not the one trusted (pinned) before, but presented; the
+        // password was not sent.
+        CertificateChanged,
+        // A setting holds syntax of the driver's option lists (syntax); nothing was sent.
+        SyntaxInSetting,
     };
     Kind kind = Kind::None;
     QString server;
     DatabaseError error;
     TlsFileProblem fileProblem{TlsFileProblem::Kind::Missing, QString()};
+    SyntaxInSetting syntax{ConnectionField::Server, QString()};
+    QString pinned{};
+    QString presented{};
 };

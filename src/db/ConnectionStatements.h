@@ -9,17 +9,31 @@ namespace Sql {
 
 // Session set-up right after connecting: every literal the client builds relies
 // on backslash escapes, so a server-wide NO_BACKSLASH_ESCAPES is switched off.
-inline constexpr SqlStatement<> AllowBackslashEscapes{
-    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-    u"',NO_BACKSLASH_ESCAPES,', ','));"};
+// The MySQL driver sends it itself (ConnectionStringForm::MySqlSession), without the semicolon.
+#define QUILLET_ALLOW_BACKSLASH_ESCAPES                                                                                \
+    u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "                        \
+    u"',NO_BACKSLASH_ESCAPES,', ','))"
+inline constexpr SqlStatement<> AllowBackslashEscapes{QUILLET_ALLOW_BACKSLASH_ESCAPES u";"};
+inline constexpr SqlStatement<> SessionSetUp{QUILLET_ALLOW_BACKSLASH_ESCAPES};
+#undef QUILLET_ALLOW_BACKSLASH_ESCAPES
+
+// Every text goes to the server and comes back as UTF-8, whatever the server's default or its
+// init_connect set for the session; the check reads the three settings back, in this order.
+inline constexpr SqlStatement<> SetSessionUtf8mb4{
+    u"SET SESSION character_set_client = 'utf8mb4', character_set_connection = 'utf8mb4', "
+    u"character_set_results = 'utf8mb4';"};
+inline constexpr SqlStatement<> SelectSessionCharacterSets{
+    u"SELECT @@SESSION.character_set_client, @@SESSION.character_set_connection, "
+    u"@@SESSION.character_set_results;"};
+inline constexpr char16_t SessionCharacterSet[] = u"utf8mb4";
 
 // Whether the open connection is encrypted: the cipher, empty when it is not.
 inline constexpr SqlStatement<> SelectSessionCipher{u"SHOW SESSION STATUS LIKE 'Ssl_cipher';"};
 
 } // namespace Sql
 
-// Connection-string forms by database type ("dbtype"); each %s is a setting,
-// braced where it holds a character that would end it.
+// Connection-string forms by database type ("dbtype"); each %s is a setting as it
+// is (the connector refuses settings that hold syntax, and braces the password).
 namespace ConnectionStringForm {
 using SqlKind::Setting;
 inline constexpr SqlStatement<Setting> DBase{u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=%s;"};
@@ -34,15 +48,24 @@ inline constexpr SqlStatement<Setting, Setting, Setting, Setting> SqlServer{
     u"Driver={SQL Server};Server=%s;Database=%s;Uid=%s;Pwd=%s;"};
 inline constexpr SqlStatement<Setting, Setting, Setting> Oracle{u"Driver={Oracle ODBC Driver};Dbq=%s;Uid=%s;Pwd=%s;"};
 // The driver name is the installed one; the driver's own CONN_TIMEOUT bounds the
-// attempt, since it ignores the login-timeout attribute.
-inline constexpr SqlStatement<SqlKind::Braced, Setting, Setting, Setting, Setting, Setting, SqlKind::Number> MySql{
-    u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;"};
+// attempt, since it ignores the login-timeout attribute. Login methods are loaded only
+// from an empty folder (BuiltInLoginMethodsFolder): the client library keeps a method it
+// loaded once for every later connection, so the ones that send the password as it is
+// must never be loaded, not even for a verified server.
+inline constexpr SqlStatement<SqlKind::Braced, Setting, Setting, Setting, Setting, Setting, SqlKind::Number, Setting>
+    MySql{u"Driver={%s};Server=%s;Port=%s;Database=%s;Uid=%s;Pwd=%s;CONN_TIMEOUT=%u;PLUGIN_DIR=%s;"};
+// Session options of the MySQL form, appended to it: the driver sends the session set-up
+// with its own in one step (INITSTMT, %s the set-up), which needs several statements allowed
+// in one call (OPTION bit 26).
+inline constexpr SqlStatement<SqlKind::Braced> MySqlSession{u"OPTION=67108864;INITSTMT={%s};"};
 // TLS options of the MySQL form, appended to it: the server's certificate chain and
 // name checked against the given authority, or against the system's; encryption
 // without verification; the client's certificate and key.
 inline constexpr SqlStatement<Setting> MySqlTlsVerified{u"SSLCA=%s;SSLVERIFY=1;"};
 inline constexpr SqlStatement<> MySqlTlsVerifiedBySystem{u"SSLVERIFY=1;FORCETLS=1;"};
 inline constexpr SqlStatement<> MySqlTlsUnverified{u"FORCETLS=1;"};
+// A certificate that no known authority signed, trusted by the user: exactly that one.
+inline constexpr SqlStatement<Setting> MySqlTlsPinned{u"TLSPEERFP=%s;FORCETLS=1;"};
 inline constexpr SqlStatement<Setting> MySqlClientCertificate{u"SSLCERT=%s;"};
 inline constexpr SqlStatement<Setting> MySqlClientKey{u"SSLKEY=%s;"};
 } // namespace ConnectionStringForm

@@ -1,11 +1,15 @@
 #include "db/DatabaseConnector.h"
 
+#include "db/CertificateProbe.h"
+#include "db/ConnectionCache.h"
 #include "db/ConnectionStatements.h"
+#include "db/LoginMethods.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlFormat.h"
 #include "db/StatementCancel.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -32,7 +36,8 @@ constexpr StoredSetting StoredSettings[] = {
 };
 
 // The TLS settings, keys of their own that exist only once TLS settings were stored:
-// the switches (with their value when absent), then the files (empty when absent).
+// the switches (with their value when absent), then the files and the server setting for
+// which TLS was turned off (empty when absent: TLS for every other machine).
 struct StoredTlsFlag {
     const char16_t* key;
     int fallback;
@@ -50,6 +55,9 @@ constexpr StoredTlsText StoredTlsTexts[] = {
     {u"tlsca", &TlsSettings::caFile},
     {u"tlscert", &TlsSettings::certFile},
     {u"tlskey", &TlsSettings::keyFile},
+    {u"cleartextserver", &TlsSettings::clearTextServer},
+    {u"tlspeerfp", &TlsSettings::pinnedFingerprint},
+    {u"tlspeerserver", &TlsSettings::pinnedServer},
 };
 
 ConnectionFailedFunction& DefaultFailureFunction()
@@ -72,6 +80,18 @@ QList<ServerAddress> PreferredFirst(QList<ServerAddress> servers)
     if (preferred > 0)
         servers.move(preferred, 0);
     return servers;
+}
+
+// A password with ';', '{' or '}' would otherwise end the attribute early or be
+// read as further attributes, so it is braced with '}' doubled. The other values
+// never hold them (FindSyntaxInSettings).
+QString PasswordValue(const QString& value)
+{
+    if (!value.contains(u';') && !value.contains(u'{') && !value.contains(u'}'))
+        return value;
+    QString braced = value;
+    braced.replace(u'}', QStringLiteral("}}"));
+    return u'{' + braced + u'}';
 }
 
 QStringList InstalledDrivers()
@@ -124,6 +144,8 @@ struct StoredConnection {
     bool read = false;
     quint32 databaseType = 7;
     ConnectionSettings settings;
+    // Tells kept connections of these settings from others without keeping the password.
+    QByteArray fingerprint;
 };
 
 // A copy, since a connection may also be opened off the user-interface thread.
@@ -134,8 +156,11 @@ StoredConnection CurrentConnection()
     const std::lock_guard<std::mutex> lock(guard);
     const quint64 generation = ProfileGeneration();
     if (!stored.read || stored.generation != generation) {
-        stored.databaseType = static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
+        stored.databaseType = CDatabaseConnector::StoredDatabaseType();
         stored.settings = CDatabaseConnector::ReadSettings();
+        stored.fingerprint = QCryptographicHash::hash(
+            CDatabaseConnector::BuildConnectionString(stored.databaseType, stored.settings).toUtf8(),
+            QCryptographicHash::Sha256);
         stored.generation = generation;
         stored.read = true;
     }
@@ -154,6 +179,11 @@ CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureF
 CDatabaseConnector::~CDatabaseConnector()
 {
     Close();
+}
+
+quint32 CDatabaseConnector::StoredDatabaseType()
+{
+    return static_cast<quint32>(GetProfileInt(Profile::Section, QStringLiteral("dbtype"), 7));
 }
 
 ConnectionSettings CDatabaseConnector::ReadSettings()
@@ -191,6 +221,14 @@ bool CDatabaseConnector::WriteSettings(const ConnectionSettings& settings)
     return written;
 }
 
+bool UsesTls(const ConnectionSettings& settings)
+{
+    const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
+    return std::any_of(servers.cbegin(), servers.cend(), [&](const ServerAddress& server) {
+        return settings.tls.IsOnFor(server.host, settings.hostName);
+    });
+}
+
 ServerAddress CDatabaseConnector::CurrentServer()
 {
     return PreferredServer();
@@ -205,12 +243,14 @@ QString CDatabaseConnector::MySqlDriverName()
 QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const ConnectionSettings& settings,
                                                   quint32 loginTimeout)
 {
+    if (FindSyntaxInSettings(settings, databaseType))
+        return QString();
     const QString& host = settings.hostName;
     const QString& port = settings.hostPort;
     const QString& database = settings.database;
     const QString& file = settings.fileName;
     const QString& user = settings.userName;
-    const QString& password = settings.password;
+    const QString password = PasswordValue(settings.password);
     switch (databaseType) {
     case 0: return FormatSQL(ConnectionStringForm::DBase, database);
     case 1: return FormatSQL(ConnectionStringForm::Excel, file);
@@ -220,13 +260,19 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     case 5: return FormatSQL(ConnectionStringForm::SqlServer, host, database, user, password);
     case 6: return FormatSQL(ConnectionStringForm::Oracle, database, user, password);
     case 7: {
+        const QString loginMethods = BuiltInLoginMethodsFolder();
+        if (loginMethods.isEmpty())
+            return QString();
         QString text = FormatSQL(ConnectionStringForm::MySql, MySqlDriverName(), host, port, database, user, password,
-                                 loginTimeout);
+                                 loginTimeout, loginMethods) +
+                       FormatSQL(ConnectionStringForm::MySqlSession, Sql::SessionSetUp.Text());
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;
         if (!tls.verify)
             text += FormatSQL(ConnectionStringForm::MySqlTlsUnverified);
+        else if (IsCertificateFingerprint(tls.pinnedFingerprint))
+            text += FormatSQL(ConnectionStringForm::MySqlTlsPinned, tls.pinnedFingerprint);
         else if (tls.caFile.isEmpty())
             text += FormatSQL(ConnectionStringForm::MySqlTlsVerifiedBySystem);
         else
@@ -241,32 +287,72 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     }
 }
 
-bool CDatabaseConnector::Connect()
+bool CDatabaseConnector::Connect(Session session)
 {
+    // A second Connect replaces the connection: the new one is not the one just left.
+    DiscardWhenClosed();
+    Close();
     for (;;) {
         const StoredConnection stored = CurrentConnection();
         m_nDatabaseType = stored.databaseType;
-        if (ConnectToAnyServer(stored.settings))
+        if (session == Session::Kept && TakeKeptConnection(stored.fingerprint))
             return true;
-        m_LastFailure.error.Conceal(stored.settings.password);
+        if (ConnectToAnyServer(stored.settings)) {
+            m_SettingsFingerprint = stored.fingerprint;
+            return true;
+        }
+        const ConnectionSettings& settings = stored.settings;
+        m_LastFailure.error.Conceal(settings.password,
+                                    {settings.userName, settings.hostName, settings.hostPort, settings.database});
         m_LastError = m_LastFailure.error;
         if (!m_pfnConnectionFailed || m_pfnConnectionFailed(m_LastFailure) != 1)
             return false;
     }
 }
 
+bool CDatabaseConnector::TakeKeptConnection(const QByteArray& settingsFingerprint)
+{
+    std::optional<KeptConnection> kept = ConnectionCache::Take(settingsFingerprint);
+    if (!kept)
+        return false;
+    m_hEnv = std::move(kept->environment);
+    m_hDbc = std::move(kept->connection);
+    m_SettingsFingerprint = settingsFingerprint;
+    m_bConnected = true;
+    m_bUnchecked = true;
+    m_nRowCount = 0;
+    m_LastError = DatabaseError();
+    m_LastFailure = ConnectionFailure();
+    return true;
+}
+
+bool CDatabaseConnector::ReplaceDeadKeptConnection(const DatabaseError& failure)
+{
+    if (!m_bUnchecked || !failure.IsConnectionLost())
+        return false;
+    // The others were left by the same server and are likely dead too.
+    ConnectionCache::CloseAll();
+    const DatabaseError lost = failure;
+    if (Connect(Session::Own))
+        return true;
+    if (m_LastError.IsEmpty())
+        m_LastError = lost;
+    return false;
+}
+
 bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
 {
     ConnectionFailure& failure = m_LastFailure;
     failure = {};
+    if (const auto syntax = FindSyntaxInSettings(settings, m_nDatabaseType)) {
+        failure.kind = ConnectionFailure::Kind::SyntaxInSetting;
+        failure.syntax = *syntax;
+        return false;
+    }
     if (m_nDatabaseType != 7) {
         if (DriverConnect(BuildConnectionString(m_nDatabaseType, settings, m_nLoginTimeout)))
             return true;
         failure = {ConnectionFailure::Kind::Refused, QString(), m_LastError};
-        return false;
-    }
-    if (const auto problem = CheckTlsFiles(settings.tls)) {
-        failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
         return false;
     }
     const QList<ServerAddress> servers = ParseServerList(settings.hostName, settings.hostPort);
@@ -274,14 +360,28 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         ConnectionSettings one = settings;
         one.hostName = server.host;
         one.hostPort = server.port;
+        one.tls.use = settings.tls.IsOnFor(server.host, settings.hostName);
+        one.tls.pinnedFingerprint = settings.tls.PinFor(settings.hostName);
+        if (const auto problem = CheckTlsFiles(one.tls)) {
+            failure = {ConnectionFailure::Kind::TlsFile, QString(), {}, *problem};
+            return false;
+        }
         const QString named = servers.size() > 1 ? server.host + u':' + server.port : QString();
         if (!DriverConnect(BuildConnectionString(m_nDatabaseType, one, m_nLoginTimeout))) {
             failure = {ConnectionFailure::Kind::Refused, named, m_LastError};
+            // A certificate to trust or a changed one is the user's to decide on before any other server.
+            if (one.tls.use && one.tls.verify && AskAboutCertificate(server, one.tls.pinnedFingerprint))
+                return false;
             continue;
         }
-        if (settings.tls.use && !IsEncrypted()) {
+        if (one.tls.use && !IsEncrypted()) {
             Close();
             failure = {ConnectionFailure::Kind::NotEncrypted, server.host + u':' + server.port, {}};
+            continue;
+        }
+        if (!SpeaksUtf8mb4()) {
+            Close();
+            failure = {ConnectionFailure::Kind::CharacterSet, server.host + u':' + server.port, {}};
             continue;
         }
         PreferredServer() = server;
@@ -289,6 +389,23 @@ bool CDatabaseConnector::ConnectToAnyServer(const ConnectionSettings& settings)
         return true;
     }
     return false;
+}
+
+bool CDatabaseConnector::AskAboutCertificate(const ServerAddress& server, const QString& pinned)
+{
+    ConnectionFailure& failure = m_LastFailure;
+    const bool changed = !pinned.isEmpty() && failure.error.IsOtherCertificate();
+    if (!changed && !(pinned.isEmpty() && failure.error.IsUnknownAuthority()))
+        return false;
+    const QString presented =
+        ProbeServerCertificate(server.host, server.port, static_cast<int>(m_nLoginTimeout) * 1000);
+    if (presented.isEmpty())
+        return false;
+    failure.kind = changed ? ConnectionFailure::Kind::CertificateChanged : ConnectionFailure::Kind::UnknownAuthority;
+    failure.server = server.host + u':' + server.port;
+    failure.pinned = pinned;
+    failure.presented = presented;
+    return true;
 }
 
 bool CDatabaseConnector::IsEncrypted()
@@ -303,11 +420,33 @@ bool CDatabaseConnector::IsEncrypted()
     return SQL_SUCCEEDED(SQLGetData(statement.Get(), 2, SQL_C_WCHAR, cipher, sizeof cipher, &length)) && length > 0;
 }
 
+bool CDatabaseConnector::SpeaksUtf8mb4()
+{
+    StatementHandle statement;
+    if (!statement.Allocate(m_hDbc.Get()) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SetSessionUtf8mb4.Text().data()), SQL_NTS)))
+        return false;
+    SQLFreeStmt(statement.Get(), SQL_CLOSE);
+    if (!SQL_SUCCEEDED(
+            SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets.Text().data()), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLFetch(statement.Get())))
+        return false;
+    for (SQLUSMALLINT column = 1; column <= 3; ++column) {
+        SQLWCHAR name[64] = {};
+        SQLLEN length = 0;
+        if (!SQL_SUCCEEDED(SQLGetData(statement.Get(), column, SQL_C_WCHAR, name, sizeof name, &length)) ||
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(name)) != QString::fromUtf16(Sql::SessionCharacterSet))
+            return false;
+    }
+    return true;
+}
+
 bool CDatabaseConnector::DriverConnect(const QString& connectionString)
 {
     // A connection still open would otherwise outlive its handles, and the
     // statement handle would go on running on it.
     Close();
+    m_SettingsFingerprint.clear();
     m_hEnv.Allocate(SQL_NULL_HANDLE);
     SQLSetEnvAttr(m_hEnv.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     m_hDbc.Allocate(m_hEnv.Get());
@@ -321,9 +460,10 @@ bool CDatabaseConnector::DriverConnect(const QString& connectionString)
     m_bConnected = SQL_SUCCEEDED(result);
     m_nRowCount = 0;
     m_LastError = m_bConnected ? DatabaseError() : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc.Get());
-    if (m_bConnected)
+    // The MySQL driver sends the session set-up itself, with its own (Sql::AllowBackslashEscapes).
+    if (m_bConnected && m_nDatabaseType != 7)
         AllowBackslashEscapes();
-    else
+    else if (!m_bConnected)
         ReleaseConnection();
     return m_bConnected;
 }
@@ -337,14 +477,25 @@ void CDatabaseConnector::AllowBackslashEscapes()
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
 {
-    // Every statement runs under autocommit, so one that lost a deadlock or a
-    // certification conflict was rolled back whole: running it again cannot apply it twice.
-    return RunStatement(statement, nullptr) || (m_LastError.IsDeadlock() && RunStatement(statement, nullptr));
+    return RunAgainWhereSafe(statement, nullptr);
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement, const QByteArray& parameter)
 {
-    return RunStatement(statement, &parameter) || (m_LastError.IsDeadlock() && RunStatement(statement, &parameter));
+    return RunAgainWhereSafe(statement, &parameter);
+}
+
+bool CDatabaseConnector::RunAgainWhereSafe(const QString& statement, const QByteArray* parameter)
+{
+    // A statement that never reached the server, because the kept connection was closed
+    // while idle, is sent on a new connection; it runs once.
+    if (!RunStatement(statement, parameter) &&
+        !(m_LastError.WasNotSent() && ReplaceDeadKeptConnection(m_LastError) && RunStatement(statement, parameter))) {
+        // Every statement runs under autocommit, so one that lost a deadlock or a
+        // certification conflict was rolled back whole: running it again cannot apply it twice.
+        return m_LastError.IsDeadlock() && RunStatement(statement, parameter);
+    }
+    return true;
 }
 
 bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray* parameter)
@@ -413,11 +564,15 @@ bool CDatabaseConnector::FinishExecution(SQLRETURN result)
 {
     if (!SQL_SUCCEEDED(result)) {
         m_LastError = DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get());
+        // The server went away: the connections it left are likely gone too.
+        if (m_LastError.IsConnectionLost())
+            ConnectionCache::CloseAll();
         return false;
     }
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);
     m_nRowCount = static_cast<qint32>(rows);
+    m_bUnchecked = false;
     return true;
 }
 
@@ -431,9 +586,16 @@ void CDatabaseConnector::Close()
 {
     m_hStmt.Reset();
     if (m_bConnected) {
-        SQLDisconnect(m_hDbc.Get());
-        ReleaseConnection();
+        // A cancelled operation may have left a statement half read or stopped on the server.
+        if (m_bKeep && !m_SettingsFingerprint.isEmpty() && !m_LastError.IsConnectionLost() && !IsOperationCancelled()) {
+            ConnectionCache::GiveBack({std::move(m_hEnv), std::move(m_hDbc), m_SettingsFingerprint});
+        } else {
+            SQLDisconnect(m_hDbc.Get());
+            ReleaseConnection();
+        }
         m_nRowCount = 0;
         m_bConnected = false;
     }
+    m_bKeep = true;
+    m_bUnchecked = false;
 }

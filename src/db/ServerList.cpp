@@ -1,5 +1,6 @@
 #include "db/ServerList.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -37,4 +38,12 @@ QList<ServerAddress> ParseServerList(const QString& setting, const QString& defa
     if (servers.isEmpty())
         servers.append({setting, defaultPort});
     return servers;
+}
+
+bool IsLoopbackHost(const QString& host)
+{
+    static const QRegularExpression loopbackV4(
+        QStringLiteral("^127\\.(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])){2}$"));
+    return host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0 || host == u"::1" ||
+           loopbackV4.match(host).hasMatch();
 }

@@ -16,3 +16,8 @@ struct ServerAddress {
 // is written in brackets, "[::1]:3307"). Entries without a port take defaultPort.
 // A single name without a port is exactly that name with defaultPort.
 QList<ServerAddress> ParseServerList(const QString& setting, const QString& defaultPort);
+
+// True for the names of this machine's loopback interface only: "localhost", a dotted
+// 127.x.x.x address, "::1", and the empty name, with which the client library connects to
+// this machine. Any other name or spelling is taken for another machine.
+bool IsLoopbackHost(const QString& host);

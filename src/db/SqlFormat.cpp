@@ -29,11 +29,6 @@ DecimalText ToDecimal(quint32 value)
     return text;
 }
 
-bool NeedsBraces(QStringView setting)
-{
-    return setting.contains(u';') || setting.contains(u'{') || setting.contains(u'}');
-}
-
 // Inside braces a '}' is written twice.
 qsizetype BracedLength(QStringView text)
 {
@@ -57,17 +52,15 @@ char16_t* WriteVerbatim(QStringView text, char16_t* out)
 
 qsizetype LengthOf(const SqlValue::Any& value)
 {
-    return std::visit(
-        Overloaded{
-            [](SqlValue::Verbatim v) { return v.text.size(); },
-            [](SqlValue::Literal v) { return EscapedLength(v.text, SqlEscape::Literal); },
-            [](SqlValue::Pattern v) { return EscapedLength(v.text, SqlEscape::Pattern); },
-            [](SqlValue::Setting v) { return NeedsBraces(v.text) ? BracedLength(v.text) + 2 : v.text.size(); },
-            [](SqlValue::Braced v) { return BracedLength(v.text); },
-            [](SqlNumber number) { return ToDecimal(number.value).length; },
-            [](HexDigits hex) { return 2 * hex.bytes.size(); },
-        },
-        value);
+    return std::visit(Overloaded{
+                          [](SqlValue::Verbatim v) { return v.text.size(); },
+                          [](SqlValue::Literal v) { return EscapedLength(v.text, SqlEscape::Literal); },
+                          [](SqlValue::Pattern v) { return EscapedLength(v.text, SqlEscape::Pattern); },
+                          [](SqlValue::Braced v) { return BracedLength(v.text); },
+                          [](SqlNumber number) { return ToDecimal(number.value).length; },
+                          [](HexDigits hex) { return 2 * hex.bytes.size(); },
+                      },
+                      value);
 }
 
 char16_t* Write(const SqlValue::Any& value, char16_t* out)
@@ -76,14 +69,6 @@ char16_t* Write(const SqlValue::Any& value, char16_t* out)
                           [out](SqlValue::Verbatim v) { return WriteVerbatim(v.text, out); },
                           [out](SqlValue::Literal v) { return WriteEscaped(v.text, SqlEscape::Literal, out); },
                           [out](SqlValue::Pattern v) { return WriteEscaped(v.text, SqlEscape::Pattern, out); },
-                          [out](SqlValue::Setting v) {
-                              if (!NeedsBraces(v.text))
-                                  return WriteVerbatim(v.text, out);
-                              char16_t* end = WriteBraced(v.text, out + 1);
-                              *out = u'{';
-                              *end = u'}';
-                              return end + 1;
-                          },
                           [out](SqlValue::Braced v) { return WriteBraced(v.text, out); },
                           [out](SqlNumber number) {
                               const DecimalText text = ToDecimal(number.value);

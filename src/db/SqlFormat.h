@@ -66,7 +66,7 @@ private:
 };
 
 // The values as the formatter writes them: as they are, escaped for a literal or
-// a pattern, braced for a connection string.
+// a pattern, between the braces of a connection string.
 namespace SqlValue {
 struct Verbatim {
     QStringView text;
@@ -77,13 +77,10 @@ struct Literal {
 struct Pattern {
     QStringView text;
 };
-struct Setting {
-    QStringView text;
-};
 struct Braced {
     QStringView text;
 };
-using Any = std::variant<Verbatim, Literal, Pattern, Setting, Braced, SqlNumber, HexDigits>;
+using Any = std::variant<Verbatim, Literal, Pattern, Braced, SqlNumber, HexDigits>;
 } // namespace SqlValue
 
 // The kinds of arguments: the type a caller passes, the place it fits, and what is written.
@@ -97,8 +94,9 @@ struct TextKind {
 };
 using Text = TextKind<SqlPlace::Quoted, SqlValue::Literal>;
 using Pattern = TextKind<SqlPlace::Pattern, SqlValue::Pattern>;
-// A value of a connection string, braced when it holds ';', '{' or '}'.
-using Setting = TextKind<SqlPlace::Setting, SqlValue::Setting>;
+// A value of a connection string, as it is: the connector refuses settings that hold its
+// syntax and braces the password itself.
+using Setting = TextKind<SqlPlace::Setting, SqlValue::Verbatim>;
 // A value already between braces in a connection string (the driver's name).
 using Braced = TextKind<SqlPlace::Braced, SqlValue::Braced>;
 

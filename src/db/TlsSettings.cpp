@@ -1,5 +1,8 @@
 #include "db/TlsSettings.h"
 
+#include "db/CertificateProbe.h"
+#include "db/ServerList.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -72,4 +75,14 @@ std::optional<TlsFileProblem> CheckTlsFiles(const TlsSettings& settings)
             return problem;
     }
     return std::nullopt;
+}
+
+bool TlsSettings::IsOnFor(const QString& host, const QString& serverSetting) const
+{
+    return use || (!IsLoopbackHost(host) && clearTextServer != serverSetting);
+}
+
+QString TlsSettings::PinFor(const QString& serverSetting) const
+{
+    return pinnedServer == serverSetting && IsCertificateFingerprint(pinnedFingerprint) ? pinnedFingerprint : QString();
 }

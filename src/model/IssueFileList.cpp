@@ -30,7 +30,7 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
 
 // The cancel may have come after the insert got through: the row goes, by its
 // id when it was read back, else as the connection's last inserted row (the
-// connection is the operation's own, so that row can only be this store's).
+// session is the operation's own, not a kept one, so that row can only be this store's).
 void TakeBackCancelledInsert(CDatabaseConnector& db, quint32 id)
 {
     const CancelScope cleanUp(nullptr);
@@ -96,7 +96,8 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
 
     m_LastError = DatabaseError();
     CDatabaseConnector db;
-    if (!db.Connect()) {
+    // A cancelled store takes its row back as the session's last inserted one, which must be this store's.
+    if (!db.Connect(CDatabaseConnector::Session::Own)) {
         m_LastError = db.LastError();
         return false;
     }

@@ -11,12 +11,12 @@ QByteArray NoteContentFromText(const QString& text)
 
 QString NoteTextFromContent(const QByteArray& content)
 {
-    QString text;
-    for (qsizetype offset = 0; offset + 1 < content.size(); offset += 2) {
-        const char16_t unit = qFromLittleEndian<char16_t>(content.constData() + offset);
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
+    // The units are copied in one step and the text ends at the first zero unit: a search
+    // over the aligned copy, not a test and an append per unit.
+    QString text(content.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(content.constData(), text.size(), text.data());
+    const qsizetype end = text.indexOf(QChar(u'\0'));
+    if (end >= 0)
+        text.truncate(end);
     return text;
 }

@@ -22,7 +22,9 @@ Found FindStored(CDatabaseConnector& db, const QString& find, quint32& id)
     if (!db.IsConnected())
         return Found::Unknown;
     // Without a cluster the variable is there in MariaDB and does nothing; elsewhere it fails harmlessly.
+    // Later operations get a session without it.
     db.ExecuteSQL(FormatSQL(Sql::WaitForCommittedWrites));
+    db.DiscardWhenClosed();
     CDatabaseRecordset reader(db.GetConnectionHandle());
     if (!reader.Open(find))
         return Found::Unknown;
@@ -36,8 +38,10 @@ Found FindStored(CDatabaseConnector& db, const QString& find, quint32& id)
 // Learns on the next server that answers whether the row was stored.
 Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
 {
+    // The connection failed: it is not kept, and none that its server left is taken.
+    db.DiscardWhenClosed();
     db.Close();
-    const Found found = db.Connect() ? FindStored(db, find, id) : Found::Unknown;
+    const Found found = db.Connect(CDatabaseConnector::Session::Own) ? FindStored(db, find, id) : Found::Unknown;
     OpenQuestion() = found == Found::Unknown ? find : QString();
     return found;
 }

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
-// Runs query on a connection of its own and hands the reader to readRow once for
-// each row of the result, in order. False only without a connection; a query
-// that fails reads no rows. error, when given, receives why the connection or the
+// Runs query on a connection of its own (one kept from an earlier operation, or a new
+// one when that was found dead: the query then runs again, unseen) and hands the reader
+// to readRow once for each row of the result, in order. False only without a
+// connection; a query that fails reads no rows. error, when given, receives why the connection or the
 // query failed (empty when neither did). Whatever readRow throws passes on after the reader
 // and the connection are closed.
 template <class ReadRow>
@@ -22,12 +24,17 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
             *error = db.LastError();
         return false;
     }
-    CDatabaseRecordset reader(db.GetConnectionHandle());
-    reader.Open(query);
+    std::optional<CDatabaseRecordset> reader(std::in_place, db.GetConnectionHandle());
+    if (!reader->Open(query) && db.ReplaceDeadKeptConnection(reader->LastError())) {
+        reader.emplace(db.GetConnectionHandle());
+        reader->Open(query);
+    }
     if (error)
-        *error = reader.LastError();
-    for (; !reader.IsEOF(); reader.MoveNext())
-        readRow(reader);
+        *error = reader->LastError();
+    if (reader->LastError().IsConnectionLost())
+        db.DiscardWhenClosed();
+    for (; !reader->IsEOF(); reader->MoveNext())
+        readRow(*reader);
     return true;
 }
 

@@ -60,17 +60,24 @@ inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues> FindIssue{
     u"AND `platform` = '%s' AND `status` = %u AND `importance` = %u AND `milestone` = '%s' AND `reporter_id` = %u "
     u"AND `resolver_id` = %u AND `confirmer_id` = %u AND `dependencies` = '%s' AND `distribution` = '%s' "
     u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
+#define QUILLET_UPDATE_ISSUE                                                                                           \
+    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "                        \
+    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "                   \
+    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "                         \
+    u"`modified` = NOW() WHERE `id` = %u"
+// The thirteen values and the id (the benchmark's floor sends it).
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>> UpdateIssue{QUILLET_UPDATE_ISSUE u";"};
 // The Update of an issue: the thirteen values, the id, and the thirteen values shown. It writes
 // only while the row still holds what was shown (texts compared byte for byte), so that a change
 // someone else made meanwhile is never overwritten unseen.
 inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>, IssueValues> UpdateIssueUnchanged{
-    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "
-    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "
-    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "
-    u"`modified` = NOW() WHERE `id` = %u AND BINARY `title` = '%s' AND BINARY `product` = '%s' "
-    u"AND BINARY `component` = '%s' AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND `status` = %u "
-    u"AND `importance` = %u AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND `resolver_id` = %u "
-    u"AND `confirmer_id` = %u AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';"};
+    QUILLET_UPDATE_ISSUE u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' "
+                         u"AND BINARY `component` = '%s' AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND "
+                         u"`status` = %u "
+                         u"AND `importance` = %u AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND "
+                         u"`resolver_id` = %u "
+                         u"AND `confirmer_id` = %u AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';"};
+#undef QUILLET_UPDATE_ISSUE
 // The row as it is now, after an Update that changed nothing.
 inline constexpr SqlStatement<Table, Number> SelectIssue{
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;"};

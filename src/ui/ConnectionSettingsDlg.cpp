@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace Texts = ConnectionSettingsTexts;
 
 namespace {
@@ -52,6 +54,21 @@ QString TlsFileText(const TlsFileProblem& problem)
     return QString();
 }
 
+QString FieldName(ConnectionField field)
+{
+    switch (field) {
+    case ConnectionField::Server: return Texts::ServerName;
+    case ConnectionField::Port: return Texts::PortName;
+    case ConnectionField::Database: return Texts::DatabaseName;
+    case ConnectionField::UserName: return Texts::UserNameName;
+    case ConnectionField::FileName: return Texts::FileNameName;
+    case ConnectionField::TlsCaFile: return Texts::TlsCaFileName;
+    case ConnectionField::TlsCertFile: return Texts::TlsCertFileName;
+    case ConnectionField::TlsKeyFile: return Texts::TlsKeyFileName;
+    }
+    return QString();
+}
+
 } // namespace
 
 CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const ConnectionFailure& failure)
@@ -60,6 +77,9 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
       m_pDatabaseEdit(LimitedEdit<QLineEdit>(QStringLiteral("databaseEdit"))),
       m_pUserNameEdit(LimitedEdit<QLineEdit>(QStringLiteral("userNameEdit"))),
       m_pPasswordEdit(LimitedEdit<CSecureEdit>(QStringLiteral("passwordEdit"))), m_pReasonLabel(new QLabel(this)),
+      m_pClearTextLabel(new QLabel(Texts::ClearTextWarning, this)),
+      m_pTrustCertificateBox(NamedCheckBox(Texts::TrustCertificate, QStringLiteral("trustCertificateBox"))),
+      m_strPresentedFingerprint(failure.presented),
       m_pUseTlsBox(NamedCheckBox(Texts::UseTls, QStringLiteral("useTlsBox"))),
       m_pTlsCaEdit(LimitedEdit<QLineEdit>(QStringLiteral("tlsCaEdit"), PathLimit)),
       m_pTlsVerifyBox(NamedCheckBox(Texts::TlsVerify, QStringLiteral("tlsVerifyBox"))),
@@ -78,6 +98,7 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
     connect(quitButton, &QPushButton::clicked, this, &CConnectionSettingsDlg::reject);
 
     connect(m_pUseTlsBox, &QCheckBox::toggled, this, &CConnectionSettingsDlg::EnableTlsFields);
+    connect(m_pServerEdit, &QLineEdit::textChanged, this, &CConnectionSettingsDlg::EnableTlsFields);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(CentredLabel(Texts::Server), 0, 0);
@@ -91,6 +112,9 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
     grid->addWidget(CentredLabel(Texts::Password), 3, 0);
     grid->addWidget(m_pPasswordEdit, 3, 1, 1, 3);
     grid->addWidget(m_pUseTlsBox, 4, 1, 1, 3);
+    m_pClearTextLabel->setObjectName(QStringLiteral("clearTextLabel"));
+    m_pClearTextLabel->setTextFormat(Qt::PlainText);
+    m_pClearTextLabel->setWordWrap(true);
     grid->addWidget(CentredLabel(Texts::TlsCaFile), 5, 0);
     grid->addWidget(m_pTlsCaEdit, 5, 1, 1, 3);
     grid->addWidget(m_pTlsVerifyBox, 6, 1, 1, 3);
@@ -102,14 +126,19 @@ CConnectionSettingsDlg::CConnectionSettingsDlg(QWidget* parent, const Connection
     buttons->addWidget(okButton);
     buttons->addWidget(quitButton);
     buttons->addStretch();
-    grid->addLayout(buttons, 9, 1, 1, 3);
+    grid->addWidget(m_pClearTextLabel, 9, 1, 1, 3);
+    grid->addLayout(buttons, 10, 1, 1, 3);
     // Why the attempt before the dialog failed, on one line; hidden when it opened without one.
     m_pReasonLabel->setObjectName(QStringLiteral("reasonLabel"));
     m_pReasonLabel->setTextFormat(Qt::PlainText);
     m_pReasonLabel->setText(FailureText(failure));
     m_pReasonLabel->setToolTip(failure.error.IsEmpty() ? QString() : failure.error.Details());
     m_pReasonLabel->setVisible(failure.kind != ConnectionFailure::Kind::None);
-    grid->addWidget(m_pReasonLabel, 10, 0, 1, 4);
+    grid->addWidget(m_pReasonLabel, 11, 0, 1, 4);
+    m_pReasonLabel->setWordWrap(true);
+    grid->addWidget(m_pTrustCertificateBox, 12, 1, 1, 3);
+    m_pTrustCertificateBox->setVisible(failure.kind == ConnectionFailure::Kind::UnknownAuthority ||
+                                       failure.kind == ConnectionFailure::Kind::CertificateChanged);
     grid->setColumnStretch(1, 1);
     setMinimumWidth(sizeHint().width() * 3 / 2);
 
@@ -125,7 +154,8 @@ void CConnectionSettingsDlg::OnInitDialog()
     m_pDatabaseEdit->setText(settings.database);
     m_pUserNameEdit->setText(settings.userName);
     m_pPasswordEdit->SetRealText(settings.password.left(PasswordUnitLimit));
-    m_pUseTlsBox->setChecked(settings.tls.use);
+    // What the next connection does: TLS for another machine unless it was turned off for it.
+    m_pUseTlsBox->setChecked(UsesTls(settings));
     m_pTlsCaEdit->setText(settings.tls.caFile);
     m_pTlsVerifyBox->setChecked(settings.tls.verify);
     m_pTlsCertEdit->setText(settings.tls.certFile);
@@ -139,6 +169,14 @@ void CConnectionSettingsDlg::EnableTlsFields()
     const bool use = m_pUseTlsBox->isChecked();
     for (QWidget* field : std::initializer_list<QWidget*>{m_pTlsCaEdit, m_pTlsVerifyBox, m_pTlsCertEdit, m_pTlsKeyEdit})
         field->setEnabled(use);
+    m_pClearTextLabel->setVisible(!use && NamesAnotherMachine());
+}
+
+bool CConnectionSettingsDlg::NamesAnotherMachine() const
+{
+    const QList<ServerAddress> servers = ParseServerList(m_pServerEdit->text(), m_pPortEdit->text());
+    return std::any_of(servers.cbegin(), servers.cend(),
+                       [](const ServerAddress& server) { return !IsLoopbackHost(server.host); });
 }
 
 QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
@@ -150,13 +188,21 @@ QString CConnectionSettingsDlg::FailureText(const ConnectionFailure& failure)
                failure.error.Reason();
     case ConnectionFailure::Kind::TlsFile: return Texts::LastAttempt + TlsFileText(failure.fileProblem);
     case ConnectionFailure::Kind::NotEncrypted: return Texts::LastAttempt + Texts::NotEncrypted.arg(failure.server);
+    case ConnectionFailure::Kind::CharacterSet: return Texts::LastAttempt + Texts::CharacterSet.arg(failure.server);
+    case ConnectionFailure::Kind::UnknownAuthority:
+        return Texts::LastAttempt + Texts::UnknownAuthority.arg(failure.server, failure.presented);
+    case ConnectionFailure::Kind::CertificateChanged:
+        return Texts::LastAttempt + Texts::CertificateChanged.arg(failure.server, failure.pinned, failure.presented);
+    case ConnectionFailure::Kind::SyntaxInSetting:
+        return Texts::LastAttempt + Texts::SyntaxInSetting.arg(FieldName(failure.syntax.field));
     }
     return QString();
 }
 
 void CConnectionSettingsDlg::accept()
 {
-    ConnectionSettings settings;
+    // What the dialog does not show stays as stored: the file name, the trusted certificate.
+    ConnectionSettings settings = CDatabaseConnector::ReadSettings();
     settings.hostName = m_pServerEdit->text();
     settings.hostPort = m_pPortEdit->text();
     settings.database = m_pDatabaseEdit->text();
@@ -167,12 +213,23 @@ void CConnectionSettingsDlg::accept()
     settings.tls.verify = m_pTlsVerifyBox->isChecked();
     settings.tls.certFile = m_pTlsCertEdit->text();
     settings.tls.keyFile = m_pTlsKeyEdit->text();
+    // Turned off for another machine: for this server setting only, after the warning.
+    settings.tls.clearTextServer = !settings.tls.use && NamesAnotherMachine() ? settings.hostName : QString();
+    if (!m_pTrustCertificateBox->isHidden() && m_pTrustCertificateBox->isChecked()) {
+        settings.tls.pinnedFingerprint = m_strPresentedFingerprint;
+        settings.tls.pinnedServer = settings.hostName;
+    }
     if (settings.hostName.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::ServerEmpty);
         return;
     }
     if (settings.database.isEmpty()) {
         UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption, Texts::DatabaseEmpty);
+        return;
+    }
+    if (const auto syntax = FindSyntaxInSettings(settings, CDatabaseConnector::StoredDatabaseType())) {
+        UiServices::ShowMessage(this, QMessageBox::Warning, Texts::MessageCaption,
+                                Texts::SyntaxInField.arg(FieldName(syntax->field)));
         return;
     }
     // Its result is not acted on: the next connection attempt shows what took effect.

@@ -32,6 +32,8 @@ public:
 private:
     void OnInitDialog();
     void EnableTlsFields();
+    // Whether the server field names a server that is not this machine.
+    bool NamesAnotherMachine() const;
 
     QLineEdit* m_pServerEdit;
     QLineEdit* m_pPortEdit;
@@ -39,6 +41,10 @@ private:
     QLineEdit* m_pUserNameEdit;
     CSecureEdit* m_pPasswordEdit;
     QLabel* m_pReasonLabel;
+    QLabel* m_pClearTextLabel;
+    // Shown after an attempt met a certificate to trust: ticked, OK pins that one.
+    QCheckBox* m_pTrustCertificateBox;
+    QString m_strPresentedFingerprint;
     QCheckBox* m_pUseTlsBox;
     QLineEdit* m_pTlsCaEdit;
     QCheckBox* m_pTlsVerifyBox;

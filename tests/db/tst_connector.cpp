@@ -1,11 +1,14 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/LoginMethods.h"
 #include "db/Password.h"
 #include "db/ProfileStore.h"
 #include "db/SqlEncoding.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -16,6 +19,10 @@
 namespace {
 
 const QString Section = Profile::Section;
+// What the MySQL form ends with: several statements allowed in one call, and the session set-up the driver sends.
+const QString MySqlSession =
+    QStringLiteral("OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', "
+                   "@@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};");
 
 void WriteSetting(const char* entry, const QString& value)
 {
@@ -185,10 +192,26 @@ private slots:
         QTest::newRow("6 Oracle") << "6" << plain << "Driver={Oracle ODBC Driver};Dbq=db1;Uid=u1;Pwd=p1;";
         QTest::newRow("7 MySQL")
             << "7" << plain
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;";
-        QTest::newRow("7 values with separators are braced")
-            << "7" << QStringList{"h1", "3307", "a{b", "", "u;1", "p;w}d"}
-            << "Driver={MariaDB Unicode};Server=h1;Port=3307;Database={a{b};Uid={u;1};Pwd={p;w}}d};CONN_TIMEOUT=10;";
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;PLUGIN_DIR=%login;" +
+                   MySqlSession;
+        QTest::newRow("7 password with separators is braced")
+            << "7" << QStringList{"h1", "3307", "db1", "", "u1", "p;w}d"}
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd={p;w}}d};CONN_TIMEOUT=10;PLUGIN_DIR=%login;" +
+                   MySqlSession;
+        // Any other value is never syntax: a form that would hold one is not built.
+        QTest::newRow("7 host with an option")
+            << "7" << QStringList{"h1;SSLVERIFY=0", "3307", "db1", "", "u1", "p1"} << "";
+        QTest::newRow("7 braced database") << "7" << QStringList{"h1", "3307", "{db1}", "", "u1", "p1"} << "";
+        QTest::newRow("7 user name with a semicolon") << "7" << QStringList{"h1", "3307", "db1", "", "u;1", "p1"} << "";
+        QTest::newRow("7 file name is not in the form")
+            << "7" << QStringList{"h1", "3307", "db1", "a;b", "u1", "p1"}
+            << "Driver={MariaDB "
+               "Unicode};Server=h1;Port=3307;Database=db1;Uid=u1;Pwd=p1;CONN_TIMEOUT=10;PLUGIN_DIR=%login;" +
+                   MySqlSession;
+        QTest::newRow("1 file name with an option")
+            << "1" << QStringList{"h1", "", "db1", "f;DriverId=1", "u1", ""} << "";
         QTest::newRow("5 password braced") << "5" << QStringList{"h1", "", "db1", "", "u1", "x;Server=evil"}
                                            << "Driver={SQL Server};Server=h1;Database=db1;Uid=u1;Pwd={x;Server=evil};";
         QTest::newRow("8 unknown type") << "8" << plain << "";
@@ -208,13 +231,27 @@ private slots:
         WriteSetting("username", settings[4]);
         SavePassword(settings[5]);
         const quint32 type = static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7));
+        expected.replace(QStringLiteral("%login"), BuiltInLoginMethodsFolder());
         QCOMPARE(CDatabaseConnector::BuildConnectionString(type, CDatabaseConnector::ReadSettings()), expected);
     }
 
     void loginTimeoutGoesIntoTheMySqlForm()
     {
         ConnectionSettings settings;
-        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3).endsWith(QStringLiteral(";CONN_TIMEOUT=3;")));
+        QVERIFY(CDatabaseConnector::BuildConnectionString(7, settings, 3).contains(QStringLiteral(";CONN_TIMEOUT=3;")));
+    }
+
+    // The client library keeps every login method it once loaded: the ones that send the
+    // password as it is are never loaded, since their folder is this empty one of the user's.
+    void loginMethodsComeFromAnEmptyFolderOfTheUsers()
+    {
+        const QFileInfo folder(BuiltInLoginMethodsFolder());
+        QVERIFY(folder.isDir());
+        QCOMPARE(folder.ownerId(), ::getuid());
+        QCOMPARE(folder.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                          QFile::WriteUser | QFile::ExeUser),
+                 QFile::Permissions());
+        QVERIFY(QDir(folder.filePath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
     }
 
     void freshStoreFillsTheMySqlFormWithDefaults()
@@ -224,7 +261,9 @@ private slots:
             static_cast<quint32>(GetProfileInt(Section, QStringLiteral("dbtype"), 7)),
             CDatabaseConnector::ReadSettings());
         QCOMPARE(built, QStringLiteral("Driver={MariaDB Unicode};Server=localhost;Port=3306;Database=Quillet;Uid=root;"
-                                       "Pwd=;CONN_TIMEOUT=10;"));
+                                       "Pwd=;CONN_TIMEOUT=10;PLUGIN_DIR=%1;")
+                                .arg(BuiltInLoginMethodsFolder()) +
+                            MySqlSession);
     }
 
     void connectsToTheTestServer()
@@ -297,10 +336,24 @@ private slots:
         QTest::newRow("nothing listening") << "hostport"
                                            << "1"
                                            << "HY000" << 2002 << "Can't connect to server on '127.0.0.1' (";
+        // The driver never quotes the password here: its words stay as they are, so that no
+        // stars show where the password equals another word of the text.
         QTest::newRow("password that is also the user name")
             << "username and password"
             << "Secret-Name-42"
-            << "28000" << 1045 << "Access denied for user '***'@'127.0.0.1' (using password: YES)";
+            << "28000" << 1045 << "Access denied for user 'Secret-Name-42'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password that is the host")
+            << "password"
+            << "127.0.0.1"
+            << "28000" << 1045 << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password YES") << "password"
+                                      << "YES"
+                                      << "28000" << 1045
+                                      << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
+        QTest::newRow("password of one letter")
+            << "password"
+            << "e"
+            << "28000" << 1045 << "Access denied for user 'root'@'127.0.0.1' (using password: YES)";
     }
 
     void failedAttemptCarriesTheDriversReason()
@@ -337,6 +390,48 @@ private slots:
         QVERIFY(!g_reason.Details().contains(u"PWD="));
         QVERIFY(g_reason.Details().contains(state));
         QVERIFY(g_reason.Details().contains(QString::number(code)));
+    }
+
+    // Where a driver quotes the password itself, the quote becomes ***; no other word changes.
+    void passwordIsConcealedOnlyWhereQuoted_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("concealed");
+        QTest::newRow("single quotes") << "Wrong password 'hunter2' for 'ada'"
+                                       << "hunter2"
+                                       << "Wrong password '***' for 'ada'";
+        QTest::newRow("double quotes and backticks") << "pass \"e\" or `e` here"
+                                                     << "e"
+                                                     << "pass \"***\" or `***` here";
+        QTest::newRow("braced") << "Pwd={a;b} refused"
+                                << "a;b"
+                                << "Pwd={***} refused";
+        QTest::newRow("key and value") << "DSN=x;PWD=Geheim;UID=ada"
+                                       << "Geheim"
+                                       << "DSN=x;PWD=***;UID=ada";
+        QTest::newRow("password key, other case") << "password = Geheim"
+                                                  << "Geheim"
+                                                  << "password = ***";
+        QTest::newRow("a word that is the password") << "using password: YES"
+                                                     << "YES"
+                                                     << "using password: YES";
+        QTest::newRow("part of a quoted word") << "user 'hunter22'"
+                                               << "hunter2"
+                                               << "user 'hunter22'";
+        QTest::newRow("the user name quoted") << "Access denied for user 'ada'"
+                                              << "ada"
+                                              << "Access denied for user 'ada'";
+    }
+
+    void passwordIsConcealedOnlyWhereQuoted()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, password);
+        QFETCH(QString, concealed);
+        DatabaseError error{QStringLiteral("28000"), 1045, message};
+        error.Conceal(password, {QStringLiteral("ada"), QStringLiteral("127.0.0.1")});
+        QCOMPARE(error.message, concealed);
     }
 
     void failedStatementCarriesTheDriversReason()
@@ -397,8 +492,6 @@ private slots:
                                               << "a'b\"c\\d";
         QTest::newRow("equals and spaces inside") << "tst_connector_6"
                                                   << "a = b c";
-        QTest::newRow("user name with semicolon") << "tst;connector_7"
-                                                  << "plain";
         QTest::newRow("non-ASCII") << "tst_connector_8" << QStringLiteral(u"Grüße\u20AC");
     }
 

@@ -95,19 +95,47 @@ private slots:
         QVERIFY(!text.contains(u"TLS"));
     }
 
+    // Only the plain names of this machine's loopback interface count as this machine; any
+    // other spelling is taken for another machine, which gets TLS.
+    void loopbackNames_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("localhost") << "localhost" << true;
+        QTest::newRow("localhost in capitals") << "LOCALHOST" << true;
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("127.255.0.9") << "127.255.0.9" << true;
+        QTest::newRow("::1") << "::1" << true;
+        QTest::newRow("short form") << "127.1" << false;
+        QTest::newRow("mapped into IPv6") << "::ffff:127.0.0.1" << false;
+        QTest::newRow("name ending in localhost") << "evil.localhost.example.org" << false;
+        QTest::newRow("127 as a name's start") << "127.0.0.1.example.org" << false;
+        QTest::newRow("part out of range") << "127.0.0.256" << false;
+        QTest::newRow("another machine") << "db.example.org" << false;
+        QTest::newRow("empty: the library connects to this machine") << "" << true;
+    }
+
+    void loopbackNames()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(IsLoopbackHost(host), loopback);
+    }
+
     // The test server under another spelling of the loopback address, so that no
     // earlier connection of this process made it the kept one.
     void theFirstServerThatAnswersIsKept()
     {
         RefusingServer goingDown;
         QVERIFY(goingDown.IsListening());
-        StoreServers(Loopback(goingDown.Port()) + QStringLiteral(",127.1:") + TestDatabase::Port());
+        StoreServers(Loopback(goingDown.Port()) + QStringLiteral(",127.0.0.01:") + TestDatabase::Port());
 
         CDatabaseConnector first;
         first.m_pfnConnectionFailed = CountAndGiveUp;
         QVERIFY(first.Connect());
         QCOMPARE(goingDown.Connections(), 1);
-        QCOMPARE(CDatabaseConnector::CurrentServer(), (ServerAddress{QStringLiteral("127.1"), TestDatabase::Port()}));
+        QCOMPARE(CDatabaseConnector::CurrentServer(),
+                 (ServerAddress{QStringLiteral("127.0.0.01"), TestDatabase::Port()}));
         first.Close();
 
         // The next connections go straight to the server that answered.

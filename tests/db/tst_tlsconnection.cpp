@@ -1,10 +1,13 @@
+#include "support/ClearTextAskingServer.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
+#include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +63,14 @@ bool Connects(ConnectionFailure* failure = nullptr)
     if (failure)
         *failure = connector.LastFailure();
     return connected;
+}
+
+QString FingerprintOf(const QString& certificateFile)
+{
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificateFile);
+    return certificates.isEmpty()
+               ? QString()
+               : QString::fromLatin1(certificates.first().digest(QCryptographicHash::Sha1).toHex(':').toUpper());
 }
 
 QString Cipher()
@@ -200,7 +211,7 @@ private slots:
         QTest::newRow("encrypted, not verified")
             << requiring << loopback << true << QString() << false << true << int(Kind::None) << QString();
         QTest::newRow("another authority")
-            << requiring << loopback << true << OtherAuthority() << true << false << int(Kind::Refused)
+            << requiring << loopback << true << OtherAuthority() << true << false << int(Kind::UnknownAuthority)
             << QStringLiteral("self-signed certificate in certificate chain");
         QTest::newRow("a name the certificate does not hold")
             << requiring << QStringLiteral("127.1") << true << ca << true << false << int(Kind::Refused)
@@ -235,6 +246,129 @@ private slots:
         QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
         if (connects)
             QVERIFY(!Cipher().isEmpty());
+    }
+
+    // A server (or a man in the middle) that offers no TLS and asks for the clear-text login
+    // method never gets the password, whatever the TLS settings.
+    void noPasswordForAServerAskingForClearText_data()
+    {
+        QTest::addColumn<bool>("useTls");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<bool>("verify");
+        QTest::newRow("TLS verified by the authority") << true << TlsFile("ca.pem") << true;
+        QTest::newRow("TLS verified by the system's authorities") << true << QString() << true;
+        QTest::newRow("TLS without verification") << true << QString() << false;
+        QTest::newRow("TLS off") << false << QString() << true;
+    }
+
+    void noPasswordForAServerAskingForClearText()
+    {
+        QFETCH(bool, useTls);
+        QFETCH(QString, caFile);
+        QFETCH(bool, verify);
+        ClearTextAskingServer fake;
+        QVERIFY(fake.IsListening());
+        ConnectionSettings settings = SettingsFor(Server::WithoutTls);
+        settings.hostPort = fake.Port();
+        settings.password = QStringLiteral("Never-In-The-Clear-17");
+        settings.tls = {.use = useTls, .caFile = caFile, .verify = verify, .certFile = {}, .keyFile = {}};
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects());
+        QVERIFY(fake.Connections() >= 1);
+        QVERIFY2(!fake.Received().contains("Never-In-The-Clear-17"), fake.Received().toHex().constData());
+    }
+
+    // A server that is not this machine gets verified TLS whatever usetls says (every stored
+    // file has it, written as 0 by the dialog), until the user turned TLS off for that server
+    // setting (cleartextserver). "127.1" stands for another machine: only the plain loopback
+    // names count as this one.
+    void tlsIsOnForAnotherMachine_data()
+    {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<QString>("clearTextServer");
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("encrypted");
+        const int requiring = int(Server::RequiringTls);
+        const int without = int(Server::WithoutTls);
+        const QString other = QStringLiteral("127.1");
+        QTest::newRow("verified: the certificate does not hold that name")
+            << requiring << other << TlsFile("ca.pem") << QString() << false
+            << QStringLiteral("Validation of SSL server certificate failed") << false;
+        QTest::newRow("verified against the system's authorities")
+            << requiring << other << QString() << QString() << false
+            << QStringLiteral("self-signed certificate in certificate chain") << false;
+        QTest::newRow("a server without TLS is refused") << without << other << QString() << QString() << false
+                                                         << QStringLiteral("server does not support it") << false;
+        QTest::newRow("TLS turned off for another server setting")
+            << without << other << QString() << QStringLiteral("db.example.org") << false
+            << QStringLiteral("server does not support it") << false;
+        QTest::newRow("TLS turned off for this server setting")
+            << without << other << QString() << other << true << QString() << false;
+        QTest::newRow("this machine stays as it was")
+            << without << QStringLiteral("127.0.0.1") << QString() << QString() << true << QString() << false;
+    }
+
+    void tlsIsOnForAnotherMachine()
+    {
+        QFETCH(int, server);
+        QFETCH(QString, host);
+        QFETCH(QString, caFile);
+        QFETCH(QString, clearTextServer);
+        QFETCH(bool, connects);
+        QFETCH(QString, reason);
+        QFETCH(bool, encrypted);
+        ConnectionSettings settings = SettingsFor(Server(server));
+        settings.hostName = host;
+        settings.tls.caFile = caFile;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QCOMPARE(GetProfileString(Profile::Section, QStringLiteral("usetls"), QString()), QStringLiteral("0"));
+        WriteProfileString(Profile::Section, QStringLiteral("cleartextserver"), clearTextServer);
+        ConnectionFailure last;
+        QCOMPARE(Connects(&last), connects);
+        QVERIFY2(last.error.message.contains(reason), qPrintable(last.error.message));
+        if (connects)
+            QCOMPARE(!Cipher().isEmpty(), encrypted);
+    }
+
+    // A certificate that no known authority signed: the attempt stops before the password is
+    // sent and names its fingerprint, read by a handshake of the client's own; once trusted
+    // (pinned) for the server setting, that certificate and only that one is accepted.
+    void certificateOfNoKnownAuthorityIsPinned()
+    {
+        const QString server = FingerprintOf(TlsFile("server-cert.pem"));
+        const QString other = FingerprintOf(TlsFile("client-cert.pem"));
+        QVERIFY(!server.isEmpty() && !other.isEmpty());
+        ConnectionSettings settings = SettingsFor(Server::RequiringTls);
+        settings.tls = VerifiedBy(QString());
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        ConnectionFailure last;
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::UnknownAuthority));
+        QCOMPARE(last.server, QStringLiteral("127.0.0.1:") + settings.hostPort);
+        QCOMPARE(last.presented, server);
+
+        settings.tls.pinnedFingerprint = server;
+        settings.tls.pinnedServer = settings.hostName;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(Connects(&last));
+        QVERIFY(!Cipher().isEmpty());
+
+        settings.tls.pinnedFingerprint = other;
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::CertificateChanged));
+        QCOMPARE(last.pinned, other);
+        QCOMPARE(last.presented, server);
+
+        // Trusted for another server setting only: asked again.
+        settings.tls.pinnedFingerprint = server;
+        settings.tls.pinnedServer = QStringLiteral("localhost");
+        QVERIFY(CDatabaseConnector::WriteSettings(settings));
+        QVERIFY(!Connects(&last));
+        QCOMPARE(int(last.kind), int(ConnectionFailure::Kind::UnknownAuthority));
     }
 
     void unusableFileSendsNothing_data()

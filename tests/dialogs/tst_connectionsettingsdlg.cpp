@@ -81,13 +81,14 @@ private slots:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-            if (label->objectName() != u"reasonLabel")
+            if (label->objectName() != u"reasonLabel" && label->objectName() != u"clearTextLabel")
                 labels << label->text();
         }
         QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:", "CA certificate:",
                                       "Client certificate:", "Client key:"}));
-        // Opened without a failed attempt, it gives no reason.
+        // Opened without a failed attempt, it gives no reason; this machine's server needs no warning.
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("clearTextLabel"))->isHidden());
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -140,6 +141,56 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(Stored("hostport"), TestDatabase::Port());
         QVERIFY(!IsQuitRequested());
+    }
+
+    // Values only: a character that the driver or its client library would read as its own
+    // syntax is refused on OK, naming the field, and nothing is stored.
+    void syntaxInAFieldIsRefused_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("certificate checks switched off") << "serverEdit"
+                                                         << "127.0.0.1;ssl-verify-server-cert=0"
+                                                         << "Server";
+        QTest::newRow("another host and authority") << "serverEdit"
+                                                    << "x;host=127.0.0.1;ssl-ca=/tmp/a.pem"
+                                                    << "Server";
+        QTest::newRow("another host") << "serverEdit"
+                                      << "x;host=10.99.99.98"
+                                      << "Server";
+        QTest::newRow("a name that is never looked up") << "serverEdit"
+                                                        << "nosuch.invalid;x"
+                                                        << "Server";
+        QTest::newRow("braces in the database") << "databaseEdit"
+                                                << "{Quillet}"
+                                                << "Database";
+        QTest::newRow("option in the user name") << "userNameEdit"
+                                                 << "root;FORCETLS=0"
+                                                 << "Username";
+    }
+
+    void syntaxInAFieldIsRefused()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        UiHooks hooks;
+        CConnectionSettingsDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Retype(Field(dialog, edit.toLatin1().constData()), text);
+        ClickButton(dialog, "okButton");
+
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages[0].text, QStringLiteral("Error: %1 field cannot contain ';', '=', '{', '}' or "
+                                                        "control characters! Please correct it and try again.")
+                                             .arg(field));
+        QCOMPARE(hooks.messages[0].icon, QMessageBox::Warning);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Stored("hostname"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(Stored("database"), TestDatabase::Name());
+        QCOMPARE(Stored("username"), QStringLiteral("root"));
     }
 
     void okStoresTheValuesAndAnEmptyPort()

@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 #include "support/IssueRows.h"
+#include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "db/DatabaseConnector.h"
@@ -12,7 +13,8 @@
 // INSERT reached the server, or after the server stored the row and answered,
 // the answer lost. The model finds out on its next connection which of the two
 // happened: a row that was stored counts as stored (with its id, never stored a
-// second time), one that was not is reported as not stored.
+// second time), one that was not is reported as not stored. The same holds when
+// the store goes on with a connection that an earlier operation left open.
 
 namespace {
 
@@ -56,24 +58,39 @@ private slots:
         QTest::addColumn<int>("cut");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("kept");
 
         const int before = int(CuttingProxy::Cut::BeforeStatement);
         const int after = int(CuttingProxy::Cut::AfterAnswer);
         // A file's INSERT is prepared and then executed with its bytes: its answer is lost
         // when the connection goes before the new id is read back.
         const QByteArray idReadBack("LAST_INSERT_ID()");
-        QTest::newRow("issue, statement lost")
-            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << before << false << "1";
-        QTest::newRow("issue, answer lost")
-            << "IssueData" << QByteArray("INSERT INTO `IssueData`") << after << true << "2";
-        QTest::newRow("issue, id lost") << "IssueData" << idReadBack << before << true << "2";
-        QTest::newRow("note, statement lost")
-            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << before << false << "0";
-        QTest::newRow("note, answer lost")
-            << "IssueNote" << QByteArray("INSERT INTO `IssueNote`") << after << true << "1";
-        QTest::newRow("file, statement lost")
-            << "IssueFile" << QByteArray("INSERT INTO `IssueFile`") << before << false << "0";
-        QTest::newRow("file, id lost") << "IssueFile" << idReadBack << before << true << "1";
+        struct Row {
+            const char* name;
+            const char* table;
+            QByteArray marker;
+            int cut;
+            bool stored;
+            const char* rows;
+        };
+        const QByteArray issueInsert("INSERT INTO `IssueData`");
+        const QByteArray noteInsert("INSERT INTO `IssueNote`");
+        const QByteArray fileInsert("INSERT INTO `IssueFile`");
+        const Row cuts[] = {
+            {"issue, statement lost", "IssueData", issueInsert, before, false, "1"},
+            {"issue, answer lost", "IssueData", issueInsert, after, true, "2"},
+            {"issue, id lost", "IssueData", idReadBack, before, true, "2"},
+            {"note, statement lost", "IssueNote", noteInsert, before, false, "0"},
+            {"note, answer lost", "IssueNote", noteInsert, after, true, "1"},
+            {"file, statement lost", "IssueFile", fileInsert, before, false, "0"},
+            {"file, id lost", "IssueFile", idReadBack, before, true, "1"},
+        };
+        for (const bool kept : {false, true}) {
+            for (const Row& row : cuts) {
+                QTest::addRow("%s%s", row.name, kept ? ", kept connection" : "")
+                    << row.table << row.marker << row.cut << row.stored << row.rows << kept;
+            }
+        }
     }
 
     void storeCut()
@@ -83,6 +100,7 @@ private slots:
         QFETCH(int, cut);
         QFETCH(bool, stored);
         QFETCH(QString, rows);
+        QFETCH(bool, kept);
 
         CIssueUserList users;
         QVERIFY(users.LoadAll());
@@ -93,8 +111,12 @@ private slots:
         // before, so that the proxy is the first server tried.
         CuttingProxy proxy(TestDatabase::Port());
         QVERIFY(proxy.IsListening());
-        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
-                                   QStringLiteral("127.0.0.1:%1,127.1:%2").arg(proxy.Port(), TestDatabase::Port())));
+        QVERIFY(
+            WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                               QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        // An operation before the store leaves its connection for it.
+        if (kept)
+            QVERIFY(CIssueUserList().LoadAll());
         proxy.CutAt(marker, CuttingProxy::Cut(cut));
 
         quint32 id = 0;
@@ -110,11 +132,7 @@ private slots:
             reported = issues.InsertItem(issue);
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
-            CIssueNoteItem note;
-            note.m_nIssueID = 1;
-            note.SetAuthor(ada);
-            note.m_nSize = static_cast<quint32>(bytes.size());
-            note.SetContent(&bytes);
+            CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
             reported = notes.InsertIssueNote(note);
             id = note.m_nID;

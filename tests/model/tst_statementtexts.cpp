@@ -1,5 +1,6 @@
 #include "db/ConnectionStatements.h"
 #include "db/DatabaseConnector.h"
+#include "db/LoginMethods.h"
 #include "db/SqlFormat.h"
 #include "model/IssueDataList.h"
 #include "model/Statements.h"
@@ -62,31 +63,40 @@ SqlClause SearchClause()
     return CIssueDataList::BuildSearchClause(criteria);
 }
 
+// Settings hold no syntax of the connection string (the connector refuses those);
+// the password may hold any character.
 ConnectionSettings Settings()
 {
+    const QString plain = QStringLiteral(u"a'b\"c\\d%e_f`i@\u00E9\U0001F600 ");
     ConnectionSettings settings;
-    settings.hostName = Hostile(1);
+    settings.hostName = plain + u'1';
     settings.hostPort = QStringLiteral("3306");
-    settings.database = QStringLiteral(u"d'b\\ \"\u00E9");
-    settings.fileName = Hostile(2);
-    settings.userName = Hostile(3);
-    settings.password = QStringLiteral("p{w}d");
-    settings.tls.caFile = Hostile(4);
-    settings.tls.certFile = Hostile(5);
-    settings.tls.keyFile = Hostile(6);
+    settings.database = plain + u'2';
+    settings.fileName = plain + u'3';
+    settings.userName = plain + u'4';
+    settings.password = Hostile(5);
+    settings.tls.caFile = plain + u'6';
+    settings.tls.certFile = plain + u'7';
+    settings.tls.keyFile = plain + u'8';
     return settings;
 }
 
-QString ConnectionString(quint32 type, bool tls, bool verify, bool ca)
+enum class Tls { None, Unverified, BySystem, Authority, Pinned };
+
+QString ConnectionString(quint32 type, Tls tls = Tls::None)
 {
     ConnectionSettings settings = Settings();
-    settings.tls.use = tls;
-    settings.tls.verify = verify;
-    if (!ca)
+    settings.tls.use = tls != Tls::None;
+    settings.tls.verify = tls != Tls::Unverified;
+    if (tls == Tls::BySystem || tls == Tls::Pinned)
         settings.tls.caFile.clear();
-    // The driver's name is the installed one; the texts below name it @driver@.
+    if (tls == Tls::Pinned)
+        settings.tls.pinnedFingerprint = QStringLiteral("00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:01:23:45:67");
+    // The driver's name and the folder of login methods are the installed ones; the texts
+    // below name them @driver@ and @methods@.
     return CDatabaseConnector::BuildConnectionString(type, settings, 4294967295u)
-        .replace(CDatabaseConnector::MySqlDriverName(), QStringLiteral("@driver@"));
+        .replace(CDatabaseConnector::MySqlDriverName(), QStringLiteral("@driver@"))
+        .replace(BuiltInLoginMethodsFolder(), QStringLiteral("@methods@"));
 }
 
 QList<StatementText> StatementTexts()
@@ -114,11 +124,15 @@ QList<StatementText> StatementTexts()
          u"INSERT INTO `IssueData` VALUES (DEFAULT, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', 6, 7, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', 9, 0, 4294967295, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', NOW());"sv},
         {"FindIssue",
          FormatSQL(Sql::FindIssue, TableName::Data, Hostile(1), Hostile(2), Hostile(3), Hostile(4), Hostile(5), 6u, 7u, Hostile(8), 9u, 0u, 4294967295u, Hostile(12), Hostile(13)), u"SELECT `id` FROM `IssueData` WHERE `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1' AND `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2' AND `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3' AND `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4' AND `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5' AND `status` = 6 AND `importance` = 7 AND `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8' AND `reporter_id` = 9 AND `resolver_id` = 0 AND `confirmer_id` = 4294967295 AND `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12' AND `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13' AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"sv},
+        {"UpdateIssue",
+         FormatSQL(Sql::UpdateIssue, TableName::Data, Hostile(1), Hostile(2), Hostile(3), Hostile(4), Hostile(5), 6u,
+                   7u, Hostile(8), 9u, 0u, 4294967295u, Hostile(12), Hostile(13), 14u),
+         u"UPDATE `IssueData` SET `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', `status` = 6, `importance` = 7, `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', `reporter_id` = 9, `resolver_id` = 0, `confirmer_id` = 4294967295, `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', `modified` = NOW() WHERE `id` = 14;"sv},
         {"UpdateIssueUnchanged",
-         FormatSQL(Sql::UpdateIssueUnchanged, TableName::Data, Hostile(1), Hostile(2), Hostile(3), Hostile(4),
-                   Hostile(5), 6u, 7u, Hostile(8), 9u, 0u, 4294967295u, Hostile(12), Hostile(13), 14u, Hostile(15),
-                   Hostile(16), Hostile(17), Hostile(18), Hostile(19), 20u, 21u, Hostile(22), 23u, 24u, 25u,
-                   Hostile(26), Hostile(27)),
+         FormatSQL(
+             Sql::UpdateIssueUnchanged, TableName::Data, Hostile(1), Hostile(2), Hostile(3), Hostile(4), Hostile(5), 6u,
+             7u, Hostile(8), 9u, 0u, 4294967295u, Hostile(12), Hostile(13),
+             14u, Hostile(15), Hostile(16), Hostile(17), Hostile(18), Hostile(19), 20u, 21u, Hostile(22), 23u, 24u, 25u, Hostile(26), Hostile(27)),
          u"UPDATE `IssueData` SET `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1', `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 2', `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 4', `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 5', `status` = 6, `importance` = 7, `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 8', `reporter_id` = 9, `resolver_id` = 0, `confirmer_id` = 4294967295, `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 12', `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 13', `modified` = NOW() WHERE `id` = 14 AND BINARY `title` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 15' AND BINARY `product` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 16' AND BINARY `component` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 17' AND BINARY `version` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 18' AND BINARY `platform` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 19' AND `status` = 20 AND `importance` = 21 AND BINARY `milestone` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 22' AND `reporter_id` = 23 AND `resolver_id` = 24 AND `confirmer_id` = 25 AND BINARY `dependencies` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 26' AND BINARY `distribution` = 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 27';"sv},
         {"SelectIssue", FormatSQL(Sql::SelectIssue, TableName::Data, 7u),
          u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `id` = 7;"sv},
@@ -132,7 +146,8 @@ QList<StatementText> StatementTexts()
          FormatSQL(Sql::SearchProduct.first, Hostile(1)) + FormatSQL(Sql::SearchProduct.further, Hostile(2)),
          u"WHERE `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
         {"SearchComponent",
-         FormatSQL(Sql::SearchComponent.first, Hostile(1)) + FormatSQL(Sql::SearchComponent.further, Hostile(2)), u"WHERE `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
+         FormatSQL(Sql::SearchComponent.first, Hostile(1)) + FormatSQL(Sql::SearchComponent.further, Hostile(2)),
+         u"WHERE `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
         {"SearchVersion",
          FormatSQL(Sql::SearchVersion.first, Hostile(1)) + FormatSQL(Sql::SearchVersion.further, Hostile(2)),
          u"WHERE `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
@@ -176,35 +191,44 @@ QList<StatementText> StatementTexts()
         {"DeleteLastInserted", FormatSQL(Sql::DeleteLastInserted, TableName::File),
          u"DELETE FROM `IssueFile` WHERE `id` = LAST_INSERT_ID();"sv},
 
-        {"AllowBackslashEscapes", FormatSQL(Sql::AllowBackslashEscapes),
-         u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','));"sv},
+        {"AllowBackslashEscapes", FormatSQL(Sql::AllowBackslashEscapes), u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','));"sv},
+        {"SessionSetUp", FormatSQL(Sql::SessionSetUp),
+         u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))"sv},
+        {"SetSessionUtf8mb4", FormatSQL(Sql::SetSessionUtf8mb4),
+         u"SET SESSION character_set_client = 'utf8mb4', character_set_connection = 'utf8mb4', character_set_results = 'utf8mb4';"sv},
+        {"SelectSessionCharacterSets", FormatSQL(Sql::SelectSessionCharacterSets),
+         u"SELECT @@SESSION.character_set_client, @@SESSION.character_set_connection, @@SESSION.character_set_results;"sv},
         {"SelectSessionCipher", FormatSQL(Sql::SelectSessionCipher), u"SHOW SESSION STATUS LIKE 'Ssl_cipher';"sv},
-        {"DBase", ConnectionString(0, false, false, false),
-         u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=d'b\\ \"\u00E9;"sv},
-        {"Excel", ConnectionString(1, false, false, false),
-         u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};"sv},
-        {"Text", ConnectionString(2, false, false, false),
-         u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Extensions=asc,csv,tab,txt;"sv},
-        {"FoxPro", ConnectionString(3, false, false, false),
-         u"Driver={Microsoft Visual Foxpro Driver};UID={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};SourceType=DBF;SourceDB={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Exclusive=No"sv},
-        {"Access", ConnectionString(4, false, false, false),
-         u"Driver={Microsoft Access Driver (*.mdb)};Dbq={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 2};Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
-        {"SqlServer", ConnectionString(5, false, false, false),
-         u"Driver={SQL Server};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
-        {"Oracle", ConnectionString(6, false, false, false),
-         u"Driver={Oracle ODBC Driver};Dbq=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};"sv},
-        {"MySql", ConnectionString(7, false, false, false),
-         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;"sv},
-        {"MySql MySqlTlsUnverified MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, false, true),
-         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;FORCETLS=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
-        {"MySql MySqlTlsVerifiedBySystem MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, true, false),
-         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;SSLVERIFY=1;FORCETLS=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
-        {"MySql MySqlTlsVerified MySqlClientCertificate MySqlClientKey", ConnectionString(7, true, true, true),
-         u"Driver={@driver@};Server={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 1};Port=3306;Database=d'b\\ \"\u00E9;Uid={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 3};Pwd={p{w}}d};CONN_TIMEOUT=4294967295;SSLCA={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 4};SSLVERIFY=1;SSLCERT={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};SSLKEY={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 6};"sv},
+        {"DBase", ConnectionString(0),
+         u"Driver={Microsoft dBASE Driver (*.dbf)};DriverID=277;Dbq=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;"sv},
+        {"Excel", ConnectionString(1),
+         u"Driver={Microsoft Excel Driver (*.xls)};DriverId=790;Dbq=a'b\"c\\d%e_f`i@\u00E9\U0001F600 3;"sv},
+        {"Text", ConnectionString(2),
+         u"Driver={Microsoft Text Driver (*.txt; *.csv)};Dbq=a'b\"c\\d%e_f`i@\u00E9\U0001F600 3;Extensions=asc,csv,tab,txt;"sv},
+        {"FoxPro", ConnectionString(3),
+         u"Driver={Microsoft Visual Foxpro Driver};UID=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;SourceType=DBF;SourceDB=a'b\"c\\d%e_f`i@\u00E9\U0001F600 3;Exclusive=No"sv},
+        {"Access", ConnectionString(4),
+         u"Driver={Microsoft Access Driver (*.mdb)};Dbq=a'b\"c\\d%e_f`i@\u00E9\U0001F600 3;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};"sv},
+        {"SqlServer", ConnectionString(5),
+         u"Driver={SQL Server};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};"sv},
+        {"Oracle", ConnectionString(6),
+         u"Driver={Oracle ODBC Driver};Dbq=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};"sv},
+        {"MySql MySqlSession", ConnectionString(7),
+         u"Driver={@driver@};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Port=3306;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};CONN_TIMEOUT=4294967295;PLUGIN_DIR=@methods@;OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};"sv},
+        {"MySql MySqlSession MySqlTlsUnverified MySqlClientCertificate MySqlClientKey",
+         ConnectionString(7, Tls::Unverified),
+         u"Driver={@driver@};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Port=3306;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};CONN_TIMEOUT=4294967295;PLUGIN_DIR=@methods@;OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};FORCETLS=1;SSLCERT=a'b\"c\\d%e_f`i@\u00E9\U0001F600 7;SSLKEY=a'b\"c\\d%e_f`i@\u00E9\U0001F600 8;"sv},
+        {"MySql MySqlSession MySqlTlsVerifiedBySystem MySqlClientCertificate MySqlClientKey",
+         ConnectionString(7, Tls::BySystem), u"Driver={@driver@};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Port=3306;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};CONN_TIMEOUT=4294967295;PLUGIN_DIR=@methods@;OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};SSLVERIFY=1;FORCETLS=1;SSLCERT=a'b\"c\\d%e_f`i@\u00E9\U0001F600 7;SSLKEY=a'b\"c\\d%e_f`i@\u00E9\U0001F600 8;"sv},
+        {"MySql MySqlSession MySqlTlsVerified MySqlClientCertificate MySqlClientKey",
+         ConnectionString(7, Tls::Authority),
+         u"Driver={@driver@};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Port=3306;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};CONN_TIMEOUT=4294967295;PLUGIN_DIR=@methods@;OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};SSLCA=a'b\"c\\d%e_f`i@\u00E9\U0001F600 6;SSLVERIFY=1;SSLCERT=a'b\"c\\d%e_f`i@\u00E9\U0001F600 7;SSLKEY=a'b\"c\\d%e_f`i@\u00E9\U0001F600 8;"sv},
+        {"MySql MySqlSession MySqlTlsPinned MySqlClientCertificate MySqlClientKey", ConnectionString(7, Tls::Pinned),
+         u"Driver={@driver@};Server=a'b\"c\\d%e_f`i@\u00E9\U0001F600 1;Port=3306;Database=a'b\"c\\d%e_f`i@\u00E9\U0001F600 2;Uid=a'b\"c\\d%e_f`i@\u00E9\U0001F600 4;Pwd={a'b\"c\\d%e_f\0g;{h}}}}`i@\u00E9\U0001F600 5};CONN_TIMEOUT=4294967295;PLUGIN_DIR=@methods@;OPTION=67108864;INITSTMT={SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))};TLSPEERFP=00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:01:23:45:67;FORCETLS=1;SSLCERT=a'b\"c\\d%e_f`i@\u00E9\U0001F600 7;SSLKEY=a'b\"c\\d%e_f`i@\u00E9\U0001F600 8;"sv},
     };
 }
 
-// The names of the statements a header declares (not the column lists and numbers beside them).
+// The names of the statements a header declares (not the column lists, values and numbers beside them).
 QStringList DeclaredStatements(const QString& header)
 {
     QFile file(QStringLiteral(QUILLET_SOURCE_DIR "/src/") + header);
@@ -214,7 +238,7 @@ QStringList DeclaredStatements(const QString& header)
         QStringLiteral(R"(inline\s+constexpr\s+([\w:<>,\s]+?)\s+(\w+)\s*(\[\])?\s*[={])"));
     QStringList names;
     for (const QRegularExpressionMatch& match : declaration.globalMatch(QString::fromUtf8(file.readAll()))) {
-        if (match.captured(1) != u"std::uint16_t" && match.captured(2) != u"IssueColumns")
+        if (match.captured(1).startsWith(u"SqlStatement") || match.captured(1).startsWith(u"SearchFragment"))
             names.append(match.captured(2));
     }
     return names;

@@ -2,8 +2,6 @@
 
 #include "LoopbackListener.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,15 +9,6 @@
 namespace {
 
 constexpr int PollMilliseconds = 100;
-
-sockaddr_in Loopback(quint16 port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    return address;
-}
 
 bool SendAll(int socket, const char* bytes, ssize_t length)
 {
@@ -35,26 +24,13 @@ bool SendAll(int socket, const char* bytes, ssize_t length)
 
 } // namespace
 
-CuttingProxy::CuttingProxy(const QString& serverPort) : m_nServerPort(static_cast<quint16>(serverPort.toUInt()))
-{
-    const LoopbackListener listener = ListenOnLoopback();
-    m_nSocket = listener.socket;
-    m_nPort = listener.port;
-    if (m_nSocket < 0)
-        return;
-    m_Acceptor = std::thread(&CuttingProxy::AcceptAll, this);
-}
+CuttingProxy::CuttingProxy(const QString& serverPort)
+    : m_nServerPort(static_cast<quint16>(serverPort.toUInt())), m_Acceptor([this](int client) { Pass(client); })
+{}
 
 CuttingProxy::~CuttingProxy()
 {
-    if (m_nSocket < 0)
-        return;
-    m_bStopping = true;
-    shutdown(m_nSocket, SHUT_RDWR);
-    m_Acceptor.join();
-    for (std::thread& connection : m_Connections)
-        connection.join();
-    close(m_nSocket);
+    m_Acceptor.Stop();
 }
 
 void CuttingProxy::CutAt(const QByteArray& marker, Cut cut)
@@ -75,31 +51,19 @@ bool CuttingProxy::TakeCut(const QByteArray& chunk, Cut& cut)
     return true;
 }
 
-void CuttingProxy::AcceptAll()
-{
-    for (;;) {
-        const int client = accept(m_nSocket, nullptr, nullptr);
-        if (client < 0)
-            return;
-        // Joined by the destructor; accept only runs on the test's own connections.
-        m_Connections.emplace_back(&CuttingProxy::Pass, this, client);
-    }
-}
-
 void CuttingProxy::Pass(int client)
 {
-    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = Loopback(m_nServerPort);
-    if (server < 0 || connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (server >= 0)
-            close(server);
+    ++m_nConnections;
+    const int server = ConnectToLoopback(m_nServerPort);
+    if (server < 0) {
         close(client);
         return;
     }
     bool cutAfterAnswer = false;
     bool goneAfterCut = false;
+    const int restarts = m_nRestarts.load();
     char buffer[65536];
-    while (!m_bStopping) {
+    while (!m_Acceptor.Stopping() && m_nRestarts.load() == restarts) {
         pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (poll(ends, 2, PollMilliseconds) <= 0)
             continue;
@@ -126,7 +90,7 @@ void CuttingProxy::Pass(int client)
     }
     // New connections are refused from now on.
     if (goneAfterCut)
-        shutdown(m_nSocket, SHUT_RDWR);
+        m_Acceptor.Refuse();
     close(server);
     close(client);
 }

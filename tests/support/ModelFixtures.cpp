@@ -14,6 +14,16 @@ CIssueUserItem StoreAuthor(CIssueUserList& users)
     return ada ? *ada : CIssueUserItem();
 }
 
+CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content)
+{
+    CIssueNoteItem note;
+    note.m_nIssueID = issueId;
+    note.SetAuthor(author);
+    note.m_nSize = static_cast<quint32>(content.size());
+    note.SetContent(&content);
+    return note;
+}
+
 QList<quint32> Ids(const CIssueDataList& issues)
 {
     QList<quint32> ids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/IssueDataList.h"
+#include "model/IssueNoteItem.h"
 #include "model/IssueUserList.h"
 
 #include <QList>
@@ -12,6 +13,9 @@ namespace ModelFixtures {
 
 // Stores the user "Ada", reloads users (then holding her) and returns her copy.
 CIssueUserItem StoreAuthor(CIssueUserList& users);
+
+// A note of issue issueId by author holding content (which must outlive it), as the window makes one.
+CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content);
 
 // The ids of the issues held, in their order.
 QList<quint32> Ids(const CIssueDataList& issues);

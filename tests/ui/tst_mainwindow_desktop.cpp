@@ -411,6 +411,7 @@ private slots:
         CDatabaseConnector otherClient;
         QVERIFY(otherClient.Connect());
         QVERIFY(otherClient.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
+        otherClient.DiscardWhenClosed();
         bool released = false;
         // Should the cancel not stop it, the search ends when the lock goes.
         QTimer release;

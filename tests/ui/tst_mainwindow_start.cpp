@@ -115,6 +115,7 @@ private slots:
         CDatabaseConnector holder;
         QVERIFY(holder.Connect());
         QVERIFY(holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
+        holder.DiscardWhenClosed();
         const QString waitingReads =
             QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `DB` = '%1' AND "
                            "`STATE` = 'Waiting for table metadata lock' AND `INFO` LIKE 'SELECT %IssueData%'")

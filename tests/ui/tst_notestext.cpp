@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -30,6 +31,27 @@ CIssueNoteItem Note(const QString& author, qint64 time, const QString& text)
 // 2026-03-08 14:20:05 and 2026-11-30 07:05:09 UTC.
 constexpr qint64 March8 = 1772979605;
 constexpr qint64 November30 = 1796022309;
+
+// A note's text as the bytes say it, unit by unit: what the conversion must give for any bytes.
+QString TextUnitByUnit(const QByteArray& content)
+{
+    QString text;
+    for (qsizetype offset = 0; offset + 1 < content.size(); offset += 2) {
+        const char16_t unit = char16_t(uchar(content[offset]) | uchar(content[offset + 1]) << 8);
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
 
 } // namespace
 
@@ -100,6 +122,32 @@ private slots:
         QCOMPARE(NoteTextFromContent(NoteContentFromText(text)), text);
         // Read up to the first zero unit, as a zero-terminated string.
         QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A"));
+    }
+
+    void anyBytesGiveTheTextTheirUnitsSay_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << Bytes({0x41});
+        QTest::newRow("odd length, last byte left") << Bytes({0x41, 0, 0x42});
+        QTest::newRow("zero unit first") << Bytes({0, 0, 0x41, 0});
+        QTest::newRow("no terminator") << Bytes({0x41, 0, 0x42, 0});
+        QTest::newRow("zero byte inside a unit") << Bytes({0, 0x41, 0x42, 0, 0, 0});
+        QTest::newRow("lone surrogates") << Bytes({0x00, 0xd8, 0x41, 0, 0x00, 0xdc, 0xff, 0xff});
+        QTest::newRow("terminator then more") << Bytes({0x41, 0, 0, 0, 0x42, 0, 0, 0});
+        QByteArray large(3 * 1024 * 1024 + 3, '\0');
+        for (qsizetype index = 0; index < large.size(); ++index)
+            large[index] = char(index * 7 % 251 + 1);
+        QTest::newRow("3 MiB without a zero unit, odd") << large;
+        large[2 * 1000001] = 0;
+        large[2 * 1000001 + 1] = 0;
+        QTest::newRow("3 MiB with a zero unit inside") << large;
+    }
+
+    void anyBytesGiveTheTextTheirUnitsSay()
+    {
+        QFETCH(QByteArray, content);
+        QCOMPARE(NoteTextFromContent(content), TextUnitByUnit(content));
     }
 };
 
