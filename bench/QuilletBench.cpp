@@ -2,7 +2,7 @@
 // a raw ODBC floor in the same process, interleaved, against the private server
 // that scripts/bench starts and seeds. Prints one table.
 //
-//   quillet-bench [--rounds N] [--only data|content|roundtrips|start]
+//   quillet-bench [--rounds N] [--only data|content|roundtrips|start|poll]
 
 #include "cases/Cases.h"
 #include "support/BenchDatabase.h"
@@ -43,6 +43,8 @@ int main(int argc, char** argv)
         RunRoundTripCases(table, options);
     if (only.empty() || only == "start")
         RunWholeStartCase(table, options);
+    if (only.empty() || only == "poll")
+        RunPollCases(table, options);
     table.Print();
     return 0;
 }

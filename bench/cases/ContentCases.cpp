@@ -6,14 +6,17 @@
 #include "support/Rounds.h"
 
 #include "db/HexCodec.h"
+#include "db/ProfileStore.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/IssueFileList.h"
 #include "model/NoteContent.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -86,7 +89,7 @@ void StoreCase(ResultTable& table, const CaseOptions& options, qsizetype size)
     const quint32 scratch = BenchDatabase::ScratchIssue(database);
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string readBack = Narrow(FormatSQL(Sql::SelectFiles, TableName::File, scratch));
+    const std::string readBack = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, scratch));
     const std::vector<unsigned char> bytes = RandomBytes(size);
     const QByteArray block = AsBlock(bytes);
     const Floor::StoreStatements statements = FloorStoreStatements(scratch, quint32(size));
@@ -123,8 +126,12 @@ void ReadBackCase(ResultTable& table, const CaseOptions& options, qsizetype size
     const BenchDatabase::Database& database = BenchDatabase::Issues100k;
     const quint32 scratch = BenchDatabase::ScratchIssue(database);
     BenchDatabase::Use(database);
+    // The whole file is read with the issue, as after the user raised the limit to its size.
+    const QString limitKey = QStringLiteral("contentlimit");
+    WriteProfileString(Profile::Section, limitKey, QString::number(size));
+    const auto defaultLimit = qScopeGuard([&] { WriteProfileString(Profile::Section, limitKey, QString()); });
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string query = Narrow(FormatSQL(Sql::SelectFiles, TableName::File, scratch));
+    const std::string query = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, scratch));
     const std::vector<unsigned char> bytes = RandomBytes(size);
     RemoveScratchFiles(link, scratch);
     if (!Floor::StoreFile(link, FloorStoreStatements(scratch, quint32(size)), bytes)) {

@@ -6,6 +6,7 @@
 
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/IssueDataList.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
@@ -55,11 +56,53 @@ void StartCase(ResultTable& table, const CaseOptions& options, const BenchDataba
 struct SearchCase {
     const char* label;
     void (*fill)(CIssueDataItem& criteria);
+    // The issues it finds on the first screen (0: any number but none).
+    int found = 0;
 };
+
+// Each search by the raw floor with the plain statement (every row, newest first), then by the client.
+// The row is added by addRow with the two figures.
+template <class AddSearchRow>
+void RunSearches(const BenchDatabase::Database& database, const std::vector<SearchCase>& cases,
+                 const CaseOptions& options, AddSearchRow addRow)
+{
+    BenchDatabase::Use(database);
+    const Floor::Link link = BenchDatabase::FloorLink();
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
+    for (const SearchCase& search : cases) {
+        CIssueDataItem criteria;
+        search.fill(criteria);
+        const std::string query = Narrow(FormatSQL(
+            Sql::SearchIssues, TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit));
+        int floorFound = -1;
+        int clientFound = -2;
+        const auto expected = [&](int found) { return search.found ? found == search.found : found > 0; };
+        const std::vector<Variant> variants{
+            {"floor",
+             [&] {
+                 std::vector<Floor::User> all;
+                 std::vector<Floor::Issue> rows;
+                 const bool done = Floor::Users(link, users, all) && Floor::Issues(link, query, rows);
+                 floorFound = int(rows.size());
+                 return done && expected(floorFound);
+             },
+             {}},
+            {"client",
+             [&] {
+                 CIssueDataList list;
+                 const bool done = list.Search(&criteria);
+                 clientFound = list.GetSize();
+                 return done && expected(clientFound);
+             },
+             [&] { return clientFound == floorFound; }},
+        };
+        addRow(search.label, RunInterleaved(variants, options.rounds, false));
+    }
+}
 
 void SearchCases(ResultTable& table, const CaseOptions& options)
 {
-    const SearchCase cases[] = {
+    const std::vector<SearchCase> cases{
         {"Search title, fills early", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("slow search")); }},
         {"Search product + status, fills early",
          [](CIssueDataItem& c) {
@@ -73,37 +116,30 @@ void SearchCases(ResultTable& table, const CaseOptions& options)
          }},
         {"Search rare title, full scan", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("4242 wrong")); }},
     };
-    BenchDatabase::Use(BenchDatabase::Issues100k);
-    const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
-    for (const SearchCase& search : cases) {
-        CIssueDataItem criteria;
-        search.fill(criteria);
-        const std::string query = Narrow(FormatSQL(
-            Sql::SearchIssues, TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit));
-        int floorFound = -1;
-        int clientFound = -2;
-        const std::vector<Variant> variants{
-            {"floor",
-             [&] {
-                 std::vector<Floor::User> all;
-                 std::vector<Floor::Issue> rows;
-                 const bool done = Floor::Users(link, users, all) && Floor::Issues(link, query, rows);
-                 floorFound = int(rows.size());
-                 return done && !rows.empty();
-             },
-             {}},
-            {"client",
-             [&] {
-                 CIssueDataList list;
-                 const bool done = list.Search(&criteria);
-                 clientFound = list.GetSize();
-                 return done && clientFound > 0;
-             },
-             [&] { return clientFound == floorFound; }},
-        };
-        AddRow(table, search.label, RunInterleaved(variants, options.rounds, false), TimeGoal);
-    }
+    RunSearches(BenchDatabase::Issues100k, cases, options, [&](const char* label, const std::vector<Figures>& figures) {
+        AddRow(table, label, figures, TimeGoal);
+    });
+}
+
+// At a million issues, where the plain statement reads every row for a rare text: the floor column
+// is that scan, the client searches through the index.
+void IndexedSearchCases(ResultTable& table, const CaseOptions& options)
+{
+    constexpr double Goal = 0.050;
+    const std::vector<SearchCase> cases{
+        {"Search 1M: title (100 of 1M)", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("4242 wrong")); }, 100},
+        {"Search 1M: product (200 of 1M)", [](CIssueDataItem& c) { c.SetProduct(QStringLiteral("cloud")); }, 100},
+        {"Search 1M: a CC address (1 of 1M)", [](CIssueDataItem& c) { c.SetDistribution(QStringLiteral("user4042@")); },
+         1},
+        {"Search 1M: a dependency (120 of 1M)", [](CIssueDataItem& c) { c.SetDependencies(QStringLiteral("4247")); },
+         100},
+        {"Search 1M: title, fills early", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("slow search")); }, 100},
+        {"Search 1M: title of one character", [](CIssueDataItem& c) { c.SetTitle(QStringLiteral("y")); }, 100},
+    };
+    RunSearches(BenchDatabase::Issues1M, cases, options, [&](const char* label, const std::vector<Figures>& figures) {
+        table.AddLatency(label, figures[0].medianSeconds, figures[0].minimumSeconds, figures[1].medianSeconds,
+                         figures[1].minimumSeconds, Goal, figures[0].failed || figures[1].failed);
+    });
 }
 
 // A click on an issue: its attachments, its notes and the issues it blocks.
@@ -112,8 +148,8 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, TableName::File, issue));
-    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, TableName::Note, issue));
+    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, issue));
+    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, ContentReadLimit(), TableName::Note, issue));
     const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, TableName::Data, issue));
     CIssueUserList users;
     users.LoadAll();
@@ -130,10 +166,8 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
          [&] {
              CIssueFileList fileList;
              CIssueNoteList noteList;
-             QString blocks;
-             CIssueDataList issues;
              return fileList.LoadIssueFiles(issue, &users) && noteList.LoadIssueNotes(issue, &users) &&
-                    issues.LoadBlocks(issue, blocks) && fileList.GetSize() == files && noteList.GetSize() == 50;
+                    CIssueDataList::LoadBlocks(issue) && fileList.GetSize() == files && noteList.GetSize() == 50;
          },
          {}},
     };
@@ -148,6 +182,7 @@ void RunDataCases(ResultTable& table, const CaseOptions& options)
          {&BenchDatabase::Issues1k, &BenchDatabase::Issues100k, &BenchDatabase::Issues1M})
         StartCase(table, options, *database);
     SearchCases(table, options);
+    IndexedSearchCases(table, options);
     ClickCase(table, BenchDatabase::Issues1k, BenchDatabase::RealisticIssue(BenchDatabase::Issues1k), 3,
               "Click, 50 notes + 3 files, 1k notes in all", options.rounds);
     ClickCase(table, BenchDatabase::Issues100k, BenchDatabase::RealisticIssue(BenchDatabase::Issues100k), 3,

@@ -8,6 +8,7 @@
 #include "db/ConnectionCache.h"
 #include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
+#include "model/ContentColumn.h"
 #include "model/IssueDataList.h"
 #include "model/IssueFileList.h"
 #include "model/IssueNoteList.h"
@@ -127,8 +128,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const quint32 clientIssue = AddScratchIssue(list);
     const quint32 floorIssue = AddScratchIssue(list);
     const quint32 clicked = BenchDatabase::RealisticIssue(database);
-    QString clickedBlocks;
-    list.LoadBlocks(clicked, clickedBlocks);
+    const Result<QString> loadedBlocks = CIssueDataList::LoadBlocks(clicked);
+    const QString clickedBlocks = loadedBlocks ? loadedBlocks.Value() : QString();
     const size_t blockRows = clickedBlocks.isEmpty() ? 0 : size_t(clickedBlocks.count(u' ') + 1);
     // The list has a first, empty user of its own.
     const size_t userRows = size_t(list.GetUserList().GetSize() - 1);
@@ -156,13 +157,14 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
          [&] {
              CIssueFileList files;
              CIssueNoteList notes;
-             QString blocks;
-             return files.LoadIssueFiles(clicked, &list.GetUserList()) &&
-                    notes.LoadIssueNotes(clicked, &list.GetUserList()) && list.LoadBlocks(clicked, blocks) &&
-                    files.GetSize() == 3 && notes.GetSize() == 50 && blocks == clickedBlocks;
+             if (!files.LoadIssueFiles(clicked, &list.GetUserList()) ||
+                 !notes.LoadIssueNotes(clicked, &list.GetUserList()))
+                 return false;
+             const Result<QString> blocks = CIssueDataList::LoadBlocks(clicked);
+             return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
-         {Narrow(FormatSQL(Sql::SelectFiles, TableName::File, clicked)),
-          Narrow(FormatSQL(Sql::SelectNotes, TableName::Note, clicked)),
+         {Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, clicked)),
+          Narrow(FormatSQL(Sql::SelectNotes, ContentReadLimit(), TableName::Note, clicked)),
           Narrow(FormatSQL(Sql::SelectBlocks, TableName::Data, clicked))},
          {3, 50, blockRows}},
         {"Update with a note",
@@ -180,7 +182,8 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              typed.m_nSize = quint32(note.size());
              typed.SetContent(&note);
              CIssueNoteList notes;
-             return list.UpdateItem(item, *shown).outcome == IssueUpdateResult::Stored && notes.InsertIssueNote(typed);
+             const Result<IssueUpdate> updated = list.UpdateItem(item, *shown);
+             return updated && updated.Value().outcome == IssueUpdate::Stored && notes.InsertIssueNote(typed);
          },
          {},
          {0, 0, 1, 1, 1}},

@@ -67,7 +67,7 @@ bool Files(const Link& link, const std::string& query, std::vector<Content>& fil
         file.name = row.Text(3);
         file.size = row.Number(4);
         file.modified = row.Time(5);
-        file.bytes = row.Content(6, file.size);
+        file.bytes = row.Content(7, file.size);
         files.push_back(std::move(file));
     });
 }
@@ -81,7 +81,7 @@ bool Notes(const Link& link, const std::string& query, std::vector<Content>& not
         note.author = row.Number(2);
         note.size = row.Number(3);
         note.modified = row.Time(4);
-        note.bytes = row.Content(5, note.size);
+        note.bytes = row.Content(6, note.size);
         notes.push_back(std::move(note));
     });
 }

@@ -20,6 +20,8 @@ struct Database {
 inline const Database Issues1k{QStringLiteral("QuilletBench1k"), 1000, "1k issues, 1k notes"};
 inline const Database Issues100k{QStringLiteral("QuilletBench100k"), 100000, "100k issues, 1M notes"};
 inline const Database Issues1M{QStringLiteral("QuilletBench1M"), 1000000, "1M issues, 1k notes"};
+// The change feed's database: 1,000 issues, each changed a few times.
+inline const Database PollFeed{QStringLiteral("QuilletBenchPoll"), 1000, "1k issues, their history"};
 
 // The clicked issues of a database: the newest has 5 attachments of 16 MiB in all
 // (only in Issues100k), the one before it a thread of 50 notes and 3 small files.

@@ -32,6 +32,14 @@ void ResultTable::AddTimes(const std::string& label, double floorMedian, double 
                          Printed("%.2f", ratio), "<= " + Printed("%.2f", limit), Met(ratio <= limit, failed)});
 }
 
+void ResultTable::AddLatency(const std::string& label, double floorMedian, double floorMinimum, double clientMedian,
+                             double clientMinimum, double limit, bool failed)
+{
+    m_arrRows.push_back({label, Times(floorMedian, floorMinimum), Times(clientMedian, clientMinimum),
+                         Printed("%.2f ms", clientMedian * 1e3), "<= " + Printed("%.0f ms", limit * 1e3),
+                         Met(clientMedian <= limit, failed)});
+}
+
 void ResultTable::AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit, bool failed)
 {
     m_arrRows.push_back({label, Printed("%.2f n", floorUnits), Printed("%.2f n", clientUnits),

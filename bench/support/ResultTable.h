@@ -10,6 +10,9 @@ public:
     // Times as "median (minimum)" in milliseconds; the goal is ratio <= limit.
     void AddTimes(const std::string& label, double floorMedian, double floorMinimum, double clientMedian,
                   double clientMinimum, double limit, bool failed);
+    // Times as above; the goal is the client's median <= limit seconds.
+    void AddLatency(const std::string& label, double floorMedian, double floorMinimum, double clientMedian,
+                    double clientMinimum, double limit, bool failed);
     // Peak memory in units of n; the goal is client <= limit.
     void AddMemory(const std::string& label, double floorUnits, double clientUnits, double limit, bool failed);
     // Throughput in GB/s; the goal is client >= limit.

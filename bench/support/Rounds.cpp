@@ -1,6 +1,6 @@
 #include "support/Rounds.h"
 
-#include "support/PeakMemory.h"
+#include "platform/PeakMemory.h"
 
 #include <algorithm>
 #include <chrono>

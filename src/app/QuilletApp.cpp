@@ -20,15 +20,19 @@ int AskForConnectionSettings(const ConnectionFailure& failure)
 
 CQuilletApp::CQuilletApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
-int CQuilletApp::InitInstance()
+int CQuilletApp::InitInstance(const StartRequest& request)
 {
     TakeSettingsFolderFromEnvironment();
+    // The command line's folder wins over the one a script put in the environment.
+    if (!request.settingsFolder.isEmpty())
+        SetSettingsFolder(request.settingsFolder);
     SetRegistryKey(QString::fromUtf16(Product::Company));
     UiServices::InstallNoticeHandler();
     SetDefaultConnectionFailedFunction(AskForConnectionSettings);
 
     CQuilletDlg dialog;
     UiServices::SetMainWindow(&dialog);
+    dialog.ShowIssueAtStart(request.issueId);
     dialog.OnInitDialog();
     // Quit in the connection settings dialog ends the client before the window runs.
     if (IsQuitRequested())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QApplication>
 
 // The application object. Its name is the executable's file name, which names
@@ -12,5 +14,5 @@ public:
     CQuilletApp(int& argc, char** argv);
 
     // Start-up and the run of the main window; returns the client's exit status.
-    int InitInstance();
+    int InitInstance(const StartRequest& request = {});
 };

@@ -1,6 +1,7 @@
 #include "controls/BaseEdit.h"
 
 #include "controls/BaseEditTexts.h"
+#include "controls/ColourContrast.h"
 #include "controls/UiServices.h"
 
 #include <QApplication>
@@ -54,6 +55,35 @@ bool RegExMatch(const boost::u32regex& expression, const QString& text, boost::m
     }
 }
 
+// The pattern with each \d (and \D outside brackets) naming the ASCII digits only: ICU's \d takes
+// the decimal digits of every script, and the numbers the fields take are ASCII. Letters (\w and
+// the like) keep every script.
+QString WithAsciiDigits(const QString& pattern)
+{
+    QString compiled;
+    compiled.reserve(pattern.size());
+    bool inBrackets = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            const QChar escaped = pattern[++i];
+            if (escaped == u'd')
+                compiled += inBrackets ? QStringLiteral("0-9") : QStringLiteral("[0-9]");
+            else if (escaped == u'D' && !inBrackets)
+                compiled += QStringLiteral("[^0-9]");
+            else
+                compiled += c + QString(escaped);
+            continue;
+        }
+        if (c == u'[')
+            inBrackets = true;
+        else if (c == u']')
+            inBrackets = false;
+        compiled += c;
+    }
+    return compiled;
+}
+
 } // namespace
 
 struct CBaseEdit::CompiledRegEx {
@@ -98,9 +128,10 @@ CBaseEdit::~CBaseEdit() = default;
 bool CBaseEdit::SetRegEx(const QString& pattern)
 {
     try {
-        const auto* begin = reinterpret_cast<const UChar*>(pattern.utf16());
+        const QString compiled = WithAsciiDigits(pattern);
+        const auto* begin = reinterpret_cast<const UChar*>(compiled.utf16());
         m_pRegEx = std::make_unique<CompiledRegEx>(
-            CompiledRegEx{boost::make_u32regex(begin, begin + pattern.size(), boost::regex_constants::perl)});
+            CompiledRegEx{boost::make_u32regex(begin, begin + compiled.size(), boost::regex_constants::perl)});
         return true;
     } catch (const boost::regex_error& error) {
         m_pRegEx.reset();
@@ -454,8 +485,10 @@ void CBaseEdit::ApplyColors()
             colors.setColor(group, QPalette::Base, colors.color(group, QPalette::Window));
     } else if (isEnabled()) {
         const ColorPair& pair = m_Colors[!IsValid() ? Invalid : hasFocus() ? ValidFocused : ValidUnfocused];
-        colors.setColor(QPalette::Text, pair.text);
-        colors.setColor(QPalette::Base, pair.background);
+        if (pair.text.isValid())
+            colors.setColor(QPalette::Text, pair.text);
+        if (pair.background.isValid())
+            colors.setColor(QPalette::Base, pair.background);
     }
     setPalette(colors);
 }
@@ -508,7 +541,10 @@ void CBaseEdit::DrawInvalidMark()
         zigzag << QPoint(x + step * kMarkStep, step % 2 ? bottom + kMarkDepth : bottom);
 
     QPainter painter(this);
-    painter.setPen(QPen(m_crInvalidMark));
+    const QColor mark = m_crInvalidMark.isValid() ? m_crInvalidMark
+                                                  : ColourContrast::ErrorMark(palette().color(QPalette::Base),
+                                                                              palette().color(QPalette::Text));
+    painter.setPen(QPen(mark));
     painter.drawPolyline(zigzag);
 }
 

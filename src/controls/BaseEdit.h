@@ -44,7 +44,8 @@ public:
     // When true, an empty text counts as valid at focus loss.
     bool AllowEmpty = false;
 
-    // Compiles the pattern. On failure tells the user, keeps no expression and returns false.
+    // Compiles the pattern, its \d taking ASCII digits only. On failure tells the user, keeps no
+    // expression and returns false.
     bool SetRegEx(const QString& pattern);
     // True when the whole text matches the expression (never true without an expression).
     virtual bool MatchText(const QString& text);
@@ -71,6 +72,7 @@ public Q_SLOTS:
     void clear();
 
 protected:
+    // A colour left invalid is the palette's (Text, Base).
     struct ColorPair {
         QColor text;
         QColor background;
@@ -79,9 +81,10 @@ protected:
 
     bool m_bValid = true;
     bool m_bShowInvalidMark = true;
-    QColor m_crInvalidMark = QColor(255, 0, 0);
-    // Indexed by ColorPairIndex.
-    std::array<ColorPair, 3> m_Colors{{{Qt::black, Qt::white}, {Qt::black, Qt::white}, {Qt::black, Qt::white}}};
+    // Invalid: red, made darker or lighter as the palette's background needs to show it.
+    QColor m_crInvalidMark;
+    // Indexed by ColorPairIndex; by default the palette's colours in every state.
+    std::array<ColorPair, 3> m_Colors{};
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QLatin1String>
+#include "platform/TranslatableText.h"
 
 // What the filtered edit itself may tell the user.
 namespace BaseEditTexts {
 
+inline constexpr char Context[] = "BaseEditTexts";
+using Text = TranslatableText<Context>;
+
 // Followed by the regular-expression library's description of the error.
-inline constexpr QLatin1String SetRegExFailed("SetRegEx failed:\r\n");
+inline constexpr Text SetRegExFailed{QT_TR_NOOP("SetRegEx failed:\r\n")};
 
 } // namespace BaseEditTexts

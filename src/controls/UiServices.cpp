@@ -4,6 +4,8 @@
 #include "controls/FileDialog.h"
 #include "db/ProfileStore.h"
 #include "platform/Notice.h"
+#include "platform/QuitRequest.h"
+#include "platform/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,35 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <mutex>
+
+namespace {
+
+// Takes calls from other threads on the user-interface thread, one at a time: the calling
+// thread sets call, asks for Run by name and waits for its end. By name, so that what
+// carries the request is made and freed by Qt; the call and its result are handed over
+// as ThreadHandOff.h says.
+class GuiThreadCalls : public QObject {
+    Q_OBJECT
+
+public:
+    const std::function<int()>* call = nullptr;
+    int result = 0;
+
+    Q_INVOKABLE void Run()
+    {
+        TakeOver();
+        result = (*call)();
+        HandOver();
+    }
+};
+
+// Made before main, on the thread that becomes the user-interface thread, so that every
+// other thread sees it whole.
+GuiThreadCalls callsOnGuiThread;
+
+} // namespace
 
 namespace UiServices {
 namespace {
@@ -102,10 +133,16 @@ int OnGuiThread(const std::function<int()>& call)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         return call();
-    int result = 0;
-    QMetaObject::invokeMethod(
-        application, [&] { result = call(); }, Qt::BlockingQueuedConnection);
-    return result;
+    // Once the client ends, that thread may no longer take calls: nothing more is asked.
+    if (IsQuitRequested())
+        return 0;
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    callsOnGuiThread.call = &call;
+    HandOver();
+    QMetaObject::invokeMethod(&callsOnGuiThread, "Run", Qt::BlockingQueuedConnection);
+    TakeOver();
+    return callsOnGuiThread.result;
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
@@ -119,6 +156,11 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
         return Installed().message(parent, icon, caption, text, buttons, details);
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDetailedText(details);
+    // Where Cancel is offered, it is the answer of Enter and Esc: nothing is done unasked.
+    if (buttons.testFlag(QMessageBox::Cancel)) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -176,3 +218,5 @@ void SetOpenHook(OpenHook hook)
 }
 
 } // namespace UiServices
+
+#include "UiServices.moc"

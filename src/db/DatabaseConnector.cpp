@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <mutex>
 
@@ -60,9 +61,10 @@ constexpr StoredTlsText StoredTlsTexts[] = {
     {u"tlspeerserver", &TlsSettings::pinnedServer},
 };
 
-ConnectionFailedFunction& DefaultFailureFunction()
+// Set on the user-interface thread, read by every connector, also of the workers.
+std::atomic<ConnectionFailedFunction>& DefaultFailureFunction()
 {
-    static ConnectionFailedFunction function = nullptr;
+    static std::atomic<ConnectionFailedFunction> function{nullptr};
     return function;
 }
 
@@ -171,10 +173,10 @@ StoredConnection CurrentConnection()
 
 void SetDefaultConnectionFailedFunction(ConnectionFailedFunction function)
 {
-    DefaultFailureFunction() = function;
+    DefaultFailureFunction().store(function);
 }
 
-CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureFunction()) {}
+CDatabaseConnector::CDatabaseConnector() : m_pfnConnectionFailed(DefaultFailureFunction().load()) {}
 
 CDatabaseConnector::~CDatabaseConnector()
 {

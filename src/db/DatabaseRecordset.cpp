@@ -1,6 +1,7 @@
 #include "db/DatabaseRecordset.h"
 
 #include "db/StatementCancel.h"
+#include "db/StoredText.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ bool CDatabaseRecordset::GetFieldValue(SQLUSMALLINT column, QString& value)
         return false;
     const qsizetype length =
         indicator == SQL_NO_TOTAL ? ShortTextBytes - 1 : std::min<qsizetype>(indicator, ShortTextBytes - 1);
-    QString decoded = QString::fromUtf8(text, length);
+    QString decoded = TextFromUtf8(text, length);
     if (decoded.size() > ShortTextLength)
         decoded.truncate(ShortTextLength);
     DropSplitPair(decoded);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <atomic>
 
@@ -18,6 +19,13 @@ QString& CompanyKey()
 {
     static QString company;
     return company;
+}
+
+// The settings folder the variable named, or empty.
+QString& TakenSettingsFolder()
+{
+    static QString folder;
+    return folder;
 }
 
 std::atomic<quint64>& Generation()
@@ -78,10 +86,15 @@ void TakeSettingsFolderFromEnvironment()
         return;
     const QString folder = qEnvironmentVariable(SettingsFolderVariable);
     qunsetenv(SettingsFolderVariable);
-    if (!folder.isEmpty()) {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-        ++Generation();
-    }
+    if (!folder.isEmpty())
+        SetSettingsFolder(folder);
+}
+
+void SetSettingsFolder(const QString& folder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    TakenSettingsFolder() = folder;
+    ++Generation();
 }
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
@@ -123,4 +136,12 @@ QString GetKeyPassphrase()
 QString ProfileFileName()
 {
     return OpenStore().fileName();
+}
+
+QString ProfileStateFolder()
+{
+    if (!TakenSettingsFolder().isEmpty())
+        return TakenSettingsFolder() + QStringLiteral("/state");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + CompanyKey() + u'/' +
+           QCoreApplication::applicationName();
 }

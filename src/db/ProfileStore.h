@@ -23,6 +23,8 @@ inline constexpr char SettingsFolderVariable[] = "QUILLET_CONFIG_HOME";
 // Takes the settings folder from that variable when it is set and removes the
 // variable from the process's environment, so no program started later sees it.
 void TakeSettingsFolderFromEnvironment();
+// The user's settings live in folder/<company>/<application>.ini from now on.
+void SetSettingsFolder(const QString& folder);
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue);
@@ -39,6 +41,11 @@ QString GetKeyPassphrase();
 // Changes with every write through this store and every change of its root, so
 // that a reader may keep what it read until then.
 quint64 ProfileGeneration();
+
+// Where the client keeps what must outlive a crash (the draft of a typed note): with a
+// settings folder from the variable, a folder "state" inside it, else the application's
+// folder of the user's data (~/.local/share/<company>/<application>). One per settings folder.
+QString ProfileStateFolder();
 
 // Path of the user's settings file.
 QString ProfileFileName();

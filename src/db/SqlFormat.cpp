@@ -45,6 +45,32 @@ char16_t* WriteBraced(QStringView text, char16_t* out)
     return out;
 }
 
+qsizetype ListLength(std::span<const quint32> numbers)
+{
+    qsizetype length = numbers.empty() ? 0 : 2 * qsizetype(numbers.size() - 1);
+    for (const quint32 number : numbers)
+        length += ToDecimal(number).length;
+    return length;
+}
+
+char16_t* WriteDecimal(quint32 number, char16_t* out)
+{
+    const DecimalText text = ToDecimal(number);
+    return std::copy(text.digits, text.digits + text.length, out);
+}
+
+char16_t* WriteList(std::span<const quint32> numbers, char16_t* out)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i != 0) {
+            *out++ = u',';
+            *out++ = u' ';
+        }
+        out = WriteDecimal(numbers[i], out);
+    }
+    return out;
+}
+
 char16_t* WriteVerbatim(QStringView text, char16_t* out)
 {
     return std::copy(text.utf16(), text.utf16() + text.size(), out);
@@ -59,6 +85,7 @@ qsizetype LengthOf(const SqlValue::Any& value)
                           [](SqlValue::Braced v) { return BracedLength(v.text); },
                           [](SqlNumber number) { return ToDecimal(number.value).length; },
                           [](HexDigits hex) { return 2 * hex.bytes.size(); },
+                          [](SqlValue::NumberList list) { return ListLength(list.numbers); },
                       },
                       value);
 }
@@ -70,15 +97,13 @@ char16_t* Write(const SqlValue::Any& value, char16_t* out)
                           [out](SqlValue::Literal v) { return WriteEscaped(v.text, SqlEscape::Literal, out); },
                           [out](SqlValue::Pattern v) { return WriteEscaped(v.text, SqlEscape::Pattern, out); },
                           [out](SqlValue::Braced v) { return WriteBraced(v.text, out); },
-                          [out](SqlNumber number) {
-                              const DecimalText text = ToDecimal(number.value);
-                              return std::copy(text.digits, text.digits + text.length, out);
-                          },
+                          [out](SqlNumber number) { return WriteDecimal(number.value, out); },
                           [out](HexDigits hex) {
                               WriteHexDigits(reinterpret_cast<const uchar*>(hex.bytes.constData()), hex.bytes.size(),
                                              out);
                               return out + 2 * hex.bytes.size();
                           },
+                          [out](SqlValue::NumberList list) { return WriteList(list.numbers, out); },
                       },
                       value);
 }

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -58,6 +59,14 @@ class SqlClause {
 public:
     template <class... Kinds>
     void Append(const SqlStatement<Kinds...>& part, typename Kinds::Argument... arguments);
+    // A clause of the one part.
+    template <class... Kinds>
+    static SqlClause Of(const SqlStatement<Kinds...>& part, typename Kinds::Argument... arguments)
+    {
+        SqlClause clause;
+        clause.Append(part, arguments...);
+        return clause;
+    }
     bool IsEmpty() const { return m_text.isEmpty(); }
     const QString& Text() const { return m_text; }
 
@@ -80,7 +89,11 @@ struct Pattern {
 struct Braced {
     QStringView text;
 };
-using Any = std::variant<Verbatim, Literal, Pattern, Braced, SqlNumber, HexDigits>;
+// Numbers in decimal with ", " between them.
+struct NumberList {
+    std::span<const quint32> numbers;
+};
+using Any = std::variant<Verbatim, Literal, Pattern, Braced, SqlNumber, HexDigits, NumberList>;
 } // namespace SqlValue
 
 // The kinds of arguments: the type a caller passes, the place it fits, and what is written.
@@ -115,10 +128,24 @@ struct Hex {
     static constexpr SqlPlace Place = SqlPlace::Quoted;
     static SqlValue::Any Value(HexDigits digits) { return digits; }
 };
+struct Numbers {
+    using Argument = std::span<const quint32>;
+    static constexpr SqlPlace Place = SqlPlace::NumberList;
+    static SqlValue::Any Value(std::span<const quint32> numbers) { return SqlValue::NumberList{numbers}; }
+};
 struct Clause {
     using Argument = const SqlClause&;
     static constexpr SqlPlace Place = SqlPlace::Clause;
     static SqlValue::Any Value(const SqlClause& clause) { return SqlValue::Verbatim{clause.Text()}; }
+};
+// A statement without arguments where a clause stands (a word such as ASC).
+struct Keyword {
+    using Argument = const SqlStatement<>&;
+    static constexpr SqlPlace Place = SqlPlace::Clause;
+    static SqlValue::Any Value(const SqlStatement<>& word)
+    {
+        return SqlValue::Verbatim{QStringView(word.Text().data(), qsizetype(word.Text().size()))};
+    }
 };
 } // namespace SqlKind
 

@@ -6,9 +6,10 @@
 
 // Statements are format texts whose placeholders each take one argument of a
 // declared kind: %u an unsigned number, %s by where it stands: `%s` and @%sID a
-// table's name, '%s' a text or hex digits, '%%%s%%' a LIKE pattern, a %s between
-// spaces a clause made of statements, and in a connection string =%s; a setting
-// and {%s} a driver's name; %% is one percent sign. A statement whose placeholders
+// table's or column's name, '%s' a text or hex digits, '%%%s%%' a LIKE pattern,
+// (%s) a list of numbers, a %s after a space (and before a space, a comma, a
+// semicolon or the end) a clause made of statements, and in a connection string
+// =%s; a setting and {%s} a driver's name; %% is one percent sign. A statement whose placeholders
 // do not fit its kinds does not compile; the kinds and FormatSQL, which escapes
 // texts and patterns itself, are in db/SqlFormat.h.
 
@@ -23,7 +24,7 @@ void TableNameWithAnotherCharacter();
 } // namespace SqlFormatFault
 
 // What a placeholder's place in the text says its argument is.
-enum class SqlPlace { TableName, Quoted, Pattern, Clause, Setting, Braced, Number };
+enum class SqlPlace { TableName, Quoted, Pattern, NumberList, Clause, Setting, Braced, Number };
 
 namespace SqlFormatCheck {
 
@@ -45,7 +46,11 @@ consteval SqlPlace PlaceOf(std::u16string_view text, std::size_t placeholder)
         return SqlPlace::Pattern;
     if (Between(text, placeholder, u"'", u"'"))
         return SqlPlace::Quoted;
-    if (Between(text, placeholder, u" ", u" "))
+    if (Between(text, placeholder, u"(", u")"))
+        return SqlPlace::NumberList;
+    if (Between(text, placeholder, u" ", u" ") || Between(text, placeholder, u" ", u",") ||
+        Between(text, placeholder, u" ", u";") ||
+        (Between(text, placeholder, u" ", u"") && placeholder + 2 == text.size()))
         return SqlPlace::Clause;
     if (Between(text, placeholder, u"=", u";"))
         return SqlPlace::Setting;

@@ -1,5 +1,12 @@
 #include "model/ContentColumn.h"
 
+#include "db/ProfileStore.h"
+#include "db/SqlFormat.h"
+#include "model/IssueContentItem.h"
+#include "model/OwnedCopy.h"
+#include "model/ReadRows.h"
+#include "model/Statements.h"
+
 #include <algorithm>
 
 std::optional<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32& size)
@@ -21,4 +28,38 @@ std::optional<QByteArray> ReadContentColumn(CDatabaseRecordset& reader, SQLUSMAL
     bytes.truncate(done);
     size = static_cast<quint32>(done);
     return bytes;
+}
+
+quint32 ContentReadLimit()
+{
+    constexpr int DefaultLimit = 1024 * 1024;
+    return static_cast<quint32>(
+        std::max(0, GetProfileInt(Profile::Section, QStringLiteral("contentlimit"), DefaultLimit)));
+}
+
+void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIssueContentItem& item)
+{
+    quint32 stored = 0;
+    reader.GetFieldValue(sizeColumn, stored);
+    item.m_nWithheldSize = 0;
+    const quint32 claimed = item.m_nSize;
+    item.SetContent(OwnedValue(ReadContentColumn(reader, sizeColumn + 1, item.m_nSize)));
+    if (!item.GetContent() && claimed != 0 && stored > ContentReadLimit())
+        item.m_nWithheldSize = std::min(claimed, stored);
+}
+
+bool LoadWithheldContent(CIssueContentItem& item, SqlIdentifier table, DatabaseError* error)
+{
+    return ReadRows(
+        FormatSQL(Sql::SelectContent, table, item.m_nID),
+        [&](CDatabaseRecordset& reader) {
+            quint32 size = item.m_nWithheldSize;
+            std::optional<QByteArray> content = ReadContentColumn(reader, 1, size);
+            if (!content)
+                return;
+            item.m_nSize = size;
+            item.m_nWithheldSize = 0;
+            item.SetContent(&*content);
+        },
+        error);
 }

@@ -24,6 +24,9 @@ public:
     // The number of bytes of the content.
     quint32 m_nSize = 0;
     qint64 m_timeModified = 0;
+    // The number of bytes of a content the load left in the database because it
+    // exceeds ContentReadLimit (ContentColumn.h); 0 when the content was read.
+    quint32 m_nWithheldSize = 0;
 
 private:
     std::optional<CIssueUserItem> m_pAuthor;

@@ -3,12 +3,15 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 #include "db/SqlFormat.h"
+#include "model/IssueSearchIndex.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
+
+#include <QSet>
 
 #include <utility>
 
@@ -81,14 +84,72 @@ void AppendUser(SqlClause& clause, const Sql::SearchFragment<Sql::Number>& fragm
 
 bool CIssueDataList::LoadAll()
 {
-    return LoadIssues(FormatSQL(Sql::SelectIssues, TableName::Data, RowLimit));
+    KeepQuery(nullptr, IssueSort());
+    const QString query = FormatSQL(Sql::SelectIssues, TableName::Data, RowLimit);
+    return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
 bool CIssueDataList::Search(const CIssueDataItem* criteria)
 {
-    if (!criteria)
+    return Search(criteria, IssueSort());
+}
+
+bool CIssueDataList::Search(const CIssueDataItem* criteria, IssueSort sort)
+{
+    if (!criteria && sort.IsNewestFirst())
         return LoadAll();
-    return LoadIssues(FormatSQL(Sql::SearchIssues, TableName::Data, BuildSearchClause(*criteria), RowLimit));
+    KeepQuery(criteria, sort);
+    return LoadIssues([this](CDatabaseConnector& db) { return PageStatement(db, 0); });
+}
+
+bool CIssueDataList::FetchMore()
+{
+    return AppendIssues([this](CDatabaseConnector& db) { return PageStatement(db, m_nQueryRowsRead); });
+}
+
+bool CIssueDataList::CountMatches(quint32& count)
+{
+    count = 0;
+    const CIssueDataItem none;
+    const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
+    const SqlClause clause = BuildSearchClause(criteria);
+    return ReadRowsOfQueryMadeOn(
+        [&](CDatabaseConnector& db) {
+            return FormatSQL(Sql::CountIssuesFrom, BuildSearchSource(db, criteria, clause).from);
+        },
+        [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); }, &m_LastError);
+}
+
+void CIssueDataList::KeepQuery(const CIssueDataItem* criteria, IssueSort sort)
+{
+    m_pQueryCriteria.reset();
+    if (criteria) {
+        m_pQueryCriteria = std::make_unique<CIssueDataItem>();
+        m_pQueryCriteria->CopyFrom(*criteria);
+    }
+    m_QuerySort = sort;
+}
+
+QString CIssueDataList::PageStatement(CDatabaseConnector& db, quint32 offset) const
+{
+    const CIssueDataItem none;
+    const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
+    const SearchSource source = BuildSearchSource(db, criteria, BuildSearchClause(criteria));
+    const SqlStatement<>& direction = m_QuerySort.ascending ? Sql::Ascending : Sql::Descending;
+    SqlClause order;
+    switch (m_QuerySort.column) {
+    case IssueSort::Column::Id: order = SqlClause::Of(Sql::OrderById, source.idColumn, direction); break;
+    case IssueSort::Column::Title: order = SqlClause::Of(Sql::OrderByTitle, direction); break;
+    case IssueSort::Column::Status: order = SqlClause::Of(Sql::OrderByStatus, direction); break;
+    case IssueSort::Column::Importance: order = SqlClause::Of(Sql::OrderByImportance, direction); break;
+    case IssueSort::Column::Assignee:
+        order = SqlClause::Of(Sql::OrderByAssignee, TableName::User, TableName::User, direction);
+        break;
+    case IssueSort::Column::Modified: order = SqlClause::Of(Sql::OrderByModified, direction); break;
+    }
+    if (offset == 0)
+        return FormatSQL(Sql::SelectIssuesFrom, source.from, order, RowLimit);
+    return FormatSQL(Sql::SelectIssuesFromAfter, source.from, order, RowLimit, offset);
 }
 
 SqlClause CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
@@ -110,23 +171,39 @@ SqlClause CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
     return clause;
 }
 
-bool CIssueDataList::LoadIssues(const QString& query)
+bool CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     RemoveAll();
+    m_nQueryRowsRead = 0;
+    m_bHasMore = false;
     // The issues' users are resolved against a fresh user list; without one, no issue is read.
     if (!m_listUsers.LoadAll()) {
         m_LastError = m_listUsers.LastError();
         return false;
     }
-    const UserTable usersById = UsersById();
-    return ReadRows(
-        query,
+    return AppendIssues(makeQuery);
+}
+
+bool CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
+{
+    const UserTable usersById = UsersById(m_listUsers);
+    QSet<quint32> held;
+    for (const auto& item : m_arrIssues)
+        held.insert(item->m_nID);
+    quint32 read = 0;
+    const bool connected = ReadRowsOfQueryMadeOn(
+        makeQuery,
         [&](CDatabaseRecordset& reader) {
             auto item = std::make_unique<CIssueDataItem>();
             ReadIssueRow(reader, usersById, *item);
-            m_arrIssues.push_back(std::move(item));
+            ++read;
+            if (!held.contains(item->m_nID))
+                m_arrIssues.push_back(std::move(item));
         },
         &m_LastError);
+    m_nQueryRowsRead += read;
+    m_bHasMore = read == RowLimit;
+    return connected;
 }
 
 // Texts are read whole: a row's values are compared with what was shown before an Update, and
@@ -159,76 +236,119 @@ void CIssueDataList::ReadIssueRow(CDatabaseRecordset& reader, const UserTable& u
 
 // Three users per row: found by id in a table made once, not by a walk through the list
 // (the first user of an id, as FindUserByID finds it).
-CIssueDataList::UserTable CIssueDataList::UsersById() const
+CIssueDataList::UserTable CIssueDataList::UsersById(const CIssueUserList& users)
 {
     UserTable usersById;
-    usersById.reserve(m_listUsers.GetSize());
-    for (int index = 0; index < m_listUsers.GetSize(); ++index) {
-        const CIssueUserItem* user = m_listUsers.GetAt(index);
+    usersById.reserve(users.GetSize());
+    for (int index = 0; index < users.GetSize(); ++index) {
+        const CIssueUserItem* user = users.GetAt(index);
         if (user && !usersById.contains(user->m_nID))
             usersById.insert(user->m_nID, user);
     }
     return usersById;
 }
 
-bool CIssueDataList::InsertItem(CIssueDataItem& item)
+Result<> CIssueDataList::InsertItem(CIssueDataItem& item)
 {
-    if (!HasAllUsers(item))
-        return false;
+    Result<> stored = StoreNewItem(item);
+    if (stored)
+        AddStoredItem(item);
+    return stored;
+}
+
+Result<> CIssueDataList::StoreNewItem(CIssueDataItem& item)
+{
+    if (!HasAllUsers(item) || FieldWithHalfCharacter(item))
+        return Result<>::Failed();
     const QString statement = FormatIssueStatement(Sql::InsertIssue, item);
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement, TableName::Data, item.m_nID, &item.m_timeModified, nullptr,
-                                            FormatIssueStatement(Sql::FindIssue, item))) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
-    m_bOutcomeUnknown = false;
+                                            FormatIssueStatement(Sql::FindIssue, item)))
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
     item.m_storedUserIds = UserIdsOf(item);
+    return {};
+}
+
+void CIssueDataList::AddStoredItem(const CIssueDataItem& item)
+{
     auto copy = std::make_unique<CIssueDataItem>();
     copy->CopyFrom(item);
     m_arrIssues.insert(m_arrIssues.begin(), std::move(copy));
-    return true;
 }
 
-IssueUpdateResult CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
+Result<IssueUpdate> CIssueDataList::UpdateItem(CIssueDataItem& item, const CIssueDataItem& shown)
 {
-    IssueUpdateResult result;
-    if (!HasAllUsers(item))
-        return result;
+    Result<IssueUpdate> result = StoreOverShown(item, shown, m_listUsers);
+    if (result && result.Value().outcome == IssueUpdate::Stored && !CopyIntoElement(item))
+        return Result<IssueUpdate>::Failed();
+    return result;
+}
+
+Result<IssueUpdate> CIssueDataList::StoreOverShown(CIssueDataItem& item, const CIssueDataItem& shown,
+                                                   const CIssueUserList& users)
+{
+    using Failed = Result<IssueUpdate>;
+    if (!HasAllUsers(item) || FieldWithHalfCharacter(item))
+        return Failed::Failed();
     CDatabaseConnector db;
-    if (!db.Connect() || !db.ExecuteSQL(FormatUnchangedUpdate(item, shown))) {
-        result.error = db.LastError();
-        m_LastError = result.error;
-        return result;
-    }
-    if (db.m_nRowCount == 0) {
-        // Nothing written: the row is gone or holds something else than was shown, or (within
-        // the second it was stored) it already holds what item holds.
-        CDatabaseRecordset reader(db.GetConnectionHandle());
-        if (!reader.Open(FormatSQL(Sql::SelectIssue, TableName::Data, item.m_nID))) {
-            result.error = reader.LastError();
-            m_LastError = result.error;
-            return result;
-        }
-        if (reader.IsEOF()) {
-            result.outcome = IssueUpdateResult::Deleted;
-            return result;
-        }
-        result.stored = std::make_unique<CIssueDataItem>();
-        ReadIssueRow(reader, UsersById(), *result.stored);
-        if (!DifferingFields(*result.stored, shown).isEmpty()) {
-            result.outcome = IssueUpdateResult::ChangedByOthers;
-            return result;
-        }
-        result.stored.reset();
+    if (!db.Connect())
+        return Failed::Failed(db.LastError());
+    const bool answered = db.ExecuteSQL(FormatUnchangedUpdate(item, shown));
+    if (!answered && !db.LastError().IsConnectionLost())
+        return Failed::Failed(db.LastError());
+    // No row written, or no answer: the row as it is now tells what became of the update.
+    if (!answered || db.m_nRowCount == 0) {
+        Result<IssueUpdate> judged = JudgeByStoredRow(db, item, shown, users);
+        if (!judged || judged.Value().outcome != IssueUpdate::Stored)
+            return judged;
     }
     ReadBackModified(db, TableName::Data, item.m_nID, item.m_timeModified);
     db.Close();
     item.m_storedUserIds = UserIdsOf(item);
-    if (CopyIntoElement(FindItem(item.m_nID), item))
-        result.outcome = IssueUpdateResult::Stored;
-    return result;
+    return IssueUpdate{};
+}
+
+bool CIssueDataList::CopyIntoElement(const CIssueDataItem& item)
+{
+    return ::CopyIntoElement(FindItem(item.m_nID), item);
+}
+
+void CIssueDataList::TakeContents(CIssueDataList&& loaded)
+{
+    m_listUsers.TakeUsers(std::move(loaded.m_listUsers));
+    m_arrIssues = std::move(loaded.m_arrIssues);
+    m_LastError = std::move(loaded.m_LastError);
+}
+
+Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
+                                                     const CIssueDataItem& shown, const CIssueUserList& users)
+{
+    using Failed = Result<IssueUpdate>;
+    // A lost answer is asked of the next server that answers, once the writes it took are in.
+    const DatabaseError lost = db.LastError();
+    if (!lost.IsEmpty()) {
+        db.Close();
+        if (!db.Connect())
+            return Failed::Failed(lost);
+        db.ExecuteSQL(FormatSQL(Sql::WaitForCommittedWrites));
+    }
+    CDatabaseRecordset reader(db.GetConnectionHandle());
+    if (!reader.Open(FormatSQL(Sql::SelectIssue, TableName::Data, item.m_nID)))
+        return Failed::Failed(lost.IsEmpty() ? reader.LastError() : lost);
+    if (reader.IsEOF())
+        return IssueUpdate{IssueUpdate::Deleted, nullptr};
+    auto row = std::make_unique<CIssueDataItem>();
+    ReadIssueRow(reader, UsersById(users), *row);
+    // Whoever wrote them (this update, a replayed write set, someone else), the row holds the
+    // values being stored.
+    if (DifferingFields(*row, item).isEmpty())
+        return IssueUpdate{};
+    if (!DifferingFields(*row, shown).isEmpty())
+        return IssueUpdate{IssueUpdate::ChangedByOthers, std::move(row)};
+    // The row holds what was shown: the update never reached it.
+    if (!lost.IsEmpty())
+        return Failed::Failed(lost);
+    return IssueUpdate{IssueUpdate::NotApplied, nullptr};
 }
 
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
@@ -245,10 +365,11 @@ CIssueDataItem* CIssueDataList::FindItem(quint32 id)
     return const_cast<CIssueDataItem*>(std::as_const(*this).FindItem(id));
 }
 
-bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError* error) const
+Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
-    blocks.clear();
-    return ReadRows(
+    QString blocks;
+    DatabaseError error;
+    const bool connected = ReadRows(
         FormatSQL(Sql::SelectBlocks, TableName::Data, issueId),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
@@ -258,5 +379,8 @@ bool CIssueDataList::LoadBlocks(quint32 issueId, QString& blocks, DatabaseError*
                 blocks += u' ';
             blocks += QString::number(id);
         },
-        error);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<QString>::Failed(error);
+    return blocks;
 }

@@ -7,7 +7,6 @@
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
 #include "model/ModelTexts.h"
-#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
@@ -61,7 +60,7 @@ bool CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList* use
 bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items, DatabaseError& error)
 {
     return ReadRows(
-        FormatSQL(Sql::SelectFiles, TableName::File, issueId),
+        FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, issueId),
         [&](CDatabaseRecordset& reader) {
             auto file = std::make_unique<CIssueFileItem>();
             file->m_nIssueID = issueId;
@@ -77,7 +76,7 @@ bool CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users
             file->m_timeModified = TimestampToTime(stamp);
             if (users)
                 file->SetAuthor(users->FindUserByID(authorId));
-            file->SetContent(OwnedValue(ReadContentColumn(reader, 6, file->m_nSize)));
+            ReadLimitedContent(reader, 6, *file);
             items.push_back(std::move(file));
         },
         &error);
@@ -95,6 +94,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     };
 
     m_LastError = DatabaseError();
+    m_bOutcomeUnknown = false;
     CDatabaseConnector db;
     // A cancelled store takes its row back as the session's last inserted one, which must be this store's.
     if (!db.Connect(CDatabaseConnector::Session::Own)) {
@@ -108,7 +108,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     const quint64 limit = MaxAllowedPacket(db);
     if (limit != 0 && length > limit) {
         if (reason)
-            *reason = QString::fromUtf16(ModelTexts::FileTooLargeForServer).arg(content.size()).arg(limit / 2);
+            *reason = ModelTexts::FileTooLargeForServer.arg(content.size()).arg(limit / 2);
         return false;
     }
 
@@ -121,6 +121,7 @@ bool CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     }
     if (!stored) {
         m_LastError = db.LastError();
+        m_bOutcomeUnknown = StoreOutcomeUnknown();
         return false;
     }
     Append(file);

@@ -32,6 +32,9 @@ public:
     bool DeleteIssueFile(const CIssueFileItem& file);
     // Why the last load, insert or delete failed in the database (empty for the other reasons).
     const DatabaseError& LastError() const { return m_LastError; }
+    // After a failed InsertIssueFile: the connection was lost once the file was sent and no
+    // server could tell whether it was stored (storing it again asks first).
+    bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
     // Appends a copy of file to the list only, as a stored attachment is.
     void Append(const CIssueFileItem& file);
 
@@ -47,4 +50,5 @@ private:
 
     Items m_arrFiles;
     DatabaseError m_LastError;
+    bool m_bOutcomeUnknown = false;
 };

@@ -4,18 +4,18 @@
 #include "db/SqlFormat.h"
 #include "model/ContentColumn.h"
 #include "model/IssueUserList.h"
-#include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
 #include "model/ReadRows.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
 #include "model/Timestamp.h"
 
-bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
+Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(
-        FormatSQL(Sql::SelectNotes, TableName::Note, issueId),
+    DatabaseError error;
+    const bool connected = ReadRows(
+        FormatSQL(Sql::SelectNotes, ContentReadLimit(), TableName::Note, issueId),
         [&](CDatabaseRecordset& reader) {
             auto note = std::make_unique<CIssueNoteItem>();
             note->m_nIssueID = issueId;
@@ -28,17 +28,28 @@ bool CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users
             note->m_timeModified = TimestampToTime(stamp);
             if (users)
                 note->SetAuthor(users->FindUserByID(authorId));
-            note->SetContent(OwnedValue(ReadContentColumn(reader, 5, note->m_nSize)));
+            ReadLimitedContent(reader, 5, *note);
             m_arrNotes.push_back(std::move(note));
         },
-        &m_LastError);
+        &error);
+    if (!connected || !error.IsEmpty())
+        return Result<>::Failed(error);
+    return {};
 }
 
-bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
+Result<> CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
+{
+    Result<> stored = StoreNote(note);
+    if (stored)
+        Append(note);
+    return stored;
+}
+
+Result<> CIssueNoteList::StoreNote(CIssueNoteItem& note)
 {
     const CIssueUserItem* author = note.GetAuthor();
     if (!author)
-        return false;
+        return Result<>::Failed();
     const QByteArray none;
     const QByteArray* content = note.GetContent();
     const auto statement = [&](const auto& format) {
@@ -47,14 +58,9 @@ bool CIssueNoteList::InsertIssueNote(CIssueNoteItem& note)
     };
     CDatabaseConnector db;
     if (!db.Connect() || !InsertAndReadBack(db, statement(Sql::InsertNote), TableName::Note, note.m_nID,
-                                            &note.m_timeModified, nullptr, statement(Sql::FindNote))) {
-        m_LastError = db.LastError();
-        m_bOutcomeUnknown = StoreOutcomeUnknown();
-        return false;
-    }
-    m_bOutcomeUnknown = false;
-    Append(note);
-    return true;
+                                            &note.m_timeModified, nullptr, statement(Sql::FindNote)))
+        return Result<>::Failed(db.LastError(), StoreOutcomeUnknown());
+    return {};
 }
 
 void CIssueNoteList::Append(const CIssueNoteItem& note)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DatabaseError.h"
+#include "db/Result.h"
 #include "model/IssueNoteItem.h"
 
 #include <memory>
@@ -13,16 +13,15 @@ class CIssueNoteList {
 public:
     void RemoveAll() { m_arrNotes.clear(); }
     // Replaces the contents with the issue's notes; users resolves authors (may be null).
-    // False only without a connection.
-    bool LoadIssueNotes(quint32 issueId, const CIssueUserList* users);
-    // Stores note, writes the new id and time back into it and appends a copy.
-    // False, with note and the list unchanged, without an author, a connection or a stored row.
-    bool InsertIssueNote(CIssueNoteItem& note);
-    // Why the last load or InsertIssueNote failed (the server's reason, e.g. for refusing a note).
-    const DatabaseError& LastError() const { return m_LastError; }
-    // After a failed InsertIssueNote: the connection was lost once the note was sent and
-    // no server could tell whether it was stored (storing it again asks first).
-    bool LastOutcomeUnknown() const { return m_bOutcomeUnknown; }
+    // Fails without a connection or when the query failed (then no note is read).
+    Result<> LoadIssueNotes(quint32 issueId, const CIssueUserList* users);
+    // Stores note, writes the new id and time back into it and appends a copy. Fails, with
+    // note and the list unchanged, without an author, a connection or a stored row (with the
+    // server's reason, e.g. for refusing a note; the outcome is unknown when the connection
+    // was lost once the note was sent and no server could tell; storing it again asks first).
+    Result<> InsertIssueNote(CIssueNoteItem& note);
+    // InsertIssueNote's row alone, on any thread and without a list.
+    static Result<> StoreNote(CIssueNoteItem& note);
     // Appends a copy of note to the list only, as a stored note is.
     void Append(const CIssueNoteItem& note);
 
@@ -32,6 +31,4 @@ public:
 
 private:
     std::vector<std::unique_ptr<CIssueNoteItem>> m_arrNotes;
-    DatabaseError m_LastError;
-    bool m_bOutcomeUnknown = false;
 };

@@ -39,9 +39,37 @@ bool LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 
 } // namespace
 
+CIssueUserList::CIssueUserList(const CIssueUserList& other)
+    : m_nCurrentUserID(other.m_nCurrentUserID), m_strCurrentUserName(other.m_strCurrentUserName),
+      m_strCurrentUserEmail(other.m_strCurrentUserEmail), m_LastError(other.m_LastError)
+{
+    m_arrUsers.reserve(other.m_arrUsers.size());
+    for (const auto& user : other.m_arrUsers)
+        m_arrUsers.push_back(user ? std::make_unique<CIssueUserItem>(*user) : nullptr);
+    IndexUsers();
+}
+
+void CIssueUserList::IndexUsers()
+{
+    m_byId.clear();
+    m_byId.reserve(qsizetype(m_arrUsers.size()));
+    for (const auto& user : m_arrUsers) {
+        if (user && !m_byId.contains(user->m_nID))
+            m_byId.insert(user->m_nID, user.get());
+    }
+}
+
+void CIssueUserList::TakeUsers(CIssueUserList&& other)
+{
+    m_arrUsers = std::move(other.m_arrUsers);
+    m_byId = std::move(other.m_byId);
+    m_LastError = std::move(other.m_LastError);
+}
+
 void CIssueUserList::RemoveAll()
 {
     m_arrUsers.clear();
+    m_byId.clear();
 }
 
 bool CIssueUserList::LoadAll()
@@ -49,6 +77,7 @@ bool CIssueUserList::LoadAll()
     RemoveAll();
     auto placeholder = std::make_unique<CIssueUserItem>();
     placeholder->SetFullName(QStringLiteral(" "));
+    m_byId.insert(placeholder->m_nID, placeholder.get());
     m_arrUsers.push_back(std::move(placeholder));
 
     return ReadRows(
@@ -62,6 +91,8 @@ bool CIssueUserList::LoadAll()
             user->SetEmailAddress(ReadWholeText(reader, 3));
             reader.GetFieldValue(4, notification);
             user->SetNotification(notification != 0);
+            if (!m_byId.contains(user->m_nID))
+                m_byId.insert(user->m_nID, user.get());
             m_arrUsers.push_back(std::move(user));
         },
         &m_LastError);
@@ -77,6 +108,7 @@ bool CIssueUserList::InsertUser(CIssueUserItem& item)
         return false;
     }
     m_arrUsers.insert(m_arrUsers.begin(), std::make_unique<CIssueUserItem>(item));
+    m_byId.insert(item.m_nID, m_arrUsers.front().get());
     return true;
 }
 
@@ -96,11 +128,7 @@ bool CIssueUserList::UpdateUser(const CIssueUserItem& item)
 
 const CIssueUserItem* CIssueUserList::FindUserByID(quint32 id) const
 {
-    for (const auto& user : m_arrUsers) {
-        if (user && user->m_nID == id)
-            return user.get();
-    }
-    return nullptr;
+    return m_byId.value(id, nullptr);
 }
 
 CIssueUserItem* CIssueUserList::FindUserByID(quint32 id)

@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "model/IssueUserItem.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -12,7 +13,16 @@
 // the person running the client.
 class CIssueUserList {
 public:
+    CIssueUserList() = default;
+    // A deep copy, for work on another thread.
+    CIssueUserList(const CIssueUserList& other);
+    CIssueUserList& operator=(const CIssueUserList&) = delete;
+    CIssueUserList(CIssueUserList&&) = default;
+    CIssueUserList& operator=(CIssueUserList&&) = default;
+
     void RemoveAll();
+    // Takes the users other read (and its error); the current user stays.
+    void TakeUsers(CIssueUserList&& other);
     // Reloads from the database; false without a connection (then only the placeholder is held).
     bool LoadAll();
     // Adds a row, writes the new id into item and puts a copy at the front.
@@ -20,6 +30,8 @@ public:
     bool InsertUser(CIssueUserItem& item);
     // Changes the row and the element with item's id; false when either is missing.
     bool UpdateUser(const CIssueUserItem& item);
+    // The first element with that id, found in a table kept with the list (a thread,
+    // a list of issues and a start with many users each look up many).
     const CIssueUserItem* FindUserByID(quint32 id) const;
     CIssueUserItem* FindUserByID(quint32 id);
     // The first element whose full name is exactly name (case-sensitive), owned by the list.
@@ -45,6 +57,10 @@ public:
 private:
     QString m_strCurrentUserName;
     QString m_strCurrentUserEmail;
+    // Builds m_byId afresh from m_arrUsers.
+    void IndexUsers();
+
     std::vector<std::unique_ptr<CIssueUserItem>> m_arrUsers;
+    QHash<quint32, CIssueUserItem*> m_byId;
     DatabaseError m_LastError;
 };

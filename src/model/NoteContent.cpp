@@ -11,12 +11,11 @@ QByteArray NoteContentFromText(const QString& text)
 
 QString NoteTextFromContent(const QByteArray& content)
 {
-    // The units are copied in one step and the text ends at the first zero unit: a search
-    // over the aligned copy, not a test and an append per unit.
+    // The units are copied in one step, not a test and an append per unit; the zero unit
+    // that ends every stored note is dropped, any other is the note's own.
     QString text(content.size() / 2, Qt::Uninitialized);
     qFromLittleEndian<char16_t>(content.constData(), text.size(), text.data());
-    const qsizetype end = text.indexOf(QChar(u'\0'));
-    if (end >= 0)
-        text.truncate(end);
+    if (text.endsWith(QChar(0)))
+        text.chop(1);
     return text;
 }

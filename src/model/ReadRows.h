@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/StoredText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,14 +10,14 @@
 #include <algorithm>
 #include <optional>
 
-// Runs query on a connection of its own (one kept from an earlier operation, or a new
-// one when that was found dead: the query then runs again, unseen) and hands the reader
-// to readRow once for each row of the result, in order. False only without a
-// connection; a query that fails reads no rows. error, when given, receives why the connection or the
-// query failed (empty when neither did). Whatever readRow throws passes on after the reader
-// and the connection are closed.
-template <class ReadRow>
-bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+// Runs the query that makeQuery makes on a connection of its own (from what earlier statements on
+// that connection answered; a connection kept from an earlier operation, or a new one when that
+// was found dead: the query is then made and run again, unseen) and hands the reader to readRow
+// once for each row of the result, in order. False only without a connection; a query that fails
+// reads no rows. error, when given, receives why the connection or the query failed (empty when
+// neither did). Whatever readRow throws passes on after the reader and the connection are closed.
+template <class MakeQuery, class ReadRow>
+bool ReadRowsOfQueryMadeOn(MakeQuery makeQuery, ReadRow readRow, DatabaseError* error = nullptr)
 {
     CDatabaseConnector db;
     if (!db.Connect()) {
@@ -25,9 +26,9 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
         return false;
     }
     std::optional<CDatabaseRecordset> reader(std::in_place, db.GetConnectionHandle());
-    if (!reader->Open(query) && db.ReplaceDeadKeptConnection(reader->LastError())) {
+    if (!reader->Open(makeQuery(db)) && db.ReplaceDeadKeptConnection(reader->LastError())) {
         reader.emplace(db.GetConnectionHandle());
-        reader->Open(query);
+        reader->Open(makeQuery(db));
     }
     if (error)
         *error = reader->LastError();
@@ -36,6 +37,13 @@ bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = null
     for (; !reader->IsEOF(); reader->MoveNext())
         readRow(*reader);
     return true;
+}
+
+// The same for a query known beforehand.
+template <class ReadRow>
+bool ReadRows(const QString& query, ReadRow readRow, DatabaseError* error = nullptr)
+{
+    return ReadRowsOfQueryMadeOn([&query](CDatabaseConnector&) { return query; }, readRow, error);
 }
 
 // A text column read whole (GetFieldValue takes at most ShortTextLength units) as the UTF-8
@@ -51,7 +59,7 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
     if (!reader.GetLongBinaryPart(column, part, PartBytes, filled) || filled == 0)
         return QString();
     if (filled < PartBytes)
-        return QString::fromUtf8(part, filled);
+        return TextFromUtf8(part, filled);
     QByteArray bytes(part, filled);
     while (bytes.size() < MaxBytes &&
            reader.GetLongBinaryPart(column, part, std::min(PartBytes, MaxBytes - bytes.size()), filled) && filled > 0) {
@@ -59,5 +67,5 @@ inline QString ReadWholeText(CDatabaseRecordset& reader, SQLUSMALLINT column)
         if (filled < PartBytes)
             break;
     }
-    return QString::fromUtf8(bytes);
+    return TextFromUtf8(bytes.constData(), bytes.size());
 }

@@ -13,8 +13,11 @@
 // is its table's name (TableName); %% stands for one percent sign.
 namespace Sql {
 
+using SqlKind::Clause;
 using SqlKind::Hex;
+using SqlKind::Keyword;
 using SqlKind::Number;
+using SqlKind::Numbers;
 using SqlKind::Pattern;
 using SqlKind::Table;
 using SqlKind::Text;
@@ -81,8 +84,38 @@ inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>, 
 // The row as it is now, after an Update that changed nothing.
 inline constexpr SqlStatement<Table, Number> SelectIssue{
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;"};
-inline constexpr SqlStatement<Table, SqlKind::Clause, Number> SearchIssues{
+inline constexpr SqlStatement<Table, Clause, Number> SearchIssues{
     u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;"};
+// A search's rows or its count from a source: the FROM part with the search clause. The first
+// screen newest first is the plain SearchIssues when the source is the whole table; further
+// screens skip the rows already read (ordered by one of the Order fragments below).
+inline constexpr SqlStatement<Clause, Clause, Number> SelectIssuesFrom{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u;"};
+inline constexpr SqlStatement<Clause, Clause, Number, Number> SelectIssuesFromAfter{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u OFFSET %u;"};
+inline constexpr SqlStatement<Clause> CountIssuesFrom{u"SELECT COUNT(*) %s;"};
+// The sources: the whole table; the candidates of the search index only (IssueSearchGram, then
+// IssueData), those holding one weight string in one field, read by the index's order of ids; or
+// those whose weights in a field start with a prefix (from, up to but not including). Each ends
+// with the search clause.
+inline constexpr SqlStatement<Table, Clause> SearchSource{u"FROM `%s` %s"};
+inline constexpr SqlStatement<Table, Table, Number, Hex, Clause> SearchIndexedSource{
+    u"FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u AND `gram` = X'%s' %s"};
+inline constexpr SqlStatement<Table, Number, Hex, Hex, Table, Clause> SearchPrefixedSource{
+    u"FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' AND `gram` < X'%s') "
+    u"AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s"};
+// Orders: by the id (the column that holds it in the source, then Ascending or Descending), or by
+// a column (Ascending or Descending) and among equals newest first; the assignee by the name of
+// the user.
+inline constexpr SqlStatement<Table, Keyword> OrderById{u"`%s` %s"};
+inline constexpr SqlStatement<Keyword> OrderByTitle{u"`title` %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByStatus{u"`status` %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByImportance{u"`importance` %s, `id` DESC"};
+inline constexpr SqlStatement<Table, Table, Keyword> OrderByAssignee{
+    u"(SELECT `fullname` FROM `%s` WHERE `%s`.`id` = `resolver_id` LIMIT 1) %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByModified{u"`modified` %s, `id` DESC"};
+inline constexpr SqlStatement<> Ascending{u"ASC"};
+inline constexpr SqlStatement<> Descending{u"DESC"};
 #undef QUILLET_ISSUE_COLUMNS
 inline constexpr SqlStatement<Table, Number> SelectBlocks{
     u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;"};
@@ -114,14 +147,49 @@ inline constexpr SearchFragment<Pattern> SearchDependencies{u"WHERE `dependencie
 inline constexpr SearchFragment<Pattern> SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
                                                             u"AND `distribution` LIKE '%%%s%%'"};
 
+// Search index (IssueSearchPosition, IssueSearchState, IssueSearchGram). The windows of a
+// criterion's text, joined by " UNION ALL " into one statement: for each of the listed positions
+// up to the third character from the end (the first only, for a text of one or two characters) the
+// criterion's field number, the text's length in characters, in hex the weights of up to three
+// characters from there under the column's collation (the text takes the column's collation from
+// a row of IssueData), and how many issues hold them: the newest's id, the id of the one at the
+// given depth (NULL when fewer do) and then their number (else NULL). None while the index is not
+// complete (no row in IssueSearchState). Placeholders: the index and the field (three times, the
+// depth after the last), the positions table, the column, the text, the issue table, the positions
+// listed, the state table.
+inline constexpr SqlStatement<Table, Number, Table, Number, Table, Number, Number, Table, Table, Text, Table, Numbers,
+                              Table>
+    SearchWindows{
+        u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `%s` "
+        u"WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT %u AS `field`, `length`, `w`, "
+        u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS "
+        u"`newest`, "
+        u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET %u) "
+        u"AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` "
+        u"FROM `%s` JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
+        u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (%s) AND EXISTS (SELECT 1 FROM `%s`)) "
+        u"AS `weighed`) AS `windows`"};
+// How many issues hold a prefix, joined by " UNION ALL ": the window's number, then how many
+// (counting at most the given number).
+inline constexpr SqlStatement<Number, Table, Number, Hex, Hex, Number> SearchPrefixProbe{
+    u"SELECT %u, COUNT(*) FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
+    u"AND `gram` < X'%s' LIMIT %u) AS `newest`"};
+
 // IssueNote
 // A content is selected as its bytes: the server turns the stored digits back
 // into bytes (the whole pairs only), so half as much crosses the wire and sits in
 // the driver library; digits that are not hex make the column NULL.
-inline constexpr SqlStatement<Table, Number> SelectNotes{
-    u"SELECT `id`, `author_id`, `notesize`, `modified`, "
-    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;"};
+// The lists read a content only when its bytes (half its stored digits, which the
+// server reads from the compressed header without inflating) are at most the %u
+// limit; the column before it gives that size either way.
+#define QUILLET_CONTENT_BYTES u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2))"
+#define QUILLET_LIMITED_CONTENT                                                                                        \
+    u"UNCOMPRESSED_LENGTH(`content`) DIV 2, "                                                                          \
+    u"IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= %u, " QUILLET_CONTENT_BYTES u", NULL)"
+// The limit and the issue.
+inline constexpr SqlStatement<Number, Table, Number> SelectNotes{
+    u"SELECT `id`, `author_id`, `notesize`, "
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;"};
 // Issue, author, size and the note's bytes.
 using NoteValues = SqlKinds<Table, Number, Number, Number, Hex>;
 inline constexpr SqlStatementOf<NoteValues> InsertNote{
@@ -131,10 +199,15 @@ inline constexpr SqlStatementOf<NoteValues> FindNote{
     u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
 
 // IssueFile
-inline constexpr SqlStatement<Table, Number> SelectFiles{
-    u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, "
-    u"UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `modified`;"};
+// The limit and the issue.
+inline constexpr SqlStatement<Number, Table, Number> SelectFiles{
+    u"SELECT `id`, `author_id`, `filename`, `filesize`, "
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;"};
+// One note's or attachment's content, whatever its size (the user asked for it).
+inline constexpr SqlStatement<Table, Number> SelectContent{
+    u"SELECT " QUILLET_CONTENT_BYTES u" FROM `%s` WHERE `id` = %u;"};
+#undef QUILLET_LIMITED_CONTENT
+#undef QUILLET_CONTENT_BYTES
 // Issue, author, name and size.
 using FileValues = SqlKinds<Table, Number, Number, Text, Number>;
 // The file's bytes are the one parameter, streamed to the server, which writes
@@ -149,6 +222,20 @@ inline constexpr SqlStatementOf<FileValues> FindFile{
 inline constexpr SqlStatement<Table, Number> DeleteFile{u"DELETE FROM `%s` WHERE `id` = %u;"};
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
 inline constexpr SqlStatement<Table> DeleteLastInserted{u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();"};
+
+// IssueHistory (written by the server's triggers; old and new values are NULL where there is none)
+inline constexpr SqlStatement<Table, Number> SelectHistory{
+    u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `%s` "
+    u"WHERE `issue_id` = %u ORDER BY `id` DESC;"};
+// The change feed: the newest row when a watch starts; at each poll how many rows there are
+// above an id and the newest of them, and only when that is news the rows themselves.
+inline constexpr SqlStatement<Table> SelectLastHistoryId{u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;"};
+inline constexpr SqlStatement<Table, Number> CountHistoryAfter{
+    u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;"};
+inline constexpr SqlStatement<Table, Number, Number> SelectHistoryAfter{
+    u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;"};
+// The account the server records for this client's changes.
+inline constexpr SqlStatement<> SelectSessionAccount{u"SELECT USER();"};
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
 // Walked by index: GCC 12 does not evaluate string_view::find at compile time once the

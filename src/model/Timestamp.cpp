@@ -45,3 +45,12 @@ qint64 TimestampToTime(const SQL_TIMESTAMP_STRUCT& stamp)
         throw TimeConversionError("stored time out of range");
     return static_cast<qint64>(HourStart(stamp)) + 60 * qint64(stamp.minute) + stamp.second;
 }
+
+qint64 TimestampToTimeOrZero(const SQL_TIMESTAMP_STRUCT& stamp)
+{
+    try {
+        return TimestampToTime(stamp);
+    } catch (const TimeConversionError&) {
+        return 0;
+    }
+}

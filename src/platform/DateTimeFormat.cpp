@@ -2,30 +2,19 @@
 
 #include "platform/TimeConversionError.h"
 
-#include <ctime>
-#include <iterator>
-#include <locale.h>
-#include <string>
-#include <wchar.h>
+#include <QDateTime>
+#include <QLocale>
 
 namespace {
-// The user's locale is never applied to these texts.
-locale_t ClassicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return locale;
-}
+// As many characters as the texts of the stored records' times ever needed.
+constexpr qsizetype MaximumLength = 127;
 } // namespace
 
-QString FormatDateTime(const QString& format, qint64 time)
+QString FormatDateTime(const QString& pattern, qint64 time)
 {
-    const std::time_t value = static_cast<std::time_t>(time);
-    std::tm local{};
-    if (!localtime_r(&value, &local))
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(time, Qt::LocalTime);
+    if (!local.isValid())
         throw TimeConversionError("time value cannot be converted to local time");
-    // Wide characters, so that the 128-character limit counts characters, not bytes.
-    wchar_t buffer[128];
-    const std::wstring wideFormat = format.toStdWString();
-    const size_t length = wcsftime_l(buffer, std::size(buffer), wideFormat.c_str(), &local, ClassicLocale());
-    return QString::fromWCharArray(buffer, static_cast<qsizetype>(length));
+    const QString text = QLocale().toString(local, pattern);
+    return text.size() > MaximumLength ? QString() : text;
 }

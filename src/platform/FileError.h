@@ -13,6 +13,7 @@ struct FileError {
 
     // The cause from errno.
     static FileError FromErrno(const QString& path, Action action, int errorNumber);
-    // Names the file and the cause, at most 255 characters.
+    // Names the file and the cause, at most 255 characters: a path too long for that is shortened
+    // in its middle; the cause is never cut (unless it alone is too long).
     QString Message() const;
 };

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 namespace {
-bool quitRequested = false;
-int quitExitCode = 0;
+// Read by data operations off the user-interface thread.
+std::atomic<bool> quitRequested = false;
+std::atomic<int> quitExitCode = 0;
 } // namespace
 
 void PostQuitRequest(int exitCode)

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace {
 
 constexpr int IconSize = 32;
@@ -59,13 +61,17 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     m_pDisclaimerEdit->setObjectName(QStringLiteral("disclaimerEdit"));
+    m_pDisclaimerEdit->setAccessibleName(AboutTexts::DisclaimerName);
     m_pDisclaimerEdit->setReadOnly(true);
     m_pDisclaimerEdit->setFrameShape(QFrame::NoFrame);
     m_pDisclaimerEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pDisclaimerEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pDisclaimerEdit->setWordWrapMode(QTextOption::WordWrap);
+    // On the dialog's own background, in any palette.
     m_pDisclaimerEdit->viewport()->setAutoFillBackground(false);
-    m_pDisclaimerEdit->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    QPalette colours = m_pDisclaimerEdit->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    m_pDisclaimerEdit->setPalette(colours);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
@@ -96,10 +102,13 @@ void CAboutDlg::OnInitDialog()
 void CAboutDlg::FitDisclaimer()
 {
     const QFontMetrics metrics(m_pDisclaimerEdit->font());
-    QTextDocument* document = m_pDisclaimerEdit->document();
-    const int margins = 2 * static_cast<int>(document->documentMargin()) + 2 * m_pDisclaimerEdit->frameWidth();
-    const int width = metrics.horizontalAdvance(QLatin1Char('M')) * DisclaimerColumns + margins;
-    document->setTextWidth(width - 2 * m_pDisclaimerEdit->frameWidth());
-    m_pDisclaimerEdit->setFixedSize(width, static_cast<int>(document->size().height()) +
-                                               2 * m_pDisclaimerEdit->frameWidth() + 1);
+    const QTextDocument* document = m_pDisclaimerEdit->document();
+    const int frames = 2 * m_pDisclaimerEdit->frameWidth();
+    const int width = metrics.horizontalAdvance(QLatin1Char('M')) * DisclaimerColumns +
+                      2 * static_cast<int>(document->documentMargin()) + frames;
+    // Laid out apart from the edit, which lays its own document out for the viewport it has now.
+    const std::unique_ptr<QTextDocument> measured(document->clone());
+    measured->setDefaultFont(m_pDisclaimerEdit->font());
+    measured->setTextWidth(width - frames);
+    m_pDisclaimerEdit->setFixedSize(width, static_cast<int>(measured->size().height()) + frames + 1);
 }

@@ -20,6 +20,8 @@ CCollisionDlg::CCollisionDlg(quint32 issueId, const QList<Row>& rows, QWidget* p
 
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 3);
     table->setObjectName(QStringLiteral("fieldList"));
+    table->setAccessibleName(Texts::FieldListName);
+    explanation->setBuddy(table);
     table->setHorizontalHeaderLabels({Texts::ColumnField, Texts::ColumnShown, Texts::ColumnStored});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();

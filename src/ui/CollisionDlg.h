@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-// Tells that the issue being updated was changed by someone else since it was shown, lists each
-// field that now holds another value (as shown, as stored now) and lets the user choose: keep
-// the own changes (overwrite), take the stored issue, or go back to editing (also Esc).
+// Tells that the issue being updated was changed by someone else since it was shown, lists the
+// fields it is given (those both changed: as shown, as stored now) and lets the user choose:
+// keep the own values, take the stored ones, or go back to editing (also Esc).
 class CCollisionDlg : public QDialog {
     Q_OBJECT
 

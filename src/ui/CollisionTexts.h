@@ -1,23 +1,29 @@
 #pragma once
 
 #include "platform/Product.h"
+#include "platform/TranslatableText.h"
 
 #include <QString>
 
 // The texts of the dialog that tells of a change someone else made meanwhile.
 namespace CollisionTexts {
 
+inline constexpr char Context[] = "CollisionTexts";
+using Text = TranslatableText<Context>;
+
 inline const QString Caption = QString::fromUtf16(Product::Name);
-inline const QString Explanation =
-    QStringLiteral("Issue %1 was changed by someone else after it was shown to you. Nothing has "
-                   "been stored yet. These fields now hold other values:");
-inline const QString ColumnField = QStringLiteral("Field");
-inline const QString ColumnShown = QStringLiteral("Shown to you");
-inline const QString ColumnStored = QStringLiteral("Stored now");
-inline const QString KeepMine = QStringLiteral("&Keep my changes");
-inline const QString TakeTheirs = QStringLiteral("&Take theirs");
-inline const QString BackToEditing = QStringLiteral("&Back to editing");
-inline const QString NoUser = QStringLiteral("(none)");
-inline const QString UnknownUser = QStringLiteral("(user %1)");
+inline constexpr Text Explanation{
+    QT_TR_NOOP("Issue %1 was changed by someone else after it was shown to you. Nothing has "
+               "been stored yet. These fields now hold other values:")};
+// What a screen reader calls the table of the fields.
+inline constexpr Text FieldListName{QT_TR_NOOP("Changed fields")};
+inline constexpr Text ColumnField{QT_TR_NOOP("Field")};
+inline constexpr Text ColumnShown{QT_TR_NOOP("Shown to you")};
+inline constexpr Text ColumnStored{QT_TR_NOOP("Stored now")};
+inline constexpr Text KeepMine{QT_TR_NOOP("&Keep my changes")};
+inline constexpr Text TakeTheirs{QT_TR_NOOP("&Take theirs")};
+inline constexpr Text BackToEditing{QT_TR_NOOP("&Back to editing")};
+inline constexpr Text NoUser{QT_TR_NOOP("(none)")};
+inline constexpr Text UnknownUser{QT_TR_NOOP("(user %1)")};
 
 } // namespace CollisionTexts

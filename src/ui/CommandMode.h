@@ -4,7 +4,7 @@
 
 // The main window's command modes: they decide which buttons work, how New and
 // Change are captioned and whether the form can be edited.
-enum CommandMode : quint32 {
+enum class CommandMode : quint32 {
     ModeBrowse = 0, // no issue shown; the form holds search criteria
     ModeNew = 1,    // a new issue is being entered
     ModeChange = 2, // the selected issue is being changed

@@ -1,8 +1,10 @@
 #include "ui/FileAttachmentsDlg.h"
 
 #include "controls/UiServices.h"
+#include "model/ContentColumn.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueDataList.h"
+#include "model/TableNames.h"
 #include "model/Timestamp.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/FileError.h"
@@ -93,6 +95,7 @@ CFileAttachmentsDlg::CFileAttachmentsDlg(const CIssueDataList& issues, CIssueDat
 {
     setWindowTitle(Texts::Caption);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
+    m_pFileList->setAccessibleName(Texts::FileListName);
 
     auto* buttons = new QVBoxLayout;
     m_pAddButton = AddButton(buttons, Texts::Add, QStringLiteral("addButton"));
@@ -157,7 +160,7 @@ void CFileAttachmentsDlg::SetUpFileList()
 
     // The widths of the narrow columns grow with the font, so that no size or time is cut.
     const QFontMetrics metrics = m_pFileList->fontMetrics();
-    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(Texts::WidestSize) + CellPadding);
+    const int sizeWidth = std::max(SizeWidth, metrics.horizontalAdvance(WidestFileSize()) + CellPadding);
     const int modifiedWidth = std::max(ModifiedWidth, metrics.horizontalAdvance(Texts::WidestDate) + CellPadding);
     m_pFileList->setColumnWidth(NameColumn, NameWidth);
     m_pFileList->setColumnWidth(SizeColumn, sizeWidth);
@@ -175,7 +178,8 @@ void CFileAttachmentsDlg::RefreshFileList()
     for (int row = 0; row < files.GetSize(); ++row) {
         const CIssueFileItem* file = files.GetAt(row);
         m_pFileList->setItem(row, NameColumn, Cell(file->GetFileName(), Qt::AlignLeft));
-        m_pFileList->setItem(row, SizeColumn, Cell(FormatFileSize(file->m_nSize), Qt::AlignRight));
+        m_pFileList->setItem(row, SizeColumn,
+                             Cell(FormatFileSize(file->m_nSize + file->m_nWithheldSize), Qt::AlignRight));
         try {
             const QString modified = FormatDateTime(Texts::DateFormat, file->m_timeModified);
             m_pFileList->setItem(row, ModifiedColumn, Cell(modified, Qt::AlignHCenter));
@@ -270,8 +274,9 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
             const DatabaseError& error = files.LastError();
             if (reason.isEmpty())
                 reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
-            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
-                                    Texts::NotAttached.arg(file.GetFileName(), reason), QMessageBox::Ok,
+            const QString text = files.LastOutcomeUnknown() ? Texts::OutcomeUnknown.arg(file.GetFileName())
+                                                            : Texts::NotAttached.arg(file.GetFileName(), reason);
+            UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption, text, QMessageBox::Ok,
                                     error.IsEmpty() ? QString() : error.Details());
             ReloadStoredFiles();
         }
@@ -304,9 +309,25 @@ void CFileAttachmentsDlg::OnDelete()
     RefreshFileList();
 }
 
+const CIssueFileItem* CFileAttachmentsDlg::SelectedFileWithContent()
+{
+    const CIssueFileItem* selected = SelectedFile();
+    if (!selected || selected->m_nWithheldSize == 0)
+        return selected;
+    // Left in the database by the load for its size: read now that the user asks for it
+    // (the item is the issue's own, which this dialog may change).
+    auto& file = const_cast<CIssueFileItem&>(*selected);
+    DatabaseError error;
+    if (!LoadWithheldContent(file, TableName::File, &error) && !IsQuitRequested())
+        UiServices::ShowMessage(this, QMessageBox::Critical, Texts::MessageCaption,
+                                Texts::NotRead.arg(file.GetFileName(), error.Reason()), QMessageBox::Ok,
+                                error.Details());
+    return selected;
+}
+
 void CFileAttachmentsDlg::OnOpen()
 {
-    const CIssueFileItem* file = SelectedFile();
+    const CIssueFileItem* file = SelectedFileWithContent();
     if (!file || !file->GetContent())
         return;
     const QString name = LastNamePart(file->GetFileName());
@@ -328,7 +349,7 @@ void CFileAttachmentsDlg::OnOpen()
 
 void CFileAttachmentsDlg::OnSave()
 {
-    const CIssueFileItem* file = SelectedFile();
+    const CIssueFileItem* file = SelectedFileWithContent();
     if (!file || !file->GetContent())
         return;
     const QString name = LastNamePart(file->GetFileName());

@@ -46,6 +46,9 @@ private:
     void UpdateButtons();
     // The attachment of the selected row, or null.
     const CIssueFileItem* SelectedFile() const;
+    // The selected attachment with its bytes, read first when the load left them in the
+    // database (a failure is shown; the item then has no content).
+    const CIssueFileItem* SelectedFileWithContent();
     void AddFile(const QString& path);
     void ReloadStoredFiles();
     void ShowFileError(const FileError& error);

@@ -3,21 +3,33 @@
 #include "controls/BaseEdit.h"
 #include "controls/ReadOnlyComboBox.h"
 #include "controls/ValidationPatterns.h"
+#include "controls/WholeCharacterValidator.h"
 #include "db/ShortText.h"
 #include "model/IssueCodes.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueUserList.h"
+#include "ui/DialogParts.h"
 #include "ui/DialogUnits.h"
+#include "ui/IssueHistoryTexts.h"
+#include "ui/IssueHistoryView.h"
 #include "ui/QuilletDlgTexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -32,7 +44,8 @@ Widget* Named(Widget* widget, const char* name)
 // the white of an edit (its text stays as readable and can still be copied).
 void ShowReadOnly(QWidget* field, bool readOnly)
 {
-    QPalette colours = field->palette();
+    // Only the background is the field's own; every other colour stays the palette's.
+    QPalette colours;
     const QPalette standard = QApplication::palette(field);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Base,
@@ -102,12 +115,22 @@ CIssueForm::CIssueForm(QWidget* parent)
       m_pDependencies(Named(new FilterEdit::CBaseEdit(this), "DependsOn")), m_pBlocks(ReadOnlyEdit(this, "Blocks")),
       m_pDistribution(Named(new FilterEdit::CBaseEdit(this), "CcList")),
       m_pAttachmentsButton(Named(new QPushButton(QuilletDlgTexts::Attachments, this), "Attachments")),
-      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes"))
+      m_pAttachmentNames(ReadOnlyEdit(this, "AttachmentNames")), m_pNotes(Named(new QPlainTextEdit(this), "Notes")),
+      m_pLoadAnyway(Named(new QAction(QuilletDlgTexts::LoadAnyway, m_pNotes), "LoadAnyway")),
+      m_pHistory(new CIssueHistoryView(this))
 {
     m_pIssueId->setAlignment(Qt::AlignCenter);
     m_pIssueId->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pNotes->setTabChangesFocus(true);
     m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DescribeForScreenReaders();
+    m_pLoadAnyway->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_pLoadAnyway->setShortcutContext(Qt::WidgetShortcut);
+    m_pLoadAnyway->setEnabled(false);
+    m_pNotes->addAction(m_pLoadAnyway);
+    connect(m_pLoadAnyway, &QAction::triggered, this, &CIssueForm::LoadAnywayRequested);
+    m_pNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pNotes, &QWidget::customContextMenuRequested, this, &CIssueForm::ShowNotesMenu);
     BuildLayout();
 }
 
@@ -128,17 +151,11 @@ void CIssueForm::BuildLayout()
     for (const auto& [column, width] : {std::pair{0, 83}, {1, 83}, {2, 85}, {3, 361}})
         grid->setColumnStretch(column, width);
 
-    const auto label = [this](const QString& text) {
-        auto* caption = new QLabel(text, this);
-        caption->setAlignment(Qt::AlignCenter);
-        return caption;
-    };
-
     grid->addWidget(m_pIssueId, 0, 0);
-    grid->addWidget(label(Texts::Title), 0, 1);
+    grid->addWidget(LabelFor(Texts::Title, m_pTitle), 0, 1);
     grid->addWidget(m_pTitle, 0, 2, 1, 2);
 
-    const std::pair<const QString&, QWidget*> fields[] = {
+    const std::pair<QString, QWidget*> fields[] = {
         {Texts::Product, m_pProduct},     {Texts::Component, m_pComponent},    {Texts::Version, m_pVersion},
         {Texts::Platform, m_pPlatform},   {Texts::Status, m_pStatus},          {Texts::Importance, m_pImportance},
         {Texts::Milestone, m_pMilestone}, {Texts::ReportedBy, m_pReporter},    {Texts::AssignedTo, m_pResolver},
@@ -146,7 +163,7 @@ void CIssueForm::BuildLayout()
     };
     int row = 1;
     for (const auto& [caption, field] : fields) {
-        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(LabelFor(caption, field), row, 0);
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     }
@@ -154,13 +171,33 @@ void CIssueForm::BuildLayout()
     // notes box grows with it while the fields keep their size.
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
     grid->setRowStretch(row, 1);
-    grid->addWidget(m_pNotes, 1, 3, row, 1);
+    auto* notesTabs = new QTabWidget(this);
+    notesTabs->setObjectName(QStringLiteral("NotesTabs"));
+    notesTabs->setDocumentMode(true);
+    // The keyboard goes from the attachments on into the notes, as without the tabs.
+    notesTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    notesTabs->addTab(m_pNotes, IssueHistoryTexts::NotesTab);
+    notesTabs->addTab(m_pHistory, IssueHistoryTexts::HistoryTab);
+    grid->addWidget(notesTabs, 1, 3, row, 1);
     ++row;
-    grid->addWidget(label(Texts::CcList), row, 0);
+    grid->addWidget(LabelFor(Texts::CcList, m_pDistribution), row, 0);
     grid->addWidget(m_pDistribution, row, 1, 1, 3);
     ++row;
     grid->addWidget(m_pAttachmentsButton, row, 0);
     grid->addWidget(m_pAttachmentNames, row, 1, 1, 3);
+}
+
+void CIssueForm::DescribeForScreenReaders()
+{
+    namespace Texts = QuilletDlgTexts;
+    // The labelled fields take their names from their labels.
+    m_pIssueId->setAccessibleName(Texts::IssueIdName);
+    m_pAttachmentNames->setAccessibleName(Texts::AttachmentNamesName);
+    m_pNotes->setAccessibleName(Texts::NotesName);
+    m_pNotes->setAccessibleDescription(Texts::NotesDescription);
+    m_pDependencies->setAccessibleDescription(Texts::DependsOnDescription);
+    m_pBlocks->setAccessibleDescription(Texts::BlocksDescription);
+    m_pDistribution->setAccessibleDescription(Texts::CcListDescription);
 }
 
 QList<QWidget*> CIssueForm::GetTabOrder() const
@@ -194,6 +231,9 @@ void CIssueForm::InitBoxesAndLimits()
     for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone,
                             static_cast<QLineEdit*>(m_pDependencies), static_cast<QLineEdit*>(m_pDistribution)})
         edit->setMaxLength(ShortTextLength);
+    // A text cut at the limit keeps no half character (the filtered fields' patterns refuse one).
+    for (QLineEdit* edit : {m_pTitle, m_pProduct, m_pComponent, m_pVersion, m_pPlatform, m_pMilestone})
+        edit->setValidator(new CWholeCharacterValidator(edit));
 }
 
 void CIssueForm::FillUserBoxes(const CIssueUserList& users, bool keepChoices)
@@ -240,8 +280,9 @@ void CIssueForm::SetEditable(bool editable)
         SetReadOnly(edit, !editable);
     m_pNotes->setReadOnly(!editable);
     ShowReadOnly(m_pNotes, !editable);
-    // No caret where nothing can be typed.
-    m_pNotes->setCursorWidth(editable ? 1 : 0);
+    // The thread that cannot be changed is still read with the keys, its caret showing where the focus is.
+    if (!editable)
+        m_pNotes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     for (QComboBox* box : {m_pStatus, m_pImportance, m_pReporter, m_pResolver, m_pConfirmer})
         box->setEnabled(editable);
 }
@@ -257,6 +298,7 @@ void CIssueForm::Clear()
     ShowStoredList(m_pDistribution, QString());
     m_pBlocks->clear();
     m_pAttachmentNames->clear();
+    m_pHistory->ShowIssue(0, nullptr);
 }
 
 void CIssueForm::ShowIssue(const CIssueDataItem& issue)
@@ -316,7 +358,31 @@ QString CIssueForm::GetNotesText() const
 
 void CIssueForm::SetNotesText(const QString& text)
 {
+    // Only the user's typing reports a change of the notes box.
+    const QSignalBlocker quiet(m_pNotes);
+    m_pLoadAnyway->setEnabled(false);
     m_pNotes->setPlainText(text);
+}
+
+void CIssueForm::ShowNotes(const QStringList& entries, bool withheld)
+{
+    SetNotesText(QString());
+    for (const QString& entry : entries) {
+        m_pNotes->moveCursor(QTextCursor::End);
+        m_pNotes->insertPlainText(entry);
+    }
+    m_pNotes->moveCursor(QTextCursor::Start);
+    m_pLoadAnyway->setEnabled(withheld);
+}
+
+void CIssueForm::ShowNotesMenu(const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(m_pNotes->createStandardContextMenu(position));
+    if (m_pLoadAnyway->isEnabled()) {
+        menu->addSeparator();
+        menu->addAction(m_pLoadAnyway);
+    }
+    menu->exec(m_pNotes->viewport()->mapToGlobal(position));
 }
 
 void CIssueForm::SetAttachmentNames(const QString& names)

@@ -7,9 +7,11 @@
 #include <map>
 
 class CIssueDataItem;
+class CIssueHistoryView;
 class CIssueUserItem;
 class CIssueUserList;
 class CReadOnlyComboBox;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,7 +42,7 @@ public:
     void FillUserBoxes(const CIssueUserList& users, bool keepChoices = false);
 
     void SetEditable(bool editable);
-    // Back to "ID#", empty texts and item 0 in every box; the notes box is left as it is.
+    // Back to "ID#", empty texts and item 0 in every box, no history; the notes box is left as it is.
     void Clear();
     // Every field but the notes box and the attachment names shows issue.
     void ShowIssue(const CIssueDataItem& issue);
@@ -49,14 +51,26 @@ public:
     IssueFormValues ReadValues() const;
 
     QString GetNotesText() const;
+    // Replaces the notes box's text; "Load anyway" is then off.
     void SetNotesText(const QString& text);
+    // Shows a thread entry by entry, so that no second copy of a long thread is built;
+    // with withheld, "Load anyway" (the box's context menu and Ctrl+L) asks for the rest.
+    void ShowNotes(const QStringList& entries, bool withheld);
     void SetAttachmentNames(const QString& names);
     QPushButton* GetAttachmentsButton() const { return m_pAttachmentsButton; }
+    // The notes box, whose typing the window follows.
+    QPlainTextEdit* GetNotesBox() const { return m_pNotes; }
     // The field of the attachment names, where files can be dropped.
     QLineEdit* GetAttachmentNamesField() const { return m_pAttachmentNames; }
+    // The issue's history, on a tab beside the notes.
+    CIssueHistoryView* GetHistoryView() const { return m_pHistory; }
 
     // The form's controls in reading order, for the window's tab order.
     QList<QWidget*> GetTabOrder() const;
+
+signals:
+    // "Load anyway": the notes left in the database for their size are wanted.
+    void LoadAnywayRequested();
 
 private:
     void SelectUserById(QComboBox* box, quint32 id) const;
@@ -75,6 +89,9 @@ private:
     QString ReadStoredText(const QLineEdit* edit) const;
 
     void BuildLayout();
+    // Names and descriptions of the fields that no label names, or whose label says too little.
+    void DescribeForScreenReaders();
+    void ShowNotesMenu(const QPoint& position);
 
     QLabel* m_pIssueId;
     QLineEdit* m_pTitle;
@@ -94,6 +111,8 @@ private:
     QPushButton* m_pAttachmentsButton;
     QLineEdit* m_pAttachmentNames;
     QPlainTextEdit* m_pNotes;
+    QAction* m_pLoadAnyway;
+    CIssueHistoryView* m_pHistory;
     std::map<const QLineEdit*, StoredText> m_StoredTexts;
     // The user id of each item of the user boxes, in item order.
     QList<quint32> m_UserIds;

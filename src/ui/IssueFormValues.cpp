@@ -9,7 +9,7 @@
 QString FirstFailedCheck(const IssueFormValues& values)
 {
     namespace Texts = QuilletDlgTexts;
-    const std::array<std::pair<bool, const QString&>, 10> checks{{
+    const std::array<std::pair<bool, QString>, 10> checks{{
         {values.title.isEmpty(), Texts::TitleEmpty},
         {values.product.isEmpty(), Texts::ProductEmpty},
         {values.component.isEmpty(), Texts::ComponentEmpty},

@@ -23,6 +23,8 @@ struct IssueFormValues {
     quint32 confirmerId = 0;
     QString dependencies;
     QString distribution;
+
+    bool operator==(const IssueFormValues&) const = default;
 };
 
 // The message of the first check that values fail before they are stored, in

@@ -7,6 +7,8 @@
 #include "platform/WholeFile.h"
 #include "ui/IssueHtmlTexts.h"
 
+#include <initializer_list>
+
 namespace {
 
 struct Entity {
@@ -33,14 +35,35 @@ const char16_t* EntityOf(char32_t character)
     return nullptr;
 }
 
+// The line of a printf format (%u, %s, %% only) with values in the place of its
+// placeholders, in order. Values go in as they are: printf would stop at a U+0000
+// and its UTF-8 decoding would drop a byte-order mark at a value's start.
+QString Format(const char* format, std::initializer_list<QString> values)
+{
+    QString line;
+    const QString* value = values.begin();
+    for (const char* at = format; *at; ++at) {
+        if (*at != '%') {
+            line += QLatin1Char(*at);
+            continue;
+        }
+        ++at;
+        if (*at == '%')
+            line += u'%';
+        else if (value != values.end())
+            line += *value++;
+    }
+    return line;
+}
+
 QString Format(const char* format, const QString& value)
 {
-    return QString::asprintf(format, value.toUtf8().constData());
+    return Format(format, {value});
 }
 
 QString Format(const char* format, quint32 id, const QString& value)
 {
-    return QString::asprintf(format, id, value.toUtf8().constData());
+    return Format(format, {QString::number(id), value});
 }
 
 // A user row: a mail link when the user has an address, the name alone when
@@ -52,8 +75,7 @@ QString UserRow(const CIssueUserItem* user, const char* linkFormat, const char* 
     const QString name = EncodeHtml(user->GetFullName());
     if (user->GetEmailAddress().isEmpty())
         return Format(plainFormat, name);
-    return QString::asprintf(linkFormat, EncodeHtml(user->GetEmailAddress()).toUtf8().constData(),
-                             name.toUtf8().constData());
+    return Format(linkFormat, {EncodeHtml(user->GetEmailAddress()), name});
 }
 
 QString NotesCell(const QString& notesText)
@@ -70,17 +92,18 @@ QString EncodeHtml(const QString& text)
     QString encoded;
     encoded.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t character = text[i].unicode();
+        const char32_t character = text[i].unicode();
         if (QChar::isHighSurrogate(character) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            // No entity lies beyond U+FFFF: the pair is kept as it is.
+            encoded += text.sliced(i, 2);
             ++i;
         } else if (QChar::isSurrogate(character)) {
-            character = ReplacementCharacter;
+            encoded += QChar(ReplacementCharacter);
+        } else if (const char16_t* entity = EntityOf(character)) {
+            encoded += QStringView(entity);
+        } else {
+            encoded += text[i];
         }
-        if (const char16_t* entity = EntityOf(character))
-            encoded += QString::fromUtf16(entity);
-        else
-            encoded += QString::fromUcs4(&character, 1);
     }
     return encoded;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Product.h"
+#include "platform/TranslatableText.h"
 
 #include <QString>
 
@@ -8,9 +9,12 @@
 // Lines with placeholders are printf formats (%u, %s, %% for one percent sign).
 namespace IssueHtmlTexts {
 
+inline constexpr char Context[] = "IssueHtmlTexts";
+using Text = TranslatableText<Context>;
+
 inline const QString MessageCaption = QString::fromUtf16(Product::Name);
-inline const QString SaveCaption = QStringLiteral("Save As");
-inline const QString Filter = QStringLiteral("HTML documents (*.html)");
+inline constexpr Text SaveCaption{QT_TR_NOOP("Save As")};
+inline constexpr Text Filter{QT_TR_NOOP("HTML documents (*.html)")};
 inline const QString DefaultSuffix = QStringLiteral("html");
 inline constexpr char DefaultFileName[] = "Issue%.6u.html";
 

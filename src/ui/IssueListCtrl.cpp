@@ -1,42 +1,18 @@
 #include "ui/IssueListCtrl.h"
 
-#include "model/IssueCodes.h"
-#include "model/IssueDataItem.h"
-#include "ui/DialogParts.h"
 #include "ui/QuilletDlgTexts.h"
+
+#include "ui/DialogParts.h"
+#include "ui/IssueListModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSortFilterProxyModel>
 
-#include <array>
-
-namespace {
-
-struct ColumnLayout {
-    const QString& header;
-    Qt::Alignment alignment;
-    int width; // pixels
-};
-
-const std::array<ColumnLayout, 5>& Columns()
+CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableView(parent), m_pProxy(new QSortFilterProxyModel(this))
 {
-    static const std::array<ColumnLayout, 5> columns{{
-        {QuilletDlgTexts::ColumnIssueId, Qt::AlignLeft, 60},
-        {QuilletDlgTexts::ColumnTitle, Qt::AlignLeft, 460},
-        {QuilletDlgTexts::ColumnStatus, Qt::AlignHCenter, 100},
-        {QuilletDlgTexts::ColumnImportance, Qt::AlignHCenter, 100},
-        {QuilletDlgTexts::ColumnAssignedTo, Qt::AlignLeft, 200},
-    }};
-    return columns;
-}
-
-constexpr int IssueIdRole = Qt::UserRole;
-
-} // namespace
-
-CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableWidget(parent)
-{
+    setAccessibleName(QuilletDlgTexts::IssueListName);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,61 +34,50 @@ CIssueListCtrl::CIssueListCtrl(QWidget* parent) : QTableWidget(parent)
     setPalette(colours);
 }
 
-void CIssueListCtrl::InsertColumns()
+void CIssueListCtrl::InsertColumns(CIssueListModel* issues)
 {
-    setColumnCount(static_cast<int>(Columns().size()));
-    for (int column = 0; column < columnCount(); ++column) {
-        const ColumnLayout& columnLayout = Columns()[static_cast<size_t>(column)];
-        auto* header = new QTableWidgetItem(columnLayout.header);
-        header->setTextAlignment(columnLayout.alignment | Qt::AlignVCenter);
-        setHorizontalHeaderItem(column, header);
+    m_pIssues = issues;
+    m_pProxy->setSourceModel(issues);
+    setModel(m_pProxy);
+    for (int column = 0; column < issues->columnCount(); ++column) {
         // Never narrower than its header text, whatever the font.
-        setColumnWidth(column, std::max(columnLayout.width, horizontalHeader()->sectionSizeHint(column)));
-    }
-}
-
-void CIssueListCtrl::SetIssueRow(int row, const CIssueDataItem& issue)
-{
-    const QString assignee = issue.GetResolver() ? issue.GetResolver()->GetFullName() : QString();
-    const std::array<QString, 5> texts{QString::number(issue.m_nID), issue.GetTitle(), GetStatusText(issue.m_nStatus),
-                                       GetImportanceText(issue.m_nImportance), assignee};
-    for (int column = 0; column < columnCount(); ++column) {
-        auto* cell = new QTableWidgetItem(texts[static_cast<size_t>(column)]);
-        cell->setTextAlignment(Columns()[static_cast<size_t>(column)].alignment | Qt::AlignVCenter);
-        cell->setData(IssueIdRole, issue.m_nID);
-        setItem(row, column, cell);
+        setColumnWidth(column,
+                       std::max(CIssueListModel::InitialWidth(column), horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
 int CIssueListCtrl::GetSelectedRow() const
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < columnCount(); ++column) {
-            const QTableWidgetItem* cell = item(row, column);
-            if (cell && cell->isSelected())
-                return row;
-        }
-    }
-    return -1;
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    int first = -1;
+    for (const QModelIndex& row : rows)
+        first = first < 0 ? row.row() : std::min(first, row.row());
+    return first;
 }
 
-quint32 CIssueListCtrl::GetRowIssueId(int row) const
+quint32 CIssueListCtrl::GetSelectedIssueId() const
 {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(IssueIdRole).toUInt() : 0;
+    const int row = GetSelectedRow();
+    return row >= 0 ? m_pProxy->index(row, 0).data(CIssueListModel::IssueIdRole).toUInt() : 0;
 }
 
 void CIssueListCtrl::HighlightIssue(quint32 issueId)
 {
-    for (int row = 0; issueId != 0 && row < rowCount(); ++row) {
-        if (GetRowIssueId(row) == issueId) {
-            if (GetSelectedRow() != row)
-                selectRow(row);
-            scrollToItem(item(row, 0));
-            return;
-        }
+    const int sourceRow = m_pIssues ? m_pIssues->RowOf(issueId) : -1;
+    const QModelIndex shown = sourceRow >= 0 ? m_pProxy->mapFromSource(m_pIssues->index(sourceRow, 0)) : QModelIndex();
+    if (!shown.isValid()) {
+        clearSelection();
+        return;
     }
-    clearSelection();
+    if (GetSelectedRow() != shown.row())
+        selectRow(shown.row());
+    scrollTo(shown);
+}
+
+void CIssueListCtrl::MarkIssueChanged(quint32 issueId, const QString& tip)
+{
+    if (m_pIssues)
+        m_pIssues->MarkChanged(issueId, tip);
 }
 
 QByteArray CIssueListCtrl::SaveColumnWidths() const
@@ -129,7 +94,7 @@ void CIssueListCtrl::RestoreColumnWidths(const QByteArray& state)
 void CIssueListCtrl::keyPressEvent(QKeyEvent* event)
 {
     const int before = GetSelectedRow();
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -148,7 +113,7 @@ QModelIndex CIssueListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifier
 {
     if (action == MoveHome || action == MoveEnd)
         modifiers |= Qt::ControlModifier;
-    return QTableWidget::moveCursor(action, modifiers);
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void CIssueListCtrl::mousePressEvent(QMouseEvent* event)
@@ -164,12 +129,12 @@ void CIssueListCtrl::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void CIssueListCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTableWidget::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && m_bLeftPressed) {
         m_bLeftPressed = false;
         emit Chosen();

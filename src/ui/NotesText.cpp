@@ -1,23 +1,47 @@
 #include "ui/NotesText.h"
 
+#include "model/ContentColumn.h"
 #include "model/IssueNoteList.h"
 #include "model/NoteContent.h"
+#include "model/TableNames.h"
 #include "platform/DateTimeFormat.h"
+#include "ui/FileSizeText.h"
 #include "ui/QuilletDlgTexts.h"
 #include "ui/TrimText.h"
 
-QString BuildNotesThread(const CIssueNoteList& notes)
+QStringList BuildNotesEntries(const CIssueNoteList& notes)
 {
-    QString thread;
+    QStringList entries;
     for (int index = 0; index < notes.GetSize(); ++index) {
         const CIssueNoteItem& note = *notes.GetAt(index);
-        if (!note.GetAuthor() || !note.GetContent())
+        if (!note.GetAuthor() || (!note.GetContent() && note.m_nWithheldSize == 0))
             continue;
         const QString date = FormatDateTime(QuilletDlgTexts::NoteDateFormat, note.m_timeModified);
-        thread += QuilletDlgTexts::NoteEntryFormat.arg(date, note.GetAuthor()->GetFullName(),
-                                                       NoteTextFromContent(*note.GetContent()));
+        const QString text = note.GetContent()
+                                 ? NoteTextFromContent(*note.GetContent())
+                                 : QuilletDlgTexts::NoteWithheld.arg(FormatFileSize(note.m_nWithheldSize));
+        entries += QuilletDlgTexts::NoteEntryFormat.arg(date, note.GetAuthor()->GetFullName(), text);
     }
-    return thread;
+    return entries;
+}
+
+bool HasWithheldNotes(const CIssueNoteList& notes)
+{
+    for (int index = 0; index < notes.GetSize(); ++index) {
+        if (notes.GetAt(index)->m_nWithheldSize != 0)
+            return true;
+    }
+    return false;
+}
+
+bool LoadWithheldNotes(CIssueNoteList& notes, DatabaseError& error)
+{
+    for (int index = 0; index < notes.GetSize(); ++index) {
+        CIssueNoteItem& note = *notes.GetAt(index);
+        if (note.m_nWithheldSize != 0 && !LoadWithheldContent(note, TableName::Note, &error))
+            return false;
+    }
+    return true;
 }
 
 QString TrimNoteText(const QString& text)

@@ -1,7 +1,7 @@
 #include "ui/ProgressRunner.h"
 
 #include "db/StatementCancel.h"
-#include "ui/BackgroundWork.h"
+#include "ui/DatabaseRunner.h"
 #include "ui/FileSizeText.h"
 #include "ui/InputHold.h"
 #include "ui/ProgressTexts.h"
@@ -65,6 +65,6 @@ bool RunWithProgress(QWidget* parent, const WorkShown& shown, int showAfterMs, c
     else
         showing.start(showAfterMs);
 
-    CBackgroundWork(work, &token).Wait();
+    Await(RunOffUiThread(work, &token));
     return !token.IsCancelled();
 }

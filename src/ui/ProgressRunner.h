@@ -18,8 +18,8 @@ struct WorkShown {
 inline constexpr qint64 ProgressAtOnceBytes = 1024 * 1024;
 inline constexpr int ProgressDelayMs = 500;
 
-// Runs work on a thread of its own (every data operation opens its own
-// connection) and waits for its end while the windows go on painting. Until
+// Runs work off the user-interface thread (RunOffUiThread) and waits for its
+// end while the windows go on painting (Await). Until
 // then no mouse or key input reaches the windows that were open, so no second
 // command starts. After showAfterMs a modal progress dialog shows what is done,
 // its size and the time elapsed; its Cancel stops the work's statements

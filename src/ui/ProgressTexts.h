@@ -1,21 +1,25 @@
 #pragma once
 
 #include "platform/Product.h"
+#include "platform/TranslatableText.h"
 
 #include <QString>
 
 // The texts of the progress dialog.
 namespace ProgressTexts {
+
+inline constexpr char Context[] = "ProgressTexts";
+using Text = TranslatableText<Context>;
 inline const QString Caption = QString::fromUtf16(Product::Name);
 // %1 the action, %2 what it acts on.
-inline const QString Doing = QStringLiteral("%1 %2 ...");
-inline const QString DoingAlone = QStringLiteral("%1 ...");
-inline const QString Size = QStringLiteral("Size: %1");
+inline constexpr Text Doing{QT_TR_NOOP("%1 %2 ...")};
+inline constexpr Text DoingAlone{QT_TR_NOOP("%1 ...")};
+inline constexpr Text Size{QT_TR_NOOP("Size: %1")};
 // %1 minutes, %2 seconds.
-inline const QString Elapsed = QStringLiteral("Time elapsed: %1:%2");
-inline const QString Cancel = QStringLiteral("&Cancel");
-inline const QString Storing = QStringLiteral("Storing");
-inline const QString Reading = QStringLiteral("Reading");
-inline const QString Searching = QStringLiteral("Searching the issues");
-inline const QString IssueSubject = QStringLiteral("issue %1");
+inline constexpr Text Elapsed{QT_TR_NOOP("Time elapsed: %1:%2")};
+inline constexpr Text Cancel{QT_TR_NOOP("&Cancel")};
+inline constexpr Text Storing{QT_TR_NOOP("Storing")};
+inline constexpr Text Reading{QT_TR_NOOP("Reading")};
+inline constexpr Text Searching{QT_TR_NOOP("Searching the issues")};
+inline constexpr Text IssueSubject{QT_TR_NOOP("issue %1")};
 } // namespace ProgressTexts

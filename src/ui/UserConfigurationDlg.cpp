@@ -25,11 +25,18 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     setWindowTitle(Texts::Caption);
     m_pNameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_pNameEdit->setReadOnly(true);
+    // It cannot be changed here, and looks so: no focus, the window's background.
+    m_pNameEdit->setFocusPolicy(Qt::NoFocus);
+    QPalette readOnly = m_pNameEdit->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    m_pNameEdit->setPalette(readOnly);
     m_pEmailEdit->setObjectName(QStringLiteral("emailEdit"));
     m_pNotificationBox->setObjectName(QStringLiteral("notificationBox"));
 
     QPushButton* smtpButton = NamedButton(Texts::SmtpConfig, QStringLiteral("smtpButton"));
     smtpButton->setAutoDefault(false);
+    // The mail server is the system's, set elsewhere: the button has no action.
+    smtpButton->setEnabled(false);
     QPushButton* okButton = NamedButton(Texts::Ok, QStringLiteral("okButton"));
     okButton->setDefault(true);
     QPushButton* cancelButton = NamedButton(Texts::Cancel, QStringLiteral("cancelButton"));
@@ -37,9 +44,9 @@ CUserConfigurationDlg::CUserConfigurationDlg(CIssueDataList& issues, QWidget* pa
     connect(cancelButton, &QPushButton::clicked, this, &CUserConfigurationDlg::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(CentredLabel(Texts::MyName), 0, 0);
+    grid->addWidget(LabelFor(Texts::MyName, m_pNameEdit), 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1);
-    grid->addWidget(CentredLabel(Texts::MyEmail), 1, 0);
+    grid->addWidget(LabelFor(Texts::MyEmail, m_pEmailEdit), 1, 0);
     grid->addWidget(m_pEmailEdit, 1, 1);
     grid->addWidget(m_pNotificationBox, 2, 0, 1, 2);
     grid->addWidget(smtpButton, 2, 2);

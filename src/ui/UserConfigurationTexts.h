@@ -1,21 +1,25 @@
 #pragma once
 
 #include "platform/Product.h"
+#include "platform/TranslatableText.h"
 
 #include <QString>
 
 // The texts of the user settings dialog.
 namespace UserConfigurationTexts {
 
-inline const QString Caption = QStringLiteral("User Settings ...");
-inline const QString MyName = QStringLiteral("My name:");
-inline const QString MyEmail = QStringLiteral("My e-mail:");
-inline const QString Notification =
-    QStringLiteral("send me notification e-mails (based on the global settings of the system)");
-inline const QString SmtpConfig = QStringLiteral("SMTP config");
-inline const QString Ok = QStringLiteral("OK");
-inline const QString Cancel = QStringLiteral("Cancel");
+inline constexpr char Context[] = "UserConfigurationTexts";
+using Text = TranslatableText<Context>;
+
+inline constexpr Text Caption{QT_TR_NOOP("User Settings ...")};
+inline constexpr Text MyName{QT_TR_NOOP("My &name:")};
+inline constexpr Text MyEmail{QT_TR_NOOP("My &e-mail:")};
+inline constexpr Text Notification{
+    QT_TR_NOOP("&send me notification e-mails (based on the global settings of the system)")};
+inline constexpr Text SmtpConfig{QT_TR_NOOP("SMTP &config")};
+inline constexpr Text Ok{QT_TR_NOOP("OK")};
+inline constexpr Text Cancel{QT_TR_NOOP("Cancel")};
 inline const QString MessageCaption = QString::fromUtf16(Product::Name);
-inline const QString NotStored = QStringLiteral("Error: Your settings could not be stored in the database: %1");
+inline constexpr Text NotStored{QT_TR_NOOP("Error: Your settings could not be stored in the database: %1")};
 
 } // namespace UserConfigurationTexts

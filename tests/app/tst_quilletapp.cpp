@@ -8,8 +8,9 @@
 #include "platform/QuitRequest.h"
 #include "ui/QuilletDlg.h"
 
+#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -63,14 +64,51 @@ private slots:
         const auto listed = WhenReady<CQuilletDlg>(
             QStringLiteral("main window listing the issue"),
             [](CQuilletDlg& window) {
-                const auto* list = window.findChild<QTableWidget*>(QStringLiteral("IssueList"));
-                return list && list->rowCount() == 1;
+                const auto* list = window.findChild<QTableView*>(QStringLiteral("IssueList"));
+                return list && list->model() && list->model()->rowCount() == 1;
             },
-            [](CQuilletDlg& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+            // Esc never ends the client; the close box does, with nothing typed.
+            [](CQuilletDlg& window) { window.close(); });
         QCOMPARE(m_application.InitInstance(), 0);
         QVERIFY2(listed->Failure().isEmpty(), qPrintable(listed->Failure()));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(!qEnvironmentVariableIsSet(SettingsFolderVariable));
+    }
+
+    // quillet --issue N: the window opens with issue N shown, or says that it is not listed.
+    void theIssueOfTheCommandLineIsShownAtStart_data()
+    {
+        QTest::addColumn<quint32>("issueId");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("listed") << 1u << "1" << QString();
+        QTest::newRow("not listed") << 99u << "ID#"
+                                    << "Issue 99 is not among the issues listed, so it is not shown.";
+    }
+
+    void theIssueOfTheCommandLineIsShownAtStart()
+    {
+        QFETCH(quint32, issueId);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        UiHooks hooks;
+        qputenv(SettingsFolderVariable, TestDatabase::UserSettingsFolder().toLocal8Bit());
+        QString idShown;
+        const auto started = WhenReady<CQuilletDlg>(
+            QStringLiteral("main window after its start"),
+            // Running modally: the start, with the issue's reads, is over.
+            [](CQuilletDlg& window) { return window.testAttribute(Qt::WA_ShowModal); },
+            [&idShown](CQuilletDlg& window) {
+                idShown = window.findChild<QLabel*>(QStringLiteral("IssueId"))->text();
+                // Esc never ends the client; the close box does, with nothing typed.
+                window.close();
+            });
+        StartRequest request;
+        request.issueId = issueId;
+        QCOMPARE(m_application.InitInstance(request), 0);
+        QVERIFY2(started->Failure().isEmpty(), qPrintable(started->Failure()));
+        QCOMPARE(idShown, shown);
+        QCOMPARE(hooks.messages.isEmpty() ? QString() : hooks.messages.first().text, told);
     }
 
     // Last: the quit request stays for the rest of the process.

@@ -89,17 +89,22 @@ int RunUpdater(const QString& tag, int node, const QString& field)
             changed.SetTitle(value);
         else
             changed.SetMilestone(value);
-        const IssueUpdateResult result = issues.UpdateItem(changed, shown);
+        const Result<IssueUpdate> updated = issues.UpdateItem(changed, shown);
+        if (!updated) {
+            std::cout << "failed " << updated.Error().nativeCode << std::endl;
+            continue;
+        }
+        const IssueUpdate& result = updated.Value();
         switch (result.outcome) {
-        case IssueUpdateResult::Stored: std::cout << "stored" << std::endl; break;
-        case IssueUpdateResult::ChangedByOthers:
+        case IssueUpdate::Stored: std::cout << "stored" << std::endl; break;
+        case IssueUpdate::ChangedByOthers:
             std::cout << "changed "
                       << (result.stored ? result.stored->GetTitle() + u'|' + result.stored->GetMilestone() : QString())
                              .toStdString()
                       << std::endl;
             break;
-        case IssueUpdateResult::Deleted: std::cout << "deleted" << std::endl; break;
-        case IssueUpdateResult::Failed: std::cout << "failed " << result.error.nativeCode << std::endl; break;
+        case IssueUpdate::Deleted: std::cout << "deleted" << std::endl; break;
+        case IssueUpdate::NotApplied: std::cout << "not applied" << std::endl; break;
         }
     }
     return 0;

@@ -80,7 +80,7 @@ int RunChild(const QString& tag, const QString& nodes, int rounds)
         note.m_nSize = static_cast<quint32>(content.size());
         note.SetContent(&content);
         CIssueNoteList notes;
-        const bool noteStored = notes.InsertIssueNote(note);
+        const bool noteStored = bool(notes.InsertIssueNote(note));
         Report(noteStored ? "ok" : "failed", u"IssueNote", noteStored ? note.m_nID : 0, name);
 
         CIssueFileItem file;

@@ -79,7 +79,37 @@ private slots:
     void undoAndRedoAfterReplacingASelection();
     void randomEditsKeepPartialMatch_data();
     void randomEditsKeepPartialMatch();
+    void backwardSelectionKeepsItsAnchor_data();
+    void backwardSelectionKeepsItsAnchor();
 };
+
+void TestBaseEdit::backwardSelectionKeepsItsAnchor_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("refused character") << QStringList{"x"};
+    QTest::newRow("refused space") << QStringList{" "};
+    QTest::newRow("refused paste") << QStringList{"<Ctrl+V>"};
+    QTest::newRow("undo of the replaced selection") << QStringList{"5", "<Ctrl+Z>"};
+}
+
+// "34" selected from its end backwards: after a refused change, or the undo of one that took
+// the selection's place, the selection is there as it was, so Shift+Left goes on growing it.
+void TestBaseEdit::backwardSelectionKeepsItsAnchor()
+{
+    QFETCH(QStringList, steps);
+    CEditWindow form(IdListPattern);
+    QVERIFY(form.Enter());
+    QTest::keyClicks(form.edit, QStringLiteral("12 34"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("  "));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(form.edit, Qt::Key_Left, Qt::ShiftModifier);
+    PressKeySteps(form.edit, steps);
+    QCOMPARE(form.edit->text(), QStringLiteral("12 34"));
+    QCOMPARE(form.edit->selectedText(), QStringLiteral("34"));
+    QCOMPARE(form.edit->cursorPosition(), 3);
+    QTest::keyClick(form.edit, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(form.edit->selectedText(), QStringLiteral(" 34"));
+}
 
 void TestBaseEdit::typedKeyByKey_data()
 {
@@ -591,8 +621,8 @@ void TestBaseEdit::badPatternTellsUser()
     QVERIFY(!form.edit->SetRegEx("([1-"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QCoreApplication::applicationName());
-    QVERIFY(shown[0].text.startsWith(BaseEditTexts::SetRegExFailed));
-    QVERIFY(shown[0].text.size() > BaseEditTexts::SetRegExFailed.size());
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("SetRegEx failed:\r\n")));
+    QVERIFY(shown[0].text.size() > QStringLiteral("SetRegEx failed:\r\n").size());
     QCOMPARE(shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(shown[0].icon, QMessageBox::NoIcon);
 

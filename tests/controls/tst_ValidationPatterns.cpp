@@ -5,6 +5,24 @@
 
 #include <QTest>
 
+#include <utility>
+
+namespace {
+
+// The digit one of scripts whose digits ICU counts as decimal digits (\d).
+QList<std::pair<const char*, QString>> OtherScriptsDigits()
+{
+    return {
+        {"Arabic-Indic", QStringLiteral("\u0661")}, {"Extended Arabic-Indic", QStringLiteral("\u06F1")},
+        {"N'Ko", QStringLiteral("\u07C1")},         {"Devanagari", QStringLiteral("\u0967")},
+        {"Bengali", QStringLiteral("\u09E7")},      {"Thai", QStringLiteral("\u0E51")},
+        {"Tibetan", QStringLiteral("\u0F21")},      {"Mongolian", QStringLiteral("\u1811")},
+        {"full-width", QStringLiteral("\uFF11")},   {"mathematical bold", QStringLiteral("\U0001D7CF")},
+    };
+}
+
+} // namespace
+
 class TestValidationPatterns : public QObject {
     Q_OBJECT
 
@@ -80,7 +98,14 @@ void TestValidationPatterns::fullMatch_data()
     ids("trailing space", "1 2 ", false);
     ids("comma separated", "1,2", false);
     ids("negative", "-1", false);
-    ids("Arabic-Indic digits after one", "1١", true);
+    // Issue numbers are ASCII digits: a digit of any other script is refused, first, after one
+    // and as a number of its own.
+    for (const auto& [script, digit] : OtherScriptsDigits()) {
+        QTest::addRow("ids: %s digit alone", script) << IdListPattern << digit << false;
+        QTest::addRow("ids: %s digit after one", script) << IdListPattern << QStringLiteral("1") + digit << false;
+        QTest::addRow("ids: %s digit as the second number", script)
+            << IdListPattern << QStringLiteral("12 ") + digit + QStringLiteral("3") << false;
+    }
 }
 
 void TestValidationPatterns::fullMatch()

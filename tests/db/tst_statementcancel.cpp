@@ -1,6 +1,7 @@
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "support/WaitLimits.h"
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
@@ -8,6 +9,7 @@
 #include "model/IssueFileList.h"
 #include "model/IssueUserList.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
@@ -42,23 +44,37 @@ private slots:
     {
         CCancelToken token;
         std::atomic<bool> opened = false;
+        std::atomic<bool> finished = false;
         quint32 interrupted = 0;
         std::thread operation([&] {
             const CancelScope scope(&token);
             CDatabaseConnector db;
-            if (!db.Connect())
-                return;
-            CDatabaseRecordset reader(db.GetConnectionHandle());
-            opened = reader.Open(QStringLiteral("SELECT SLEEP(60);")) && !reader.IsEOF() &&
-                     reader.GetFieldValue(1, interrupted);
+            if (db.Connect()) {
+                CDatabaseRecordset reader(db.GetConnectionHandle());
+                opened = reader.Open(QStringLiteral("SELECT SLEEP(60);")) && !reader.IsEOF() &&
+                         reader.GetFieldValue(1, interrupted);
+            }
+            finished = true;
+        });
+        // Whatever fails below, the sleep is ended on the server, so the thread ends within seconds.
+        const auto endTheSleep = qScopeGuard([&] {
+            if (!finished) {
+                const QString id = TestDatabase::QueryValue(QStringLiteral(
+                    "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `INFO` = 'SELECT SLEEP(60)';"));
+                if (!id.isEmpty())
+                    TestDatabase::Execute(QStringLiteral("KILL QUERY %1;").arg(id));
+            }
+            operation.join();
         });
         // The statement runs once the server lists it.
         QTRY_VERIFY_WITH_TIMEOUT(
             TestDatabase::QueryValue(QStringLiteral(
                 "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = 'SELECT SLEEP(60)';")) == u"1",
-            20000);
+            WaitLimits::Milliseconds(WaitLimits::Process));
         token.Cancel();
-        operation.join();
+        QVERIFY2(QTest::qWaitFor([&] { return finished.load(); }, WaitLimits::Milliseconds(WaitLimits::Window)),
+                 qPrintable(QStringLiteral("the cancelled statement still ran after ") +
+                            WaitLimits::Text(WaitLimits::Window)));
         QVERIFY(token.IsCancelled());
         QVERIFY(!opened || interrupted == 1);
     }

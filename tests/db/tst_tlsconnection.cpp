@@ -378,20 +378,29 @@ private slots:
         QTest::addColumn<QString>("keyFile");
         QTest::addColumn<int>("problem");
         QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("verify");
 
         using Kind = TlsFileProblem::Kind;
         const QString missing = m_files.filePath(QStringLiteral("missing.pem"));
-        QTest::newRow("missing authority") << missing << QString() << QString() << int(Kind::Missing) << missing;
-        QTest::newRow("authority that is no certificate")
-            << NotACertificate() << QString() << QString() << int(Kind::NotCertificate) << NotACertificate();
-        QTest::newRow("folder as authority")
-            << m_files.path() << QString() << QString() << int(Kind::Unreadable) << m_files.path();
-        QTest::newRow("client certificate that is no certificate")
-            << TlsFile("ca.pem") << NotACertificate() << TlsFile("client-key.pem") << int(Kind::NotCertificate)
-            << NotACertificate();
-        QTest::newRow("certificate given as key")
-            << TlsFile("ca.pem") << TlsFile("client-cert.pem") << TlsFile("client-cert.pem") << int(Kind::NotKey)
-            << TlsFile("client-cert.pem");
+        // The files are checked whether the server's certificate is verified or not.
+        for (const bool verify : {true, false}) {
+            const char* verified = verify ? "verified" : "not verified";
+            QTest::addRow("missing authority, %s", verified)
+                << missing << QString() << QString() << int(Kind::Missing) << missing << verify;
+            QTest::addRow("authority that is no certificate, %s", verified)
+                << NotACertificate() << QString() << QString() << int(Kind::NotCertificate) << NotACertificate()
+                << verify;
+            QTest::addRow("folder as authority, %s", verified)
+                << m_files.path() << QString() << QString() << int(Kind::Unreadable) << m_files.path() << verify;
+            QTest::addRow("client certificate that is no certificate, %s", verified)
+                << TlsFile("ca.pem") << NotACertificate() << TlsFile("client-key.pem") << int(Kind::NotCertificate)
+                << NotACertificate() << verify;
+            QTest::addRow("certificate given as key, %s", verified)
+                << TlsFile("ca.pem") << TlsFile("client-cert.pem") << TlsFile("client-cert.pem") << int(Kind::NotKey)
+                << TlsFile("client-cert.pem") << verify;
+            QTest::addRow("missing client key, %s", verified)
+                << QString() << TlsFile("client-cert.pem") << missing << int(Kind::Missing) << missing << verify;
+        }
     }
 
     void unusableFileSendsNothing()
@@ -401,11 +410,12 @@ private slots:
         QFETCH(QString, keyFile);
         QFETCH(int, problem);
         QFETCH(QString, named);
+        QFETCH(bool, verify);
 
         const int before = ConnectionsSeen();
         QVERIFY(before > 0);
         ConnectionSettings settings = SettingsFor(Server::RequiringTls);
-        settings.tls = {.use = true, .caFile = caFile, .verify = true, .certFile = certFile, .keyFile = keyFile};
+        settings.tls = {.use = true, .caFile = caFile, .verify = verify, .certFile = certFile, .keyFile = keyFile};
         QVERIFY(CDatabaseConnector::WriteSettings(settings));
         ConnectionFailure last;
         QVERIFY(!Connects(&last));

@@ -19,7 +19,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About ..."));
         auto* title = dialog.findChild<QLabel*>(QStringLiteral("titleText"));
         QVERIFY(title);
-        QCOMPARE(title->text(), QStringLiteral("Quillet ver 1.00"));
+        QCOMPARE(title->text(), QStringLiteral("Quillet ver 1.0.0"));
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pixelSize(), 16);
         QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(version.GetTranslation().codePage, quint16(0x04E4));
         QCOMPARE(version.QueryString(QStringLiteral("ProductName")), QStringLiteral("Quillet"));
         QCOMPARE(version.QueryString(QStringLiteral("FileDescription")), QStringLiteral("Quillet"));
-        QCOMPARE(version.QueryString(QStringLiteral("FileVersion")), QStringLiteral("1.00"));
-        QCOMPARE(version.QueryString(QStringLiteral("ProductVersion")), QStringLiteral("1.00"));
+        QCOMPARE(version.QueryString(QStringLiteral("FileVersion")), QStringLiteral("1.0.0"));
+        QCOMPARE(version.QueryString(QStringLiteral("ProductVersion")), QStringLiteral("1.0.0"));
         QVERIFY(!version.QueryString(QStringLiteral("CompanyName")).isEmpty());
         QCOMPARE(version.QueryString(QStringLiteral("NoSuchEntry")), QString());
     }

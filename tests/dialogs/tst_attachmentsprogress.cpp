@@ -148,7 +148,7 @@ private slots:
         });
         QTest::mouseClick(add, Qt::LeftButton);
 
-        QVERIFY2(label.contains(QStringLiteral("big.bin")) && label.contains(QStringLiteral("6.00 MB")) &&
+        QVERIFY2(label.contains(QStringLiteral("big.bin")) && label.contains(QStringLiteral("6.00 MiB")) &&
                      label.contains(QStringLiteral("Time elapsed")),
                  qPrintable(label));
         QVERIFY(paintsWhileShown > 0);

@@ -84,8 +84,9 @@ private slots:
             if (label->objectName() != u"reasonLabel" && label->objectName() != u"clearTextLabel")
                 labels << label->text();
         }
-        QCOMPARE(labels, QStringList({"Server:", "Port:", "Database:", "Username:", "Password:", "CA certificate:",
-                                      "Client certificate:", "Client key:"}));
+        // Each with its Alt key (the underlined letter), which moves to its field.
+        QCOMPARE(labels, QStringList({"&Server:", "&Port:", "&Database:", "User&name:", "Pass&word:",
+                                      "CA &certificate:", "Client cert&ificate:", "Client &key:"}));
         // Opened without a failed attempt, it gives no reason; this machine's server needs no warning.
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("reasonLabel"))->isHidden());
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("clearTextLabel"))->isHidden());

@@ -1,7 +1,9 @@
+#include "support/CuttingProxy.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 
+#include "db/ProfileStore.h"
 #include "model/IssueDataList.h"
 #include "platform/PrivateTemporaryFolder.h"
 #include "ui/FileAttachmentsDlg.h"
@@ -194,13 +196,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << 0u << "0";
         QTest::newRow("1023") << 1023u << "1023";
-        QTest::newRow("1024") << 1024u << "1.00 KB";
-        QTest::newRow("1536") << 1536u << "1.50 KB";
-        QTest::newRow("1048575") << 1048575u << "1024.00 KB";
-        QTest::newRow("1048576") << 1048576u << "1.00 MB";
-        QTest::newRow("1073741823") << 1073741823u << "1024.00 MB";
-        QTest::newRow("1073741824") << 1073741824u << "1.00 GB";
-        QTest::newRow("4294967295") << 4294967295u << "4.00 GB";
+        QTest::newRow("1024") << 1024u << "1.00 KiB";
+        QTest::newRow("1536") << 1536u << "1.50 KiB";
+        QTest::newRow("1048575") << 1048575u << "1024.00 KiB";
+        QTest::newRow("1048576") << 1048576u << "1.00 MiB";
+        QTest::newRow("1073741823") << 1073741823u << "1024.00 MiB";
+        QTest::newRow("1073741824") << 1073741824u << "1.00 GiB";
+        QTest::newRow("4294967295") << 4294967295u << "4.00 GiB";
     }
 
     void sizeColumn()
@@ -383,6 +385,38 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(StoredFileCount(), 2);
         QCOMPARE(ShownNames(*opened), QStringList({QStringLiteral("kept.txt"), QStringLiteral("other.txt")}));
+    }
+
+    // The answer to a stored file is lost and no server answers: the user is told that it may
+    // be attached, not that it was not. Added again once a server answers, it is found, not
+    // stored twice.
+    void addWhoseAnswerIsLostSaysSo()
+    {
+        const QString path = DiskFile(QStringLiteral("new.txt"), QByteArray("new"));
+        UiHooks hooks;
+        hooks.openFileAnswers << path << path;
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->list);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("LAST_INSERT_ID()", CuttingProxy::Cut::AfterAnswerThenGone);
+            Click(*opened, "addButton");
+            QCOMPARE(proxy.Cuts(), 1);
+        }
+        TestDatabase::WriteConnectionSettings(QStringLiteral("QuilletTestAttachmentsDlg"));
+        const QString problem = hooks.CheckSingleError(
+            {QStringLiteral("new.txt"), QStringLiteral("the connection to the database was lost")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(!hooks.messages.first().text.contains(QStringLiteral("was not attached")));
+        QCOMPARE(StoredFileCount(), 1);
+
+        Click(*opened, "addButton");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(StoredFileCount(), 1);
+        QCOMPARE(ShownNames(*opened), QStringList{QStringLiteral("new.txt")});
     }
 
     void deleteHappensAtOnce_data()
@@ -569,6 +603,8 @@ private slots:
     {
         QTest::addColumn<QString>("taken");
         QTest::newRow("open to others") << "open to others";
+        QTest::newRow("open to the group") << "open to the group";
+        QTest::newRow("the group may look in") << "the group may look in";
         QTest::newRow("link to another folder") << "link";
         QTest::newRow("a file") << "file";
         QTest::newRow("another account's folder") << "other owner";
@@ -589,7 +625,11 @@ private slots:
             QVERIFY(WriteFile(folder, QByteArray("not a folder")));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), taken == u"open to others" ? 0777 : 0700) == 0);
+            const mode_t mode = taken == u"open to others"          ? 0777
+                                : taken == u"open to the group"     ? 0770
+                                : taken == u"the group may look in" ? 0710
+                                                                    : 0700;
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode) == 0);
             if (taken == u"other owner") {
                 if (::geteuid() != 0)
                     QSKIP("giving a folder to another account needs root");

@@ -99,15 +99,15 @@ private slots:
         QCOMPARE(opened->email->text(), QString());
         QVERIFY(!opened->notification->isChecked());
         QCOMPARE(opened->notification->text(),
-                 QStringLiteral("send me notification e-mails (based on the global settings of the system)"));
+                 QStringLiteral("&send me notification e-mails (based on the global settings of the system)"));
         QStringList labels;
         for (const QLabel* label : opened->dialog.findChildren<QLabel*>())
             labels << label->text();
-        QCOMPARE(labels, QStringList({"My name:", "My e-mail:"}));
+        QCOMPARE(labels, QStringList({"My &name:", "My &e-mail:"}));
         QStringList buttons;
         for (const QPushButton* button : opened->dialog.findChildren<QPushButton*>())
             buttons << button->text();
-        QCOMPARE(buttons, QStringList({"SMTP config", "OK", "Cancel"}));
+        QCOMPARE(buttons, QStringList({"SMTP &config", "OK", "Cancel"}));
         QVERIFY(opened->dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isDefault());
     }
 
@@ -266,6 +266,18 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(opened->email->text(), QStringLiteral("jo@example.com"));
         QCOMPARE(StoredOfCurrentUser("emailaddr", CurrentId()), QStringLiteral("jo@example.com"));
+    }
+
+    // What has no action is disabled, and the name, which cannot be changed here, looks so: it
+    // takes no focus from a click and has the window's background.
+    void deadControlsLookDead()
+    {
+        auto opened = OpenDialog();
+        QVERIFY(opened && opened->name && opened->email);
+        QVERIFY(!opened->dialog.findChild<QPushButton*>(QStringLiteral("smtpButton"))->isEnabled());
+        QTest::mouseClick(opened->name, Qt::LeftButton);
+        QVERIFY(!opened->name->hasFocus());
+        QCOMPARE(opened->name->palette().color(QPalette::Base), opened->dialog.palette().color(QPalette::Window));
     }
 
     void unknownCurrentUserShowsEmptyFieldsAndStoresNothing()

@@ -20,9 +20,9 @@ struct NoteLists {
     static QString Table() { return QStringLiteral("IssueNote"); }
     static bool Load(List& list, quint32 issueId, const CIssueUserList* users)
     {
-        return list.LoadIssueNotes(issueId, users);
+        return bool(list.LoadIssueNotes(issueId, users));
     }
-    static bool Insert(List& list, Item& item) { return list.InsertIssueNote(item); }
+    static bool Insert(List& list, Item& item) { return bool(list.InsertIssueNote(item)); }
     // The columns of a row after its id and issue id.
     static QString RowValues(quint32 authorId, quint32 size, const QString& content, const QString& modified)
     {

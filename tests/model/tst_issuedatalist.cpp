@@ -6,6 +6,7 @@
 #include "model/IssueDataList.h"
 #include "model/Timestamp.h"
 
+#include <QMap>
 #include <QTest>
 
 using ModelFixtures::Ids;
@@ -28,6 +29,22 @@ QList<quint32> Descending(quint32 from, quint32 to)
     for (quint32 id = from; id >= to; --id)
         ids.append(id);
     return ids;
+}
+
+// The text fields of an issue and their setters.
+const QMap<IssueField, void (CIssueDataItem::*)(QString)>& TextFields()
+{
+    static const QMap<IssueField, void (CIssueDataItem::*)(QString)> fields = {
+        {IssueField::Title, &CIssueDataItem::SetTitle},
+        {IssueField::Product, &CIssueDataItem::SetProduct},
+        {IssueField::Component, &CIssueDataItem::SetComponent},
+        {IssueField::Version, &CIssueDataItem::SetVersion},
+        {IssueField::Platform, &CIssueDataItem::SetPlatform},
+        {IssueField::Milestone, &CIssueDataItem::SetMilestone},
+        {IssueField::Dependencies, &CIssueDataItem::SetDependencies},
+        {IssueField::Distribution, &CIssueDataItem::SetDistribution},
+    };
+    return fields;
 }
 
 QString StoredColumn(const QString& column, quint32 id)
@@ -154,7 +171,7 @@ private slots:
         CIssueDataList issues;
         UnreachableServer server;
         QVERIFY(!issues.InsertItem(issue));
-        QCOMPARE(issues.UpdateItem(issue, issue).outcome, IssueUpdateResult::Failed);
+        QVERIFY(!issues.UpdateItem(issue, issue));
         QCOMPARE(server.Attempts(), 0);
         QCOMPARE(issue.m_nID, 0u);
         QCOMPARE(issues.GetSize(), 0);
@@ -262,7 +279,8 @@ private slots:
             QVERIFY(target);
             target->CopyFrom(changed);
         }
-        QCOMPARE(issues.UpdateItem(*target, shown).outcome == IssueUpdateResult::Stored, inTheList);
+        const Result<IssueUpdate> updated = issues.UpdateItem(*target, shown);
+        QCOMPARE(updated && updated.Value().outcome == IssueUpdate::Stored, inTheList);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("changed"));
         QCOMPARE(StoredColumn(QStringLiteral("title"), 1), QStringLiteral("Issue 1"));
         const qint64 stored =
@@ -283,21 +301,37 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("storedTitle");
-        QTest::newRow("nothing") << "" << int(IssueUpdateResult::Stored) << "changed";
+        QTest::newRow("nothing") << "" << int(IssueUpdate::Stored) << "changed";
         QTest::newRow("a note by others")
-            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));"
-            << int(IssueUpdateResult::Stored) << "changed";
-        QTest::newRow("status changed, modified kept") << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;"
-                                                       << int(IssueUpdateResult::ChangedByOthers) << "Issue 2";
+            << "INSERT INTO `IssueNote` VALUES (DEFAULT, 2, 1, 2, NOW(), COMPRESS('0000'));" << int(IssueUpdate::Stored)
+            << "changed";
+        QTest::newRow("status changed, modified kept")
+            << "UPDATE `IssueData` SET `status` = 6 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers) << "Issue 2";
         QTest::newRow("confirmer changed to no listed user")
-            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdateResult::ChangedByOthers)
+            << "UPDATE `IssueData` SET `confirmer_id` = 98 WHERE `id` = 2;" << int(IssueUpdate::ChangedByOthers)
             << "Issue 2";
-        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdateResult::Deleted) << "";
+        // A change by others to any one stored field, `modified` kept, is caught.
+        for (const char* assignment :
+             {"`product` = 'Other'", "`component` = 'Other'", "`version` = '9'", "`platform` = 'Other'",
+              "`importance` = 5", "`milestone` = 'Other'", "`reporter_id` = 0", "`resolver_id` = 1",
+              "`dependencies` = '1'", "`distribution` = 'o@example.org'"})
+            QTest::addRow("%s by others", assignment)
+                << QStringLiteral("UPDATE `IssueData` SET %1 WHERE `id` = 2;").arg(QString::fromLatin1(assignment))
+                << int(IssueUpdate::ChangedByOthers) << "Issue 2";
+        QTest::newRow("deleted") << "DELETE FROM `IssueData` WHERE `id` = 2;" << int(IssueUpdate::Deleted) << "";
         // The server then changes nothing, also not `modified`: the row holds what was written.
         QTest::newRow("the same values within the second")
             << "CREATE TRIGGER `keep_modified` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`modified` = "
                "OLD.`modified`;"
-            << int(IssueUpdateResult::Stored) << "Issue 2";
+            << int(IssueUpdate::Stored) << "Issue 2";
+        // Whoever stored them, the row holds what the user wants.
+        QTest::newRow("others stored the same values") << "UPDATE `IssueData` SET `title` = 'changed' WHERE `id` = 2;"
+                                                       << int(IssueUpdate::Stored) << "changed";
+        // The row still reads as shown, yet the update took nothing: never "stored".
+        QTest::newRow("the row kept as shown")
+            << "CREATE TRIGGER `keep_title` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`title` = "
+               "OLD.`title`, NEW.`modified` = OLD.`modified`;"
+            << int(IssueUpdate::NotApplied) << "Issue 2";
     }
 
     // An update writes only while the row holds what was shown; otherwise it says why.
@@ -320,16 +354,18 @@ private slots:
             changed.SetTitle(QStringLiteral("changed"));
         if (!meanwhile.isEmpty())
             QVERIFY(TestDatabase::Execute(meanwhile));
-        const IssueUpdateResult result = issues.UpdateItem(changed, *shown);
+        const Result<IssueUpdate> updated = issues.UpdateItem(changed, *shown);
         TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_modified`;"));
+        TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_title`;"));
+        QVERIFY(updated);
+        const IssueUpdate& result = updated.Value();
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(StoredColumn(QStringLiteral("title"), 2), storedTitle);
-        QCOMPARE(result.stored != nullptr, outcome == IssueUpdateResult::ChangedByOthers);
+        QCOMPARE(result.stored != nullptr, outcome == IssueUpdate::ChangedByOthers);
         if (result.stored) {
             QCOMPARE(result.stored->GetTitle(), QStringLiteral("Issue 2"));
             QVERIFY(!DifferingFields(*result.stored, *shown).isEmpty());
         }
-        QVERIFY(result.error.IsEmpty());
     }
 
     void findItemOfAnIdNotLoaded()
@@ -340,6 +376,52 @@ private slots:
         QVERIFY(issues.FindItem(2));
         QVERIFY(!issues.FindItem(4));
         QVERIFY(!issues.FindItem(0));
+    }
+
+    // Half of a surrogate pair would make the server refuse the statement in its own words: the
+    // issue is refused before anything is sent, naming the field.
+    void halfCharacterIsRefusedNamingItsField_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("half");
+        for (const char* operation : {"INSERT", "UPDATE"}) {
+            for (const IssueField field : TextFields().keys()) {
+                for (const char16_t half : {u'\xD83D', u'\xDE00'})
+                    QTest::addRow("%s, field %d, U+%X", operation, int(field), unsigned(half))
+                        << QString::fromLatin1(operation) << int(field) << int(half);
+            }
+        }
+    }
+
+    void halfCharacterIsRefusedNamingItsField()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, field);
+        QFETCH(int, half);
+        SeedIssues(2);
+        CIssueDataList issues;
+        QVERIFY(issues.LoadAll());
+        CIssueDataItem issue;
+        Fill(issue, QStringLiteral("changed"));
+        (issue.*TextFields().value(IssueField(field)))(QStringLiteral("a") + QChar(char16_t(half)) +
+                                                       QStringLiteral("b"));
+        // The one field named: every other one is whole, a pair included.
+        if (field != int(IssueField::Title))
+            issue.SetTitle(QStringLiteral("\U0001F600"));
+        if (operation == u"INSERT") {
+            const Result<> inserted = issues.InsertItem(issue);
+            QVERIFY(!inserted);
+            QVERIFY(inserted.Error().IsEmpty());
+        } else {
+            issue.m_nID = 2;
+            const Result<IssueUpdate> updated = issues.UpdateItem(issue, *issues.FindItem(2));
+            QVERIFY(!updated);
+            QVERIFY(updated.Error().IsEmpty());
+        }
+        QCOMPARE(FieldWithHalfCharacter(issue).value_or(IssueField::Status), IssueField(field));
+        QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);
+        QCOMPARE(StoredColumn(QStringLiteral("title"), 2), QStringLiteral("Issue 2"));
     }
 
     void failedStatementChangesNothing_data() { ModelFixtures::AddFailureRows({"INSERT", "UPDATE"}); }
@@ -360,9 +442,8 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueData"), operation);
             QVERIFY(failure.IsActive());
-            QVERIFY(!(operation == u"INSERT"
-                          ? issues.InsertItem(issue)
-                          : issues.UpdateItem(issue, *issues.FindItem(2)).outcome == IssueUpdateResult::Stored));
+            QVERIFY(operation == u"INSERT" ? !issues.InsertItem(issue)
+                                           : !issues.UpdateItem(issue, *issues.FindItem(2)));
         }
         QCOMPARE(issue.m_nID, operation == u"UPDATE" ? 2u : 0u);
         QCOMPARE(issue.m_timeModified, 1234);

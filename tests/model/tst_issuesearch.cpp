@@ -218,11 +218,9 @@ private slots:
                  {40, "5"}, {3, "1 5"}, {17, "5 9"}, {12, "12 7"}, {20, "15 25 50"}, {30, "12 31"}, {8, ""}})
             StoreIssue(id, QStringLiteral("t"), QStringLiteral("p"), 1, 1, 1, QString::fromLatin1(dependencies),
                        QString());
-        const CIssueDataList issues;
-        QString text = QStringLiteral("stale");
-        QVERIFY(issues.LoadBlocks(issue, text));
-        QCOMPARE(text, blocks);
-        QCOMPARE(issues.GetSize(), 0);
+        const Result<QString> text = CIssueDataList::LoadBlocks(issue);
+        QVERIFY(text);
+        QCOMPARE(text.Value(), blocks);
     }
 
     void withoutConnection()
@@ -237,9 +235,7 @@ private slots:
         QCOMPARE(issues.GetSize(), 0);
         // The users' load failed, so no connection was tried for the issues.
         QCOMPARE(server.Attempts(), 1);
-        QString text = QStringLiteral("stale");
-        QVERIFY(!issues.LoadBlocks(1, text));
-        QVERIFY(text.isEmpty());
+        QVERIFY(!CIssueDataList::LoadBlocks(1));
         QCOMPARE(server.Attempts(), 2);
     }
 };

@@ -1,11 +1,15 @@
 // Texts that once ended a statement inside its literal or reached a printf format in the driver
 // (U+0000, %n, %s, %%, backslashes), in every text field: inserted, read, updated and searched
-// exactly.
+// exactly. Code points that decoders like to drop or stop at (a byte-order mark, the
+// noncharacters, U+0000, a character of four UTF-8 bytes) come back from every read and reach
+// the exported page, wherever they stand.
 
 #include "model/IssueDataList.h"
+#include "model/NoteContent.h"
 #include "support/IssueRows.h"
 #include "support/ModelFixtures.h"
 #include "support/TestDatabase.h"
+#include "ui/IssueHtmlExport.h"
 
 #include <QTest>
 
@@ -47,16 +51,26 @@ void FillEveryField(CIssueDataItem& issue, const QString& text, const CIssueUser
 QString StoredDifference(quint32 id, const QString& text)
 {
     for (const TextField& field : kFields) {
-        const QString expected = text + QString::fromLatin1(field.column);
-        const QString same = TestDatabase::QueryValue(
-            QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `IssueData` WHERE `id` = %3;")
-                .arg(QString::fromLatin1(field.column), QString::fromLatin1(expected.toUtf8().toHex().toUpper()))
-                .arg(id));
-        if (same != u"1")
+        if (!ModelFixtures::StoredIs("IssueData", field.column, id, text + QString::fromLatin1(field.column)))
             return QString::fromLatin1(field.column);
     }
     return QString();
 }
+
+enum class Place { Start, Middle, End };
+
+// base with character at its start, after its first letter or at its end.
+QString Placed(const QString& character, Place place, const QString& base)
+{
+    switch (place) {
+    case Place::Start: return character + base;
+    case Place::Middle: return base.left(1) + character + base.mid(1);
+    case Place::End: return base + character;
+    }
+    return base;
+}
+
+using ModelFixtures::StoredIs;
 
 } // namespace
 
@@ -112,7 +126,9 @@ private slots:
         CIssueDataItem update;
         update.m_nID = 2;
         FillEveryField(update, changed, ada);
-        QCOMPARE(issues.UpdateItem(update, *loaded).outcome, IssueUpdateResult::Stored);
+        const Result<IssueUpdate> updated = issues.UpdateItem(update, *loaded);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
         QCOMPARE(StoredDifference(2, changed), QString());
 
         // Each field's text as a criterion finds the issue and only it.
@@ -122,6 +138,104 @@ private slots:
             QVERIFY(issues.Search(&criteria));
             QCOMPARE(ModelFixtures::Ids(issues), QList<quint32>{2});
         }
+    }
+
+    void everyCodePointComesBack_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("place");
+        const std::pair<const char*, QString> characters[] = {
+            {"U+FEFF", QString(QChar(0xFEFF))},        {"U+FFFE", QString(QChar(0xFFFE))},
+            {"U+FFFF", QString(QChar(0xFFFF))},        {"U+0000", QString(QChar(0))},
+            {"U+1F600", QStringLiteral("\U0001F600")},
+        };
+        const std::pair<const char*, Place> places[] = {
+            {"start", Place::Start}, {"middle", Place::Middle}, {"end", Place::End}};
+        for (const auto& [name, character] : characters) {
+            for (const auto& [where, place] : places)
+                QTest::addRow("%s at the %s", name, where) << character << int(place);
+        }
+    }
+
+    // In every text field, a user's name, a file's name and a note: stored, read back, updated
+    // over what was read and exported exactly.
+    void everyCodePointComesBack()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, place);
+        const auto placed = [&](const char* base) {
+            return Placed(character, Place(place), QString::fromLatin1(base));
+        };
+        QVERIFY(TestDatabase::Reset());
+        CIssueDataList issues;
+        CIssueUserItem author;
+        author.SetFullName(placed("Ada"));
+        QVERIFY(issues.GetUserList().InsertUser(author));
+
+        CIssueDataItem issue;
+        for (const TextField& field : kFields)
+            (issue.*field.set)(placed(field.column));
+        issue.m_nStatus = 1;
+        issue.m_nImportance = 1;
+        issue.SetReporter(&author);
+        issue.SetResolver(&author);
+        issue.SetConfirmer(&author);
+        QVERIFY(issues.InsertItem(issue));
+        for (const TextField& field : kFields)
+            QVERIFY2(StoredIs("IssueData", field.column, issue.m_nID, placed(field.column)), field.column);
+        QVERIFY(StoredIs("IssueUser", "fullname", author.m_nID, placed("Ada")));
+
+        QVERIFY(issues.LoadAll());
+        CIssueDataItem* loaded = issues.FindItem(issue.m_nID);
+        QVERIFY(loaded);
+        for (const TextField& field : kFields)
+            QCOMPARE((loaded->*field.get)(), placed(field.column));
+        QVERIFY(loaded->GetReporter());
+        QCOMPARE(loaded->GetReporter()->GetFullName(), placed("Ada"));
+
+        CIssueNoteItem note;
+        note.m_nIssueID = issue.m_nID;
+        note.SetAuthor(&author);
+        const QByteArray noteContent = NoteContentFromText(placed("note"));
+        note.m_nSize = quint32(noteContent.size());
+        note.SetContent(&noteContent);
+        QVERIFY(loaded->GetNoteList().InsertIssueNote(note));
+        CIssueFileItem file;
+        file.m_nIssueID = issue.m_nID;
+        file.SetAuthor(&author);
+        file.SetFileName(placed("file.txt"));
+        const QByteArray fileContent("x");
+        file.m_nSize = 1;
+        file.SetContent(&fileContent);
+        QVERIFY(loaded->GetFileList().InsertIssueFile(file));
+        QVERIFY(StoredIs("IssueFile", "filename", file.m_nID, placed("file.txt")));
+        CIssueNoteList notes;
+        QVERIFY(notes.LoadIssueNotes(issue.m_nID, &issues.GetUserList()));
+        QCOMPARE(notes.GetSize(), 1);
+        QCOMPARE(NoteTextFromContent(*notes.GetAt(0)->GetContent()), placed("note"));
+        QCOMPARE(notes.GetAt(0)->GetAuthor()->GetFullName(), placed("Ada"));
+        CIssueFileList files;
+        QVERIFY(files.LoadIssueFiles(issue.m_nID, &issues.GetUserList()));
+        QCOMPARE(files.GetSize(), 1);
+        QCOMPARE(files.GetAt(0)->GetFileName(), placed("file.txt"));
+
+        // The page holds each value as it is stored.
+        const QByteArray page = BuildIssueHtml(*loaded, placed("note"));
+        for (const TextField& field : kFields)
+            QVERIFY2(page.contains(placed(field.column).toUtf8()), field.column);
+        QVERIFY(page.contains(placed("Ada").toUtf8()));
+        QVERIFY(page.contains(placed("note").toUtf8()));
+
+        // An Update over the issue as it was read finds the row as shown and stores the change.
+        CIssueDataItem update;
+        update.CopyFrom(*loaded);
+        for (const TextField& field : kFields)
+            (update.*field.set)(placed(field.column) + u'2');
+        const Result<IssueUpdate> updated = issues.UpdateItem(update, *loaded);
+        QVERIFY(updated);
+        QCOMPARE(updated.Value().outcome, IssueUpdate::Stored);
+        for (const TextField& field : kFields)
+            QVERIFY2(StoredIs("IssueData", field.column, issue.m_nID, placed(field.column) + u'2'), field.column);
     }
 };
 

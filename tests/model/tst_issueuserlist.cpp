@@ -6,6 +6,7 @@
 
 #include "model/IssueUserList.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,41 @@ private slots:
     }
 
     void init() { QVERIFY(TestDatabase::Reset()); }
+
+    // A name and an address of more bytes than a first read takes (in columns made wider, as
+    // another tool's table may have them) come back whole.
+    void longNameAndAddressComeBackWhole_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::newRow("255, the schema's widest") << 255;
+        QTest::newRow("256: 1,021 bytes") << 256;
+        QTest::newRow("700") << 700;
+    }
+
+    void longNameAndAddressComeBackWhole()
+    {
+        QFETCH(int, characters);
+        const auto restore = qScopeGuard([] {
+            TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `fullname` VARCHAR(255) NOT NULL "
+                                                 "DEFAULT '', MODIFY `emailaddr` VARCHAR(255) NOT NULL DEFAULT '';"));
+        });
+        QVERIFY(TestDatabase::Execute(QStringLiteral("ALTER TABLE `IssueUser` MODIFY `fullname` VARCHAR(1000) NOT "
+                                                     "NULL DEFAULT '', MODIFY `emailaddr` VARCHAR(1000) NOT NULL "
+                                                     "DEFAULT '';")));
+        // Four UTF-8 bytes each.
+        const QString name = QStringLiteral("\U0001F600").repeated(characters - 1) + u'n';
+        const QString address = QStringLiteral("\U0001F60E").repeated(characters - 1) + u'a';
+        CIssueUserItem user;
+        user.SetFullName(name);
+        user.SetEmailAddress(address);
+        CIssueUserList users;
+        QVERIFY(users.InsertUser(user));
+        QVERIFY(users.LoadAll());
+        const CIssueUserItem* loaded = users.FindUserByID(user.m_nID);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->GetFullName(), name);
+        QCOMPARE(loaded->GetEmailAddress(), address);
+    }
 
     // The account comes from the password database, whatever the environment says.
     void firstStartRegistersTheAccount()

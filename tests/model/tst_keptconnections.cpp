@@ -126,7 +126,8 @@ private slots:
             const QByteArray content = NoteContentFromText(QStringLiteral("after the idle limit"));
             CIssueNoteItem note = ModelFixtures::NoteOf(1, users.FindUserByID(1), content);
             CIssueNoteList notes;
-            QVERIFY2(notes.InsertIssueNote(note), qPrintable(notes.LastError().Details()));
+            const Result<> stored = notes.InsertIssueNote(note);
+            QVERIFY2(stored, qPrintable(stored.Error().Details()));
             QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 3);
         }
     }
@@ -145,12 +146,10 @@ private slots:
         QTest::qWait(300);
 
         CIssueFileList files;
-        QString blocks;
-        CIssueDataList issues;
         QVERIFY(files.LoadIssueFiles(1, &users));
-        QVERIFY(notes.LoadIssueNotes(1, &users));
-        QVERIFY(issues.LoadBlocks(1, blocks));
-        QVERIFY2(notes.LastError().IsEmpty(), qPrintable(notes.LastError().Details()));
+        const Result<> loaded = notes.LoadIssueNotes(1, &users);
+        QVERIFY2(loaded, qPrintable(loaded.Error().Details()));
+        QVERIFY(CIssueDataList::LoadBlocks(1));
         QVERIFY(files.LastError().IsEmpty());
         QCOMPARE(notes.GetSize(), 2);
         QCOMPARE(proxy.Connections(), 2);
@@ -205,10 +204,10 @@ private slots:
         proxy.CutAt("FROM `IssueNote`", CuttingProxy::Cut(cut));
 
         CIssueNoteList notes;
-        notes.LoadIssueNotes(1, &users);
+        const Result<> loaded = notes.LoadIssueNotes(1, &users);
         QCOMPARE(proxy.Cuts(), 1);
         QCOMPARE(notes.GetSize(), notesRead);
-        QCOMPARE(!notes.LastError().IsEmpty(), reasonGiven);
+        QCOMPARE(!loaded.Error().IsEmpty(), reasonGiven);
     }
 };
 

@@ -30,7 +30,24 @@ QString LastId(const char* table)
     return TestDatabase::QueryValue(QStringLiteral("SELECT MAX(`id`) FROM `%1`;").arg(QString::fromLatin1(table)));
 }
 
+// Loads the issues; changed becomes a copy of issue 1 with another title.
+bool LoadWithChangedTitle(CIssueDataList& issues, const QString& title, CIssueDataItem& changed)
+{
+    if (!issues.LoadAll() || !issues.FindItem(1))
+        return false;
+    changed.CopyFrom(*issues.FindItem(1));
+    changed.SetTitle(title);
+    return true;
+}
+
 } // namespace
+
+// What became of an update, as a number: its outcome, or Failed.
+constexpr int Failed = -1;
+int OutcomeOf(const Result<IssueUpdate>& updated)
+{
+    return updated ? int(updated.Value().outcome) : Failed;
+}
 
 class TestLostAnswer : public QObject {
     Q_OBJECT
@@ -129,12 +146,12 @@ private slots:
             issue.SetReporter(ada);
             issue.SetResolver(ada);
             issue.SetConfirmer(ada);
-            reported = issues.InsertItem(issue);
+            reported = bool(issues.InsertItem(issue));
             id = issue.m_nID;
         } else if (table == u"IssueNote") {
             CIssueNoteItem note = ModelFixtures::NoteOf(1, ada, bytes);
             CIssueNoteList notes;
-            reported = notes.InsertIssueNote(note);
+            reported = bool(notes.InsertIssueNote(note));
             id = note.m_nID;
         } else {
             CIssueFileItem file;
@@ -155,6 +172,69 @@ private slots:
             QCOMPARE(QString::number(id), LastId(table.toLatin1().constData()));
         else
             QCOMPARE(id, 0u);
+    }
+
+    // The connection is cut around the Update of issue 1: what the row holds then is the verdict.
+    void updateCut_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("statement lost") << int(CuttingProxy::Cut::BeforeStatement) << Failed << "Present";
+        QTest::newRow("answer lost") << int(CuttingProxy::Cut::AfterAnswer) << int(IssueUpdate::Stored)
+                                     << "Changed while the server died";
+    }
+
+    void updateCut()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, outcome);
+        QFETCH(QString, title);
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while the server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+
+        CuttingProxy proxy(TestDatabase::Port());
+        QVERIFY(proxy.IsListening());
+        QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                   QStringLiteral("127.0.0.1:%1,127.0.0.01:%2").arg(proxy.Port(), TestDatabase::Port())));
+        proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut(cut));
+        const Result<IssueUpdate> result = issues.UpdateItem(changed, *shown);
+        QCOMPARE(proxy.Cuts(), 1);
+        QCOMPARE(OutcomeOf(result), outcome);
+        if (result)
+            QVERIFY(!result.Value().stored);
+        else
+            QVERIFY(result.Error().IsConnectionLost());
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT `title` FROM `IssueData` WHERE `id` = 1;")), title);
+    }
+
+    // The answer to a committed Update is lost and no server answers: not stored, as far as the
+    // user can be told. Stored again once a server answers, it is the user's own change that the
+    // row holds, not someone else's: stored, no collision.
+    void updateStoredAgainAfterItsAnswerWasLost()
+    {
+        CIssueDataList issues;
+        CIssueDataItem changed;
+        QVERIFY(LoadWithChangedTitle(issues, QStringLiteral("Changed while every server died"), changed));
+        const CIssueDataItem* shown = issues.FindItem(1);
+        {
+            CuttingProxy proxy(TestDatabase::Port());
+            QVERIFY(proxy.IsListening());
+            QVERIFY(WriteProfileString(Profile::Section, QStringLiteral("hostname"),
+                                       QStringLiteral("127.0.0.1:") + proxy.Port()));
+            proxy.CutAt("UPDATE `IssueData`", CuttingProxy::Cut::AfterAnswerThenGone);
+            const Result<IssueUpdate> lost = issues.UpdateItem(changed, *shown);
+            QCOMPARE(proxy.Cuts(), 1);
+            QCOMPARE(OutcomeOf(lost), Failed);
+        }
+        TestDatabase::WriteConnectionSettings(DatabaseName);
+        const Result<IssueUpdate> again = issues.UpdateItem(changed, *shown);
+        QCOMPARE(OutcomeOf(again), int(IssueUpdate::Stored));
+        QVERIFY(!again.Value().stored);
+        QCOMPARE(issues.FindItem(1)->GetTitle(), changed.GetTitle());
     }
 
     // The answer is lost and no server answers afterwards: the outcome stays unknown and
@@ -178,14 +258,16 @@ private slots:
         issue.SetResolver(ada);
         issue.SetConfirmer(ada);
         CIssueDataList issues;
-        QVERIFY(!issues.InsertItem(issue));
-        QVERIFY(issues.LastOutcomeUnknown());
+        const Result<> lost = issues.InsertItem(issue);
+        QVERIFY(!lost);
+        QVERIFY(lost.OutcomeUnknown());
         QCOMPARE(proxy.Cuts(), 1);
         TestDatabase::WriteConnectionSettings(DatabaseName);
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
 
-        QVERIFY(issues.InsertItem(issue));
-        QVERIFY(!issues.LastOutcomeUnknown());
+        const Result<> stored = issues.InsertItem(issue);
+        QVERIFY(stored);
+        QVERIFY(!stored.OutcomeUnknown());
         QCOMPARE(Count("IssueData"), QStringLiteral("2"));
         QCOMPARE(QString::number(issue.m_nID), LastId("IssueData"));
     }

@@ -53,6 +53,14 @@ QByteArray ReadContent(CDatabaseRecordset& reader, SQLUSMALLINT column, quint32 
     return ReadContentColumn(reader, column, size).value_or(QByteArray());
 }
 
+// The column that gives a content's size in bytes as stored.
+quint32 StoredSize(CDatabaseRecordset& reader, SQLUSMALLINT column)
+{
+    quint32 size = 0;
+    reader.GetFieldValue(column, size);
+    return size;
+}
+
 } // namespace
 
 class StatementsTest : public QObject {
@@ -224,17 +232,27 @@ private slots:
         QVERIFY(HasModified(TableName::File, 1));
 
         CDatabaseRecordset notes(m_connector.GetConnectionHandle());
-        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, TableName::Note, 9u)));
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, noteSize, TableName::Note, 9u)));
         QCOMPARE(ReadRow(notes, {Form::Number, Form::Number, Form::Number}),
                  QStringList({"1", "1", QString::number(noteSize)}));
-        QCOMPARE(ReadContent(notes, 5, noteSize), note);
+        QCOMPARE(StoredSize(notes, 5), noteSize);
+        QCOMPARE(ReadContent(notes, 6, noteSize), note);
+        notes.Close();
+        // One byte over the limit: the size, and no content.
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, noteSize - 1, TableName::Note, 9u)));
+        QCOMPARE(StoredSize(notes, 5), noteSize);
+        QCOMPARE(ReadContent(notes, 6, noteSize), QByteArray());
+        notes.Close();
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectContent, TableName::Note, 1u)));
+        QCOMPARE(ReadContent(notes, 1, noteSize), note);
         notes.Close();
 
         CDatabaseRecordset files(m_connector.GetConnectionHandle());
-        QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, TableName::File, 9u)));
+        QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, fileSize, TableName::File, 9u)));
         QCOMPARE(ReadRow(files, {Form::Number, Form::Number, Form::Text, Form::Number}),
                  QStringList({"1", "1", "it's.bin", QString::number(fileSize)}));
-        QCOMPARE(ReadContent(files, 6, fileSize), file);
+        QCOMPARE(StoredSize(files, 6), fileSize);
+        QCOMPARE(ReadContent(files, 7, fileSize), file);
         files.Close();
 
         QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::DeleteFile, TableName::File, 1u)));

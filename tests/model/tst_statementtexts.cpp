@@ -26,6 +26,8 @@ QString Hostile(int n)
 }
 
 const QByteArray Bytes("\x00\x7F\xFF\x10", 4);
+const QByteArray OtherBytes("\x01\xFE", 2);
+const quint32 Positions[] = {1, 5, 4294967295u};
 
 struct StatementText {
     // The names of the statements the row shows, as they are declared.
@@ -61,6 +63,12 @@ SqlClause SearchClause()
     criteria.SetDependencies(Hostile(12));
     criteria.SetDistribution(Hostile(13));
     return CIssueDataList::BuildSearchClause(criteria);
+}
+
+// A search clause of one condition.
+SqlClause TitleClause()
+{
+    return SqlClause::Of(Sql::SearchTitle.first, Hostile(1));
 }
 
 // Settings hold no syntax of the connection string (the connector refuses those);
@@ -140,6 +148,28 @@ QList<StatementText> StatementTexts()
          u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%' AND `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%' AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 3%' AND `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 4%' AND `platform` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 5%' AND `status` = 6 AND `importance` = 4294967295 AND `milestone` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 8%' AND `reporter_id` = 0 AND `resolver_id` = 10 AND `confirmer_id` = 11 AND `dependencies` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 12%' AND `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 13%' ORDER BY `id` DESC LIMIT 100;"sv},
         {"SelectBlocks", FormatSQL(Sql::SelectBlocks, TableName::Data, 4294967295u),
          u"SELECT `id` FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '% 4294967295 %' ORDER BY `id`;"sv},
+        {"SelectIssuesFrom SearchSource OrderByTitle Ascending", FormatSQL(Sql::SelectIssuesFrom, SqlClause::Of(Sql::SearchSource, TableName::Data, TitleClause()),
+                   SqlClause::Of(Sql::OrderByTitle, Sql::Ascending), 100u),
+         u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%' ORDER BY `title` ASC, `id` DESC LIMIT 100;"sv},
+        {"SelectIssuesFromAfter SearchIndexedSource OrderByStatus Descending", FormatSQL(Sql::SelectIssuesFromAfter,
+                   SqlClause::Of(Sql::SearchIndexedSource, TableName::SearchGram, TableName::Data, 3u,
+                                 HexDigits{Bytes}, TitleClause()),
+                   SqlClause::Of(Sql::OrderByStatus, Sql::Descending), 100u, 4294967295u),
+         u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueSearchGram` STRAIGHT_JOIN `IssueData` ON `id` = `issue_id` AND `field` = 3 AND `gram` = X'007FFF10' WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%' ORDER BY `status` DESC, `id` DESC LIMIT 100 OFFSET 4294967295;"sv},
+        {"CountIssuesFrom SearchPrefixedSource", FormatSQL(Sql::CountIssuesFrom, SqlClause::Of(Sql::SearchPrefixedSource, TableName::SearchGram, 8u,
+                                                          HexDigits{Bytes}, HexDigits{OtherBytes},
+                                                          TableName::Data, TitleClause())),
+         u"SELECT COUNT(*) FROM (SELECT DISTINCT `issue_id` FROM `IssueSearchGram` WHERE `field` = 8 AND `gram` >= X'007FFF10' AND `gram` < X'01FE') AS `candidates` STRAIGHT_JOIN `IssueData` ON `id` = `issue_id` WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%';"sv},
+        {"CountIssuesFrom SearchSource", FormatSQL(Sql::CountIssuesFrom, SqlClause::Of(Sql::SearchSource, TableName::Data, SqlClause())),
+         u"SELECT COUNT(*) FROM `IssueData` ;"sv},
+        {"OrderById", FormatSQL(Sql::OrderById, SqlIdentifier(u"issue_id"), Sql::Descending),
+         u"`issue_id` DESC"sv},
+        {"OrderByImportance", FormatSQL(Sql::OrderByImportance, Sql::Ascending),
+         u"`importance` ASC, `id` DESC"sv},
+        {"OrderByAssignee", FormatSQL(Sql::OrderByAssignee, TableName::User, TableName::User, Sql::Ascending),
+         u"(SELECT `fullname` FROM `IssueUser` WHERE `IssueUser`.`id` = `resolver_id` LIMIT 1) ASC, `id` DESC"sv},
+        {"OrderByModified", FormatSQL(Sql::OrderByModified, Sql::Descending),
+         u"`modified` DESC, `id` DESC"sv},
         {"SearchTitle", FormatSQL(Sql::SearchTitle.first, Hostile(1)) + FormatSQL(Sql::SearchTitle.further, Hostile(2)),
          u"WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
         {"SearchProduct",
@@ -174,14 +204,21 @@ QList<StatementText> StatementTexts()
         {"SearchDistribution",
          FormatSQL(Sql::SearchDistribution.first, Hostile(1)) + FormatSQL(Sql::SearchDistribution.further, Hostile(2)),
          u"WHERE `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%'AND `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%'"sv},
-        {"SelectNotes", FormatSQL(Sql::SelectNotes, TableName::Note, 3u),
-         u"SELECT `id`, `author_id`, `notesize`, `modified`, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `IssueNote` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
+        {"SearchWindows", FormatSQL(Sql::SearchWindows, TableName::SearchGram, 1u, TableName::SearchGram, 2u, TableName::SearchGram, 3u,
+                   199u, TableName::SearchPosition, SqlIdentifier(u"title"), Hostile(1), TableName::Data,
+                   Positions, TableName::SearchState),
+         u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `IssueSearchGram` WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT 1 AS `field`, `length`, `w`, (SELECT `issue_id` FROM `IssueSearchGram` WHERE `field` = 2 AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS `newest`, (SELECT `issue_id` FROM `IssueSearchGram` WHERE `field` = 3 AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET 199) AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` FROM `IssueSearchPosition` JOIN (SELECT CONCAT(LEFT(`title`, 0), 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 1') AS `text` FROM `IssueData` LIMIT 1) AS `sample` ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (1, 5, 4294967295) AND EXISTS (SELECT 1 FROM `IssueSearchState`)) AS `weighed`) AS `windows`"sv},
+        {"SearchPrefixProbe", FormatSQL(Sql::SearchPrefixProbe, 0u, TableName::SearchGram, 8u, HexDigits{Bytes}, HexDigits{OtherBytes},
+                   2000u),
+         u"SELECT 0, COUNT(*) FROM (SELECT `issue_id` FROM `IssueSearchGram` WHERE `field` = 8 AND `gram` >= X'007FFF10' AND `gram` < X'01FE' LIMIT 2000) AS `newest`"sv},
+        {"SelectNotes", FormatSQL(Sql::SelectNotes, 4294967295u, TableName::Note, 3u),
+         u"SELECT `id`, `author_id`, `notesize`, `modified`, UNCOMPRESSED_LENGTH(`content`) DIV 2, IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= 4294967295, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)), NULL) FROM `IssueNote` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
         {"InsertNote", FormatSQL(Sql::InsertNote, TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}),
          u"INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 4294967295, NOW(), COMPRESS('007FFF10'));"sv},
         {"FindNote", FormatSQL(Sql::FindNote, TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}),
          u"SELECT `id` FROM `IssueNote` WHERE `issue_id` = 1 AND `author_id` = 2 AND `notesize` = 4294967295 AND `content` = COMPRESS('007FFF10') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"sv},
-        {"SelectFiles", FormatSQL(Sql::SelectFiles, TableName::File, 3u),
-         u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `IssueFile` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
+        {"SelectFiles", FormatSQL(Sql::SelectFiles, 0u, TableName::File, 3u),
+         u"SELECT `id`, `author_id`, `filename`, `filesize`, `modified`, UNCOMPRESSED_LENGTH(`content`) DIV 2, IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= 0, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)), NULL) FROM `IssueFile` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
         {"InsertFile", FormatSQL(Sql::InsertFile, TableName::File, 1u, 2u, Hostile(3), 4294967295u),
          u"INSERT INTO `IssueFile` VALUES (DEFAULT, 1, 2, 'a\\'b\\\"c\\\\d%e_f\\0g;{h}}`i@\u00E9\U0001F600 3', 4294967295, NOW(), COMPRESS(HEX(?)));"sv},
         {"FindFile", FormatSQL(Sql::FindFile, TableName::File, 1u, 2u, Hostile(3), 4294967295u),
@@ -190,6 +227,19 @@ QList<StatementText> StatementTexts()
          u"DELETE FROM `IssueFile` WHERE `id` = 4294967295;"sv},
         {"DeleteLastInserted", FormatSQL(Sql::DeleteLastInserted, TableName::File),
          u"DELETE FROM `IssueFile` WHERE `id` = LAST_INSERT_ID();"sv},
+        {"SelectContent", FormatSQL(Sql::SelectContent, TableName::Note, 4294967295u),
+         u"SELECT UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)) FROM `IssueNote` WHERE `id` = 4294967295;"sv},
+        {"SelectHistory", FormatSQL(Sql::SelectHistory, TableName::History, 3u),
+         u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `IssueHistory` WHERE `issue_id` = 3 ORDER BY `id` DESC;"sv},
+        {"SelectLastHistoryId", FormatSQL(Sql::SelectLastHistoryId, TableName::History),
+         u"SELECT COALESCE(MAX(`id`), 0) FROM `IssueHistory`;"sv},
+        {"CountHistoryAfter", FormatSQL(Sql::CountHistoryAfter, TableName::History, 4294967295u),
+         u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `IssueHistory` WHERE `id` > 4294967295;"sv},
+        {"SelectHistoryAfter", FormatSQL(Sql::SelectHistoryAfter, TableName::History, 1u, 500u),
+         u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `IssueHistory` WHERE `id` > 1 ORDER BY `id` LIMIT 500;"sv},
+        {"SelectSessionAccount", FormatSQL(Sql::SelectSessionAccount),
+         u"SELECT USER();"sv},
+
 
         {"AllowBackslashEscapes", FormatSQL(Sql::AllowBackslashEscapes), u"SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','));"sv},
         {"SessionSetUp", FormatSQL(Sql::SessionSetUp),

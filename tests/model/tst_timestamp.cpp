@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(TimestampToTime(stamp), time);
     }
 
+    // Converted one after the other, as the rows of a result are: times in the same hour of
+    // another day, month or year each get their own date (all in summer time here).
+    void sameHourOfOtherDatesInTurn()
+    {
+        constexpr qint64 day = 86400;
+        const qint64 first = 1626343200 + 30 * 60;
+        const std::pair<SQL_TIMESTAMP_STRUCT, qint64> inTurn[] = {
+            {Stamp(2021, 7, 15, 12, 30, 0), first},
+            {Stamp(2021, 7, 16, 12, 30, 0), first + day},
+            {Stamp(2021, 8, 16, 12, 30, 0), first + 32 * day},
+            {Stamp(2022, 8, 16, 12, 30, 0), first + (32 + 365) * day},
+            {Stamp(2022, 8, 16, 13, 30, 0), first + (32 + 365) * day + 3600},
+            {Stamp(2021, 7, 15, 12, 30, 1), first + 1},
+        };
+        for (const auto& [stamp, time] : inTurn)
+            QCOMPARE(TimestampToTime(stamp), time);
+    }
+
     void outOfRangeFieldsRaise_data()
     {
         QTest::addColumn<SQL_TIMESTAMP_STRUCT>("stamp");

@@ -36,7 +36,8 @@ CuttingProxy::~CuttingProxy()
 void CuttingProxy::CutAt(const QByteArray& marker, Cut cut)
 {
     std::lock_guard lock(m_Mutex);
-    m_Marker = marker;
+    // A copy of its own: the caller's bytes are let go on the caller's thread, untouched by the proxy's.
+    m_Marker = QByteArray(marker.constData(), marker.size());
     m_Cut = cut;
 }
 

@@ -50,6 +50,25 @@ bool AddNote(quint32 issueId, quint32 authorId, const QString& modified, const Q
             .arg(Literal(modified), Hex(content)));
 }
 
+bool AddOutsizedRows(quint32 issueId, quint32 authorId, int count, quint32 bytes)
+{
+    const QString content = QStringLiteral("COMPRESS(REPEAT('41', %1))").arg(bytes);
+    QStringList rows;
+    for (int row = 0; row < count; ++row) {
+        rows << QStringLiteral("INSERT INTO `IssueNote` VALUES (DEFAULT, %1, %2, %3, NOW(), %4);")
+                    .arg(issueId)
+                    .arg(authorId)
+                    .arg(bytes)
+                    .arg(content);
+        rows << QStringLiteral("INSERT INTO `IssueFile` VALUES (DEFAULT, %1, %2, 'big.bin', %3, NOW(), %4);")
+                    .arg(issueId)
+                    .arg(authorId)
+                    .arg(bytes)
+                    .arg(content);
+    }
+    return TestDatabase::Execute(rows);
+}
+
 bool AddFile(quint32 issueId, quint32 authorId, const QString& fileName, const QByteArray& bytes)
 {
     return TestDatabase::Execute(

@@ -33,6 +33,10 @@ bool AddIssue(const Issue& issue);
 bool AddNote(quint32 issueId, quint32 authorId, const QString& modified, const QString& text);
 bool AddFile(quint32 issueId, quint32 authorId, const QString& fileName, const QByteArray& bytes);
 
+// count notes and count attachments ("big.bin") of issueId that decode to bytes
+// each: a few kilobytes stored, made by the server (REPEAT) in place of a long statement.
+bool AddOutsizedRows(quint32 issueId, quint32 authorId, int count, quint32 bytes);
+
 int Count(const QString& table);
 
 } // namespace IssueRows

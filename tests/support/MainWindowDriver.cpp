@@ -1,18 +1,20 @@
 #include "MainWindowDriver.h"
 
 #include "TestDatabase.h"
+#include "UiHooks.h"
 
 #include "controls/UiServices.h"
 #include "ui/QuilletDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,19 +37,53 @@ QString MainWindowDriver::Prepare(const QString& databaseName)
     qputenv("TZ", "UTC");
     tzset();
     UiServices::InstallNoticeHandler();
+    UiHooks::FailOnUnexpectedDialogs();
     return TestDatabase::Prepare(databaseName);
 }
 
-MainWindowDriver::MainWindowDriver() : m_pWindow(std::make_unique<CQuilletDlg>())
+void MainWindowDriver::ForgetDraft()
 {
+    // Only the run's own folder (TestDatabase's private settings), never the current one.
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+    if (folder.startsWith(TestDatabase::UserSettingsFolder() + u'/'))
+        QDir(folder).removeRecursively();
+}
+
+MainWindowDriver::MainWindowDriver(EarlierDraft draft)
+{
+    if (draft == EarlierDraft::Forgotten)
+        ForgetDraft();
+    m_pWindow = std::make_unique<CQuilletDlg>();
     m_bStarted = m_pWindow->OnInitDialog();
 }
 
 MainWindowDriver::~MainWindowDriver() = default;
 
-QTableWidget* MainWindowDriver::List() const
+QTableView* MainWindowDriver::List() const
 {
-    return m_pWindow->findChild<QTableWidget*>(QStringLiteral("IssueList"));
+    return m_pWindow->findChild<QTableView*>(QStringLiteral("IssueList"));
+}
+
+int MainWindowDriver::RowCount() const
+{
+    return List()->model() ? List()->model()->rowCount() : 0;
+}
+
+QString MainWindowDriver::CellText(int row, int column) const
+{
+    return List()->model() ? List()->model()->index(row, column).data().toString() : QString();
+}
+
+QRect MainWindowDriver::CellRect(int row, int column) const
+{
+    return List()->visualRect(List()->model()->index(row, column));
+}
+
+int MainWindowDriver::SelectedRow() const
+{
+    const QModelIndexList rows =
+        List()->selectionModel() ? List()->selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 QLineEdit* MainWindowDriver::Edit(const char* name) const
@@ -99,33 +135,28 @@ QStringList MainWindowDriver::FormTexts() const
 QStringList MainWindowDriver::RowTexts(int row) const
 {
     QStringList texts;
-    for (int column = 0; column < List()->columnCount(); ++column) {
-        const QTableWidgetItem* cell = List()->item(row, column);
-        texts.append(cell ? cell->text() : QString());
-    }
+    for (int column = 0; List()->model() && column < List()->model()->columnCount(); ++column)
+        texts.append(CellText(row, column));
     return texts;
 }
 
 QStringList MainWindowDriver::ListedIds() const
 {
     QStringList ids;
-    for (int row = 0; row < List()->rowCount(); ++row) {
-        const QTableWidgetItem* cell = List()->item(row, 0);
-        ids.append(cell ? cell->text() : QString());
-    }
+    for (int row = 0; row < RowCount(); ++row)
+        ids.append(CellText(row, 0));
     return ids;
 }
 
 void MainWindowDriver::ClickRow(int row) const
 {
-    QTableWidget* list = List();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, CellRect(row, 1).center());
 }
 
 void MainWindowDriver::ClickBelowRows() const
 {
-    QTableWidget* list = List();
-    const int bottom = list->rowCount() > 0 ? list->visualItemRect(list->item(list->rowCount() - 1, 0)).bottom() : 0;
+    QTableView* list = List();
+    const int bottom = RowCount() > 0 ? CellRect(RowCount() - 1, 0).bottom() : 0;
     const QPoint below(list->viewport()->width() / 3, bottom + 5);
     QVERIFY2(below.y() < list->viewport()->height(), "no empty space below the rows");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);

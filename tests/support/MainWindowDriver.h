@@ -10,7 +10,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QRect;
+class QTableView;
 class QWidget;
 
 // Opens the main window as start-up does and works it as a user would: mouse
@@ -18,17 +19,30 @@ class QWidget;
 // their object names.
 class MainWindowDriver {
 public:
-    MainWindowDriver();
+    // What an earlier window kept for the next start (a draft of a typed note) is forgotten
+    // first, unless the test asks for it.
+    enum class EarlierDraft { Forgotten, Offered };
+    explicit MainWindowDriver(EarlierDraft draft = EarlierDraft::Forgotten);
     ~MainWindowDriver();
 
     // For initTestCase: the test database, notices shown as messages, and times in
-    // UTC so that dates read as stored. Returns what went wrong, or nothing.
+    // UTC so that dates read as stored; a dialog no test expects fails the test at once
+    // (UiHooks::FailOnUnexpectedDialogs). Returns what went wrong, or nothing.
     static QString Prepare(const QString& databaseName);
+
+    // Removes what a window kept for the next start (a draft of a typed note).
+    static void ForgetDraft();
 
     CQuilletDlg& Window() const { return *m_pWindow; }
     bool Started() const { return m_bStarted; }
 
-    QTableWidget* List() const;
+    QTableView* List() const;
+    // The rows the list shows, the text of one of its cells and where it is in the list's viewport.
+    int RowCount() const;
+    QString CellText(int row, int column) const;
+    QRect CellRect(int row, int column) const;
+    // The highlighted row, or -1.
+    int SelectedRow() const;
     QLineEdit* Edit(const char* name) const;
     QComboBox* Box(const char* name) const;
     QPlainTextEdit* Notes() const;

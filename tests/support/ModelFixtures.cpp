@@ -24,12 +24,27 @@ CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByte
     return note;
 }
 
+bool UpdateStored(CIssueDataList& issues, CIssueDataItem& changed, const CIssueDataItem& shown)
+{
+    const Result<IssueUpdate> updated = issues.UpdateItem(changed, shown);
+    return updated && updated.Value().outcome == IssueUpdate::Stored;
+}
+
 QList<quint32> Ids(const CIssueDataList& issues)
 {
     QList<quint32> ids;
     for (int i = 0; i < issues.GetSize(); ++i)
         ids.append(issues.GetAt(i)->m_nID);
     return ids;
+}
+
+bool StoredIs(const char* table, const char* column, quint32 id, const QString& text)
+{
+    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `%3` WHERE `id` = %4;")
+                                        .arg(QString::fromLatin1(column),
+                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()),
+                                             QString::fromLatin1(table))
+                                        .arg(id)) == u"1";
 }
 
 QString RowValue(const QString& table, const QString& expression, quint32 id)

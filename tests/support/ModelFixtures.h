@@ -17,8 +17,15 @@ CIssueUserItem StoreAuthor(CIssueUserList& users);
 // A note of issue issueId by author holding content (which must outlive it), as the window makes one.
 CIssueNoteItem NoteOf(quint32 issueId, const CIssueUserItem* author, const QByteArray& content);
 
+// Whether issues stored changed over shown (its Update reported Stored).
+bool UpdateStored(CIssueDataList& issues, CIssueDataItem& changed, const CIssueDataItem& shown);
+
 // The ids of the issues held, in their order.
 QList<quint32> Ids(const CIssueDataList& issues);
+
+// Whether a column of a row holds exactly the UTF-8 bytes of text (compared by the server, so
+// that no read cuts it).
+bool StoredIs(const char* table, const char* column, quint32 id, const QString& text);
 
 // The value of expression for row id of table, as text.
 QString RowValue(const QString& table, const QString& expression, quint32 id);

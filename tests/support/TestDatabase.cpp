@@ -3,6 +3,7 @@
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
 #include "db/ProfileStore.h"
+#include "model/TableNames.h"
 #include "platform/Product.h"
 
 #include <QFile>
@@ -84,6 +85,8 @@ void TestDatabase::UsePrivateSettings()
     SettingsFolder() = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserSettingsFolder());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, SystemSettingsFolder());
+    // What the client keeps beside its settings (a draft of a typed note) stays in the run's folder too.
+    qputenv("XDG_DATA_HOME", SettingsFolder()->filePath(QStringLiteral("data")).toLocal8Bit());
     SetRegistryKey(QString::fromUtf16(Product::Company));
     SetDefaultConnectionFailedFunction(nullptr);
 }
@@ -113,8 +116,16 @@ QString TestDatabase::Prepare(const QString& databaseName)
     CurrentName() = databaseName;
 
     WriteConnectionSettings(QString());
+    // The server may fail to remove a database's folder now and then (a backup of a trigger
+    // file it left there): the database is then emptied table by table instead.
+    const auto dropTable = [&](SqlIdentifier table) {
+        return QStringLiteral("DROP TABLE IF EXISTS `%1`.`%2`;").arg(databaseName, table.Name());
+    };
     if (!Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(databaseName),
-                  QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}))
+                  QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}) &&
+        !Execute({QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4;").arg(databaseName),
+                  dropTable(TableName::User), dropTable(TableName::Data), dropTable(TableName::Note),
+                  dropTable(TableName::File), dropTable(TableName::History)}))
         return QStringLiteral("cannot create the test database on port ") + Port() + HowToRun;
     WriteConnectionSettings(databaseName);
     const QStringList schema = StatementsOfFile(SchemaStatementsFile());
@@ -126,7 +137,9 @@ QString TestDatabase::Prepare(const QString& databaseName)
 bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
-                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueSearchGram`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueHistory`;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)
@@ -135,6 +148,8 @@ bool TestDatabase::Execute(const QStringList& statements)
     connector.m_pfnConnectionFailed = nullptr;
     if (!connector.Connect())
         return false;
+    // The statements may change the session (its sql_mode, say): no later operation gets it.
+    connector.DiscardWhenClosed();
     for (const QString& statement : statements) {
         if (!connector.ExecuteSQL(statement))
             return false;

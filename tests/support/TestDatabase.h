@@ -37,7 +37,7 @@ public:
     static QString Port();
     static QString Password();
 
-    // Empties the four tables and restarts their ids at 1.
+    // Empties the four tables, the search index and the history and restarts their ids at 1.
     static bool Reset();
     // Runs statements that return no rows on a fresh connection; false at the first failure.
     static bool Execute(const QStringList& statements);

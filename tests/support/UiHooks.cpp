@@ -1,5 +1,6 @@
 #include "UiHooks.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -7,19 +8,56 @@ QString NextAnswer(QStringList& answers)
 {
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
+
+QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons)
+{
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (buttons.testFlag(button))
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+bool& FailingOnUnexpectedDialogs()
+{
+    static bool failing = false;
+    return failing;
+}
+
+// Without hooks of a test: a dialog that would wait for a user fails the test function at once.
+void InstallFailingHooks()
+{
+    UiServices::SetMessageHook([](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                  QMessageBox::StandardButtons buttons, const QString&) {
+        QTest::qFail(qPrintable(QStringLiteral("a message no test expected: ") + text), __FILE__, __LINE__);
+        return FirstButton(buttons);
+    });
+    const auto failFileDialog = [](const UiServices::FileDialogRequest& request) {
+        QTest::qFail(qPrintable(QStringLiteral("a file dialog no test expected: ") + request.caption), __FILE__,
+                     __LINE__);
+        return QString();
+    };
+    UiServices::SetOpenFileHook(failFileDialog);
+    UiServices::SetSaveFileHook(failFileDialog);
+    UiServices::SetOpenHook(nullptr);
+}
 } // namespace
+
+void UiHooks::FailOnUnexpectedDialogs()
+{
+    FailingOnUnexpectedDialogs() = true;
+    InstallFailingHooks();
+}
 
 UiHooks::UiHooks()
 {
     UiServices::SetMessageHook([this](QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& details) {
         messages.append(Message{icon, caption, text, details});
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-            if (buttons.testFlag(button))
-                return button;
-        }
-        return QMessageBox::NoButton;
+        if (!answers.isEmpty() && buttons.testFlag(answers.constFirst()))
+            return answers.takeFirst();
+        return FirstButton(buttons);
     });
     UiServices::SetOpenFileHook([this](const UiServices::FileDialogRequest& request) {
         openFileRequests.append(request);
@@ -52,9 +90,12 @@ QString UiHooks::CheckSingleError(const QStringList& parts) const
 QString UiHooks::CheckSingleFileError(const QString& path, const QString& cause) const
 {
     constexpr qsizetype MessageLimit = 255;
-    // A short path leaves room for the cause and the words around them.
+    // A short path is named whole; a long one gives way, but keeps its beginning and the file's
+    // name, and the cause always stays.
     const bool shortPath = path.size() + cause.size() <= MessageLimit / 2;
-    const QString problem = CheckSingleError(shortPath ? QStringList{path, cause} : QStringList{path.left(40)});
+    const QString problem =
+        CheckSingleError(shortPath ? QStringList{path, cause}
+                                   : QStringList{path.left(20), u'/' + QFileInfo(path).fileName(), cause + u'.'});
     if (!problem.isEmpty())
         return problem;
     const QString& text = messages.constFirst().text;
@@ -73,6 +114,10 @@ void UiHooks::AddFileErrorRows()
 
 UiHooks::~UiHooks()
 {
+    if (FailingOnUnexpectedDialogs()) {
+        InstallFailingHooks();
+        return;
+    }
     UiServices::SetMessageHook(nullptr);
     UiServices::SetOpenFileHook(nullptr);
     UiServices::SetSaveFileHook(nullptr);

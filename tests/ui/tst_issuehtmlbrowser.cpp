@@ -80,6 +80,8 @@ const QList<std::pair<const char*, QString>>& UnusualTexts()
                                                    "data:text/html,<script>top.quilletRan='data'</script> "
                                                    "\"onmouseover=\"top.quilletRan='attr' ' onfocus='top.quilletRan=1' "
                                                    "\"><a href=\"javascript:top.quilletRan='a'\">x</a>")},
+        {"byte-order marks and noncharacters",
+         QStringLiteral("\uFEFFbom\uFEFFbom \uFFFE\uFFFF mid\uFEFF\uFFFF\uFFFE end\uFEFF")},
         {"mixed", QStringLiteral("\u00ab\u00e9\u00bb \u4e2d \U0001F600 \u200F\u05d0 e\u0301 \u0085 & < > \" ' "
                                  "\u20ac \u00a0 \u00ad")},
     };

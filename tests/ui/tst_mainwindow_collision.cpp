@@ -1,5 +1,6 @@
 // Update when someone else changed or deleted the issue after it was shown: detected every time,
-// also within the same second, and the user decides.
+// also within the same second; what only they changed is merged in, and the user decides about
+// the fields both changed.
 
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -173,27 +175,30 @@ private slots:
                                      .distribution = "a@example.com"}));
     }
 
-    void everyChangeOfOthersIsShown_data()
+    void everyChangeOfAFieldIAlsoChangedIsAsked_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("assignee");
         // The modified time stays as it was shown: the same second as far as it can tell.
-        QTest::newRow("status, same second") << "`status` = 2" << QList<QStringList>{{"Status", "Assigned", "Opened"}};
-        QTest::newRow("letter case of the title")
-            << "`title` = 'crash on start'" << QList<QStringList>{{"Title", "Crash on start", "crash on start"}};
-        QTest::newRow("trailing space in the CC List")
-            << "`distribution` = 'a@example.com '"
-            << QList<QStringList>{{"CC List", "a@example.com", "a@example.com "}};
+        QTest::newRow("milestone, same second")
+            << "`milestone` = 'M3'" << QList<QStringList>{{"Milestone", "M1", "M3"}} << "Bruno Keller";
+        QTest::newRow("letter case of the milestone")
+            << "`milestone` = 'm1'" << QList<QStringList>{{"Milestone", "M1", "m1"}} << "Bruno Keller";
+        QTest::newRow("trailing space in the milestone")
+            << "`milestone` = 'M1 '" << QList<QStringList>{{"Milestone", "M1", "M1 "}} << "Bruno Keller";
+        // The assignee only they changed is taken into the form, not asked about.
         QTest::newRow("assignee and milestone, a minute later")
             << "`resolver_id` = 1, `milestone` = 'M9', `modified` = '2026-01-01 12:01:00'"
-            << QList<QStringList>{{"Milestone", "M1", "M9"}, {"Assigned To", "Bruno Keller", "Alice Moreau"}};
+            << QList<QStringList>{{"Milestone", "M1", "M9"}} << "Alice Moreau";
     }
 
     // The other change arrives between showing and Update; going back to editing stores nothing.
-    void everyChangeOfOthersIsShown()
+    void everyChangeOfAFieldIAlsoChangedIsAsked()
     {
         QFETCH(QString, change);
         QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, assignee);
         UiHooks hooks;
         MainWindowDriver window;
         EditIssue(window);
@@ -212,7 +217,40 @@ private slots:
         QCOMPARE(NoteCount(), 0);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
         QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
+        QCOMPARE(window.Box("AssignedTo")->currentText(), assignee);
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
+    }
+
+    // Two windows change different fields of the issue within the same second: the second
+    // Update takes the first's changes in, asks nothing and stores both.
+    void changesOfOtherFieldsAreMergedWithoutAQuestion()
+    {
+        UiHooks hooks;
+        MainWindowDriver first;
+        MainWindowDriver second;
+        first.ClickRow(0);
+        second.ClickRow(0);
+        first.Press("Change");
+        first.Choose("Status", QStringLiteral("Opened"));
+        first.Type("Title", QStringLiteral("Crash on every start"));
+        first.Press("Change");
+        QCOMPARE(first.ButtonStates(), MainWindowDriver::ViewButtons);
+        EditIssue(second);
+
+        CollisionAnswer seen;
+        {
+            const std::unique_ptr<WindowAnswer> answer(AnswerCollision("backButton", seen));
+            second.Press("Change");
+        }
+        QCOMPARE(seen.rows, QList<QStringList>{});
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(second.ButtonStates(), MainWindowDriver::ViewButtons);
+        QVERIFY(StoredIs("milestone", QStringLiteral("M2")));
+        QVERIFY(StoredIs("title", QStringLiteral("Crash on every start")));
+        QCOMPARE(Stored("status"), QStringLiteral("2"));
+        QCOMPARE(NoteCount(), 1);
+        QCOMPARE(second.Edit("Title")->text(), QStringLiteral("Crash on every start"));
+        QCOMPARE(second.Box("Status")->currentText(), QStringLiteral("Opened"));
     }
 
     void choices_data()
@@ -224,15 +262,16 @@ private slots:
         QTest::addColumn<QString>("shownMilestone");
         QTest::addColumn<QString>("shownStatus");
         QTest::addColumn<bool>("stillChanging");
+        // They changed the milestone, which is asked about, and the status, which is merged in.
         QTest::newRow("keep my changes") << QByteArray("keepMineButton") << "M2"
-                                         << "1" << 1 << "M2"
-                                         << "Assigned" << false;
-        QTest::newRow("take theirs") << QByteArray("takeTheirsButton") << "M1"
-                                     << "2" << 0 << "M1"
+                                         << "2" << 1 << "M2"
+                                         << "Opened" << false;
+        QTest::newRow("take theirs") << QByteArray("takeTheirsButton") << "M3"
+                                     << "2" << 0 << "M3"
                                      << "Opened" << true;
-        QTest::newRow("back to editing") << QByteArray("backButton") << "M1"
+        QTest::newRow("back to editing") << QByteArray("backButton") << "M3"
                                          << "2" << 0 << "M2"
-                                         << "Assigned" << true;
+                                         << "Opened" << true;
     }
 
     void choices()
@@ -247,7 +286,8 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         EditIssue(window);
-        QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `status` = 2 WHERE `id` = 1;")));
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("UPDATE `IssueData` SET `status` = 2, `milestone` = 'M3' WHERE `id` = 1;")));
 
         CollisionAnswer seen;
         {
@@ -255,7 +295,7 @@ private slots:
             window.Press("Change");
             QVERIFY2(answer->Failure().isEmpty(), qPrintable(answer->Failure()));
         }
-        QCOMPARE(seen.rows, (QList<QStringList>{{"Status", "Assigned", "Opened"}}));
+        QCOMPARE(seen.rows, (QList<QStringList>{{"Milestone", "M1", "M3"}}));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(StoredIs("milestone", storedMilestone));
         QCOMPARE(Stored("status"), storedStatus);
@@ -279,13 +319,15 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         EditIssue(window);
-        QVERIFY(TestDatabase::Execute(QStringLiteral("UPDATE `IssueData` SET `status` = 2 WHERE `id` = 1;")));
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("UPDATE `IssueData` SET `status` = 2, `milestone` = 'M9' WHERE `id` = 1;")));
         CollisionAnswer seen;
         {
             const std::unique_ptr<WindowAnswer> answer(AnswerCollision("takeTheirsButton", seen));
             window.Press("Change");
             QVERIFY2(answer->Failure().isEmpty(), qPrintable(answer->Failure()));
         }
+        QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M9"));
         window.Type("Milestone", QStringLiteral("M3"));
         window.Press("Change");
         QVERIFY(hooks.messages.isEmpty());
@@ -306,6 +348,7 @@ private slots:
         first.Press("Change");
         second.Press("Change");
         first.Choose("Status", QStringLiteral("Opened"));
+        first.Type("Milestone", QStringLiteral("M3"));
         second.Type("Milestone", QStringLiteral("M2"));
         first.Press("Change");
         QCOMPARE(first.ButtonStates(), MainWindowDriver::ViewButtons);
@@ -317,8 +360,8 @@ private slots:
             second.Press("Change");
             QVERIFY2(answer->Failure().isEmpty(), qPrintable(answer->Failure()));
         }
-        QCOMPARE(seen.rows, (QList<QStringList>{{"Status", "Assigned", "Opened"}}));
-        QVERIFY(StoredIs("milestone", QStringLiteral("M1")));
+        QCOMPARE(seen.rows, (QList<QStringList>{{"Milestone", "M1", "M3"}}));
+        QVERIFY(StoredIs("milestone", QStringLiteral("M3")));
         QVERIFY(hooks.messages.isEmpty());
     }
 
@@ -376,6 +419,28 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(hooks.messages[0].details.contains(QStringLiteral("SQLSTATE 08S01, error 2013")),
                  qPrintable(hooks.messages[0].details));
+        QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+        QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
+        QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));
+        QVERIFY(StoredIs("milestone", QStringLiteral("M1")));
+        QCOMPARE(NoteCount(), 0);
+    }
+
+    // The server takes the UPDATE but keeps the row as shown (a trigger of its own): the user is
+    // told that nothing was stored; the form and the note stay, and no note is stored.
+    void rowKeptAsShownIsTold()
+    {
+        QVERIFY(TestDatabase::Execute(
+            QStringLiteral("CREATE TRIGGER `keep_row` BEFORE UPDATE ON `IssueData` FOR EACH ROW SET NEW.`milestone` = "
+                           "OLD.`milestone`, NEW.`modified` = OLD.`modified`;")));
+        const auto dropTrigger =
+            qScopeGuard([] { TestDatabase::Execute(QStringLiteral("DROP TRIGGER IF EXISTS `keep_row`;")); });
+        UiHooks hooks;
+        MainWindowDriver window;
+        EditIssue(window);
+        window.Press("Change");
+        const QString problem = hooks.CheckSingleError({QStringLiteral("took none of your changes")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
         QCOMPARE(window.Edit("Milestone")->text(), QStringLiteral("M2"));
         QCOMPARE(window.Notes()->toPlainText(), QStringLiteral("my note"));

@@ -1,3 +1,4 @@
+#include "support/AccessibilityChecks.h"
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalDialogCloser.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,16 +48,15 @@ void StoreSampleRows()
 // The id the highlighted row shows, "ID#" when no row is highlighted, as the form's id field would say.
 QString HighlightedId(const MainWindowDriver& window)
 {
-    const QList<QTableWidgetItem*> selected = window.List()->selectedItems();
-    return selected.isEmpty() ? QStringLiteral("ID#") : window.List()->item(selected.first()->row(), 0)->text();
+    const int selected = window.SelectedRow();
+    return selected < 0 ? QStringLiteral("ID#") : window.CellText(selected, 0);
 }
 
 void VerifyHighlightMatchesTheForm(const MainWindowDriver& window)
 {
     QCOMPARE(HighlightedId(window), window.IssueIdText());
     if (window.IssueIdText() != u"ID#") {
-        const int row = window.List()->selectedItems().first()->row();
-        QCOMPARE(window.Edit("Title")->text(), window.List()->item(row, 1)->text());
+        QCOMPARE(window.Edit("Title")->text(), window.CellText(window.SelectedRow(), 1));
     }
 }
 
@@ -114,10 +115,10 @@ private slots:
         MainWindowDriver window;
         QVERIFY(window.Started());
         window.ClickRow(startRow);
-        QCOMPARE(window.IssueIdText(), window.List()->item(startRow, 0)->text());
+        QCOMPARE(window.IssueIdText(), window.CellText(startRow, 0));
         QTest::keyClick(window.List(), static_cast<Qt::Key>(key));
-        QVERIFY(!window.List()->selectedItems().isEmpty());
-        const int row = window.List()->selectedItems().first()->row();
+        const int row = window.SelectedRow();
+        QVERIFY(row >= 0);
         if (expectedRow >= 0)
             QCOMPARE(row, expectedRow);
         else
@@ -211,12 +212,52 @@ private slots:
         for (const char* name : {"Title", "Product", "Milestone", "DependsOn", "CcList", "Blocks", "AttachmentNames"})
             QVERIFY2(window.Edit(name)->isReadOnly() && base(window.Edit(name)) == readOnly, name);
         QCOMPARE(base(window.Notes()->viewport()), readOnly);
-        QCOMPARE(window.Notes()->cursorWidth(), 0);
+        // Read with the keys, the caret showing where the focus is.
+        QVERIFY(window.Notes()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(window.Notes()->cursorWidth() > 0);
         window.Press("Change");
         QCOMPARE(base(window.Edit("Title")), editable);
         QCOMPARE(base(window.Notes()->viewport()), editable);
         QVERIFY(window.Notes()->cursorWidth() > 0);
         QCOMPARE(base(window.Edit("Blocks")), readOnly);
+    }
+
+    // What a screen reader and a keyboard user get of the window, in each mode the
+    // buttons put it in, under a light and a dark palette.
+    void everyControlIsNamedAndShowsItsFocus_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("button");
+        for (const bool dark : {false, true})
+            // New and Search show the form as Change does: editable.
+            for (const char* button : {"", "Change"})
+                QTest::addRow("%s, %s", dark ? "dark" : "light", *button ? button : "View")
+                    << dark << QString::fromLatin1(button);
+    }
+
+    void everyControlIsNamedAndShowsItsFocus()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, button);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) {
+            palette = QPalette(QColor(53, 53, 53));
+            palette.setColor(QPalette::Base, QColor(35, 35, 35));
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                palette.setColor(role, QColor(230, 230, 230));
+        }
+        QApplication::setPalette(palette);
+        QApplication::setCursorFlashTime(0);
+        MainWindowDriver window;
+        QVERIFY(window.Started());
+        window.ClickRow(1);
+        if (!button.isEmpty())
+            window.Press(button.toLatin1().constData());
+        const QStringList unnamed = AccessibilityChecks::UnnamedControls(&window.Window());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        const QString notShown = AccessibilityChecks::FocusNotShown(&window.Window());
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
     }
 
     void resizingGrowsTheListAndTheNotes()
@@ -266,7 +307,8 @@ private slots:
             QTRY_COMPARE(window.Window().size(), size);
             window.List()->horizontalHeader()->resizeSection(1, 377);
             titleWidth = window.List()->columnWidth(1);
-            QTest::keyClick(&window.Window(), Qt::Key_Escape);
+            QApplication::setActiveWindow(&window.Window());
+            QTest::keyClick(&window.Window(), Qt::Key_Q, Qt::ControlModifier);
             QVERIFY(!window.Window().isVisible());
         }
         QCOMPARE(SettingsSection(QStringLiteral("Settings")), connection);
@@ -290,7 +332,7 @@ private slots:
             << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_Return) << MainWindowDriver::ViewButtons;
         QTest::newRow("Ctrl+E in Change mode is not Update")
             << "change" << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << MainWindowDriver::ChangeButtons;
-        QTest::newRow("Escape Cancel") << "change" << QKeyCombination(Qt::Key_Escape)
+        QTest::newRow("Escape Cancel") << "change untyped" << QKeyCombination(Qt::Key_Escape)
                                        << MainWindowDriver::BrowseButtons;
         QTest::newRow("Ctrl+F Search") << "criteria" << QKeyCombination(Qt::ControlModifier, Qt::Key_F)
                                        << MainWindowDriver::BrowseButtons;
@@ -308,10 +350,10 @@ private slots:
             window.Type("Title", QStringLiteral("number 2"));
         } else {
             window.ClickRow(3);
-            if (before == u"change") {
+            if (before.startsWith(u"change"))
                 window.Press("Change");
+            if (before == u"change")
                 window.TypeNote(QStringLiteral("By the keyboard."));
-            }
         }
         QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &window.Window();
         QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
@@ -458,7 +500,7 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         // The window works on: the search runs to its end now.
         window.Press("Search");
-        QCOMPARE(window.List()->rowCount(), 29);
+        QCOMPARE(window.RowCount(), 29);
     }
 
     void tabLeavesTheListForTheForm()

@@ -1,20 +1,24 @@
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ServerFaults.h"
+#include "support/TableLock.h"
 #include "support/TestAccount.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
+#include "support/WaitLimits.h"
 
 #include "db/DatabaseConnector.h"
 #include "ui/QuilletDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +83,29 @@ QList<Qt::CursorShape>& CursorsAtAttempts()
     static QList<Qt::CursorShape> shapes;
     return shapes;
 }
+
+// Counts the paint events a window and its children get.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& window) : m_Window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == &m_Window)
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_Window;
+};
 
 int RecordCursor(const ConnectionFailure&)
 {
@@ -323,6 +350,72 @@ private slots:
         QCOMPARE(window.Notes()->toPlainText(), FirstIssueThread);
     }
 
+    // An Update that waits for a table another connection holds leaves the window alive: its
+    // timers fire and it paints, until the table is let go or the user cancels.
+    void updateWaitingForALockedTableKeepsTheWindowPainting_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("table let go") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void updateWaitingForALockedTableKeepsTheWindowPainting()
+    {
+        QFETCH(bool, cancel);
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.ClickRow(1);
+        window.Press("Change");
+        window.Type("Milestone", QStringLiteral("2.0"));
+
+        TableLock holder(WaitLimits::Window);
+        QVERIFY(holder.IsHeld());
+        PaintCounter paints(window.Window());
+        int ticksWhileWaiting = 0;
+        int paintsWhileWaiting = 0;
+        bool sawTheWait = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &window.Window(), [&] {
+            window.Window().update();
+            if (!sawTheWait && holder.IsWaitedFor(QStringLiteral("UPDATE"))) {
+                sawTheWait = true;
+                paints.count = 0;
+            } else if (sawTheWait) {
+                ++ticksWhileWaiting;
+                paintsWhileWaiting = paints.count;
+            }
+            auto* progress = QApplication::activeModalWidget();
+            const bool enough = sawTheWait && ticksWhileWaiting >= 10;
+            if (enough && cancel && progress && progress->objectName() == u"Progress") {
+                if (auto* button = progress->findChild<QPushButton*>())
+                    QTest::mouseClick(button, Qt::LeftButton);
+            } else if ((enough && !cancel) || waited.elapsed() > WaitLimits::Milliseconds(WaitLimits::Window)) {
+                ticker.stop();
+                holder.Release();
+            }
+        });
+        ticker.start(50);
+        window.Press("Change");
+        ticker.stop();
+        holder.Release();
+
+        QVERIFY(sawTheWait);
+        QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));
+        QVERIFY2(paintsWhileWaiting >= 5, qPrintable(QString::number(paintsWhileWaiting)));
+        if (cancel) {
+            QCOMPARE(window.ButtonStates(), MainWindowDriver::ChangeButtons);
+            QCOMPARE(StoredIssueField(QStringLiteral("milestone"), 1), QStringLiteral("1.1"));
+            QCOMPARE(hooks.messages.size(), 1);
+            QVERIFY(hooks.messages.first().text.startsWith(QStringLiteral("Error: The issue could not be stored")));
+        } else {
+            QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
+            QCOMPARE(StoredIssueField(QStringLiteral("milestone"), 1), QStringLiteral("2.0"));
+            QVERIFY(hooks.messages.isEmpty());
+        }
+    }
+
     void cancelReturnsToBrowseWithTheFormCleared_data()
     {
         QTest::addColumn<QString>("mode");
@@ -337,6 +430,9 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(bool, escape);
+        // The typed title and note are thrown away once the user says so.
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Discard};
         MainWindowDriver window;
         window.ClickRow(1);
         window.Press(mode.toLatin1().constData());
@@ -346,6 +442,8 @@ private slots:
             window.PressKey(Qt::Key_Escape);
         else
             window.Press("Exit");
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(hooks.messages.first().icon, QMessageBox::Question);
         QVERIFY(window.Window().isVisible());
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
@@ -357,33 +455,33 @@ private slots:
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueNote")), 1);
     }
 
-    void escapeClosesTheWindowInBrowseAndView_data()
+    void exitClosesTheWindowInBrowseAndView_data()
     {
         QTest::addColumn<bool>("view");
         QTest::newRow("Browse") << false;
         QTest::newRow("View") << true;
     }
 
-    void escapeClosesTheWindowInBrowseAndView()
+    void exitClosesTheWindowInBrowseAndView()
     {
         QFETCH(bool, view);
         MainWindowDriver window;
         if (view)
             window.ClickRow(0);
-        window.PressKey(Qt::Key_Escape);
+        window.Press("Exit");
         QVERIFY(!window.Window().isVisible());
         QCOMPARE(window.Window().result(), int(QDialog::Rejected));
     }
 
-    void closeBoxCancelsAnEditAndClosesOtherwise()
+    // With nothing typed there is nothing to ask: the close box ends the client also in New mode.
+    void closeBoxEndsAnUntypedEdit()
     {
+        UiHooks hooks;
         MainWindowDriver window;
         window.Press("New");
-        QVERIFY(!window.Window().close());
-        QVERIFY(window.Window().isVisible());
-        QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(window.Window().close());
         QVERIFY(!window.Window().isVisible());
+        QVERIFY(hooks.messages.isEmpty());
     }
 
     void enterInAFieldKeepsTheWindowAndTheEdits_data()
@@ -431,11 +529,15 @@ private slots:
         QCOMPARE(window.ButtonStates(), MainWindowDriver::NewButtons);
     }
 
+    // Once the user discards what was typed; the question itself is tst_mainwindow_typedwork's.
     void clickOnARowLeavesAnEditWithoutSaving()
     {
+        UiHooks hooks;
+        hooks.answers = {QMessageBox::Discard};
         MainWindowDriver window;
         FillValidNewIssue(window);
         window.ClickRow(0);
+        QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::ViewButtons);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
         QCOMPARE(IssueRows::Count(QStringLiteral("IssueData")), 2);

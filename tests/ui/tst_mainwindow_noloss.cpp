@@ -4,6 +4,7 @@
 
 #include "support/IssueRows.h"
 #include "support/MainWindowDriver.h"
+#include "support/ModelFixtures.h"
 #include "support/ServerFaults.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
@@ -18,16 +19,7 @@
 
 namespace {
 
-// Whether a column of a row holds exactly the UTF-8 bytes of text (compared by the server, so
-// that no read cuts it).
-bool StoredIs(const char* table, const char* column, quint32 id, const QString& text)
-{
-    return TestDatabase::QueryValue(QStringLiteral("SELECT HEX(`%1`) = '%2' FROM `%3` WHERE `id` = %4;")
-                                        .arg(QString::fromLatin1(column),
-                                             QString::fromLatin1(text.toUtf8().toHex().toUpper()),
-                                             QString::fromLatin1(table))
-                                        .arg(id)) == u"1";
-}
+using ModelFixtures::StoredIs;
 
 QString Stored(const char* column, quint32 id)
 {
@@ -138,7 +130,8 @@ private slots:
         UiHooks hooks;
         MainWindowDriver window;
         window.ClickRow(0);
-        QCOMPARE(window.Edit("Title")->text(), title.left(255));
+        // Cut at the field's limit, without the half of the character the limit cut.
+        QCOMPARE(window.Edit("Title")->text(), title.left(254));
         window.Press("Change");
         window.Type("Product", QStringLiteral("Edited"));
         window.Press("Change");

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -94,7 +94,7 @@ private slots:
         window.Press("Refresh");
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         QVERIFY(window.Edit("Title")->text().isEmpty());
-        QCOMPARE(window.List()->selectedItems().size(), 0);
+        QCOMPARE(window.SelectedRow(), -1);
         QCOMPARE(window.Button("New")->text(), QStringLiteral("&New"));
         QVERIFY(!window.Button("Change")->isEnabled());
         QCOMPARE(window.ListedIds(), (QStringList{"5", "4", "3", "2", "1"}));
@@ -153,6 +153,38 @@ private slots:
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
     }
 
+    // Two users whose names differ only in letter case: after a Search each box still holds the
+    // very user chosen, and the next Search goes by that user's id.
+    void userBoxKeepsItsChoiceToTheLetterCase_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("lower case") << "ann lee"
+                                    << "6";
+        QTest::newRow("upper case") << "Ann Lee"
+                                    << "7";
+    }
+
+    void userBoxKeepsItsChoiceToTheLetterCase()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reported);
+        QVERIFY(IssueRows::AddUsers({QStringLiteral("ann lee"), QStringLiteral("Ann Lee")}));
+        QVERIFY(IssueRows::AddIssue({.title = "By the lower case", .reporter = 4, .resolver = 1, .confirmer = 1}));
+        QVERIFY(IssueRows::AddIssue({.title = "By the upper case", .reporter = 5, .resolver = 1, .confirmer = 1}));
+        MainWindowDriver window;
+        QComboBox* box = window.Box("ReportedBy");
+        QVERIFY(box);
+        const int index = box->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY(index > 0);
+        box->setCurrentIndex(index);
+        for (int search = 0; search < 2; ++search) {
+            window.Press("Search");
+            QCOMPARE(box->currentText(), chosen);
+            QCOMPARE(window.ListedIds(), QStringList{reported});
+        }
+    }
+
     void combinedCriteriaMustAllMatch()
     {
         MainWindowDriver window;
@@ -168,14 +200,14 @@ private slots:
     {
         UiHooks hooks;
         MainWindowDriver window;
-        const QPoint formerRow = window.List()->visualItemRect(window.List()->item(1, 1)).center();
+        const QPoint formerRow = window.CellRect(1, 1).center();
         window.Type("Title", QStringLiteral("Crash"));
         {
             UnreachableServer unreachable;
             window.Press("Search");
             QVERIFY(unreachable.Attempts() > 0);
         }
-        QCOMPARE(window.List()->rowCount(), 0);
+        QCOMPARE(window.RowCount(), 0);
         QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, {}, formerRow);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
         QVERIFY(!window.Button("Change")->isEnabled());

@@ -5,6 +5,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ModalDialogCloser.h"
 #include "support/ServerFaults.h"
+#include "support/TableLock.h"
 #include "support/TestDatabase.h"
 #include "support/UiHooks.h"
 #include "support/WaitLimits.h"
@@ -16,7 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(window.ListedIds(), (QStringList{"3", "2", "1"}));
         QCOMPARE(window.RowTexts(1), (QStringList{"2", "Port is forgotten", "Resolved", "High", "Bruno Keller"}));
         QCOMPARE(window.RowTexts(2), (QStringList{"1", "Installer leaves a folder", "Closed", "Medium", " "}));
-        QCOMPARE(window.List()->selectedItems().size(), 0);
+        QCOMPARE(window.SelectedRow(), -1);
         VerifyFormCleared(window);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(!window.Edit("Title")->isReadOnly());
@@ -112,19 +113,14 @@ private slots:
     {
         UiHooks hooks;
         // A second connection holds the issues table: the start's read of the issues waits for it.
-        CDatabaseConnector holder;
-        QVERIFY(holder.Connect());
-        QVERIFY(holder.ExecuteSQL(QStringLiteral("LOCK TABLES `IssueData` WRITE;")));
-        holder.DiscardWhenClosed();
-        const QString waitingReads =
-            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `DB` = '%1' AND "
-                           "`STATE` = 'Waiting for table metadata lock' AND `INFO` LIKE 'SELECT %IssueData%'")
-                .arg(TestDatabase::Name());
+        TableLock holder(WaitLimits::Window);
+        QVERIFY(holder.IsHeld());
 
         CQuilletDlg window;
-        QTRY_VERIFY_WITH_TIMEOUT(TestDatabase::QueryValue(waitingReads) == u"1",
+        QTRY_VERIFY_WITH_TIMEOUT(holder.IsWaitedFor(QStringLiteral("SELECT")),
                                  WaitLimits::Milliseconds(WaitLimits::Window));
-        const auto* list = window.findChild<QTableWidget*>(QStringLiteral("IssueList"));
+        const auto* list = window.findChild<QTableView*>(QStringLiteral("IssueList"));
+        const auto rowCount = [list] { return list->model() ? list->model()->rowCount() : 0; };
         auto* newButton = window.findChild<QPushButton*>(QStringLiteral("New"));
         QVERIFY(list && newButton);
         // Looked at while the start waits for its reads; the table is let go in any case.
@@ -135,12 +131,12 @@ private slots:
         bool released = false;
         QTimer::singleShot(500, &window, [&] {
             shownWhileReading = window.isVisible();
-            rowsWhileReading = list->rowCount();
+            rowsWhileReading = rowCount();
             QTest::mouseClick(newButton, Qt::LeftButton);
             newCaptionAfterClick = newButton->text();
             QTest::keyClick(&window, Qt::Key_Escape);
             shownAfterEscape = window.isVisible();
-            released = holder.ExecuteSQL(QStringLiteral("UNLOCK TABLES;"));
+            released = holder.Release();
         });
         QVERIFY(window.OnInitDialog());
         QVERIFY(released);
@@ -149,7 +145,7 @@ private slots:
         QCOMPARE(newCaptionAfterClick, QStringLiteral("&New"));
         QVERIFY(shownAfterEscape);
         QVERIFY(window.isVisible());
-        QCOMPARE(list->rowCount(), 3);
+        QCOMPARE(rowCount(), 3);
         QCOMPARE(newButton->text(), QStringLiteral("&New"));
         QVERIFY(hooks.messages.isEmpty());
     }
@@ -197,18 +193,22 @@ private slots:
     void listColumnsHaveTheirHeadersAndWidths()
     {
         MainWindowDriver window;
-        const QTableWidget* list = window.List();
+        const QTableView* list = window.List();
+        const QAbstractItemModel* rows = list->model();
         const QStringList headers{"Issue ID", "Title", "Status", "Importance", "Assigned To"};
         const int widths[] = {60, 460, 100, 100, 200};
-        QCOMPARE(list->columnCount(), 5);
+        QCOMPARE(rows->columnCount(), 5);
         for (int column = 0; column < 5; ++column) {
-            QCOMPARE(list->horizontalHeaderItem(column)->text(), headers[column]);
+            QCOMPARE(rows->headerData(column, Qt::Horizontal).toString(), headers[column]);
             QVERIFY(list->columnWidth(column) >= widths[column]);
             QVERIFY(list->columnWidth(column) >= list->horizontalHeader()->sectionSizeHint(column));
         }
-        QVERIFY(list->item(0, 2) && list->item(0, 4));
-        QCOMPARE(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
-        QCOMPARE(list->item(0, 4)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+        QVERIFY(rows->rowCount() > 0);
+        const auto alignment = [rows](int column) {
+            return rows->index(0, column).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+        };
+        QCOMPARE(alignment(2), int(Qt::AlignHCenter));
+        QCOMPARE(alignment(4), int(Qt::AlignLeft));
         QVERIFY(!list->horizontalHeader()->sectionsClickable());
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -293,7 +293,7 @@ private slots:
         window.ClickRow(1);
         QCOMPARE(window.IssueIdText(), QStringLiteral("2"));
         window.ClickBelowRows();
-        QCOMPARE(window.List()->selectedItems().size(), 0);
+        QCOMPARE(window.SelectedRow(), -1);
         VerifyFormCleared(window);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
         QVERIFY(!window.Edit("Title")->isReadOnly());
@@ -315,9 +315,8 @@ private slots:
     void otherMouseButtonsDoNotChoose()
     {
         MainWindowDriver window;
-        QTableWidget* list = window.List();
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(1, 1)).center());
-        QCOMPARE(list->selectedItems().size(), 0);
+        QTest::mouseClick(window.List()->viewport(), Qt::RightButton, {}, window.CellRect(1, 1).center());
+        QCOMPARE(window.SelectedRow(), -1);
         QCOMPARE(window.IssueIdText(), QStringLiteral("ID#"));
     }
 
@@ -420,7 +419,7 @@ private slots:
         // Nothing of the stopped load is shown, and nothing is left selected.
         VerifyFormCleared(window);
         QCOMPARE(window.ButtonStates(), MainWindowDriver::BrowseButtons);
-        QCOMPARE(window.List()->selectedItems().size(), 0);
+        QCOMPARE(window.SelectedRow(), -1);
         window.ClickRow(1);
         QCOMPARE(window.Notes()->toPlainText(), SecondIssueThread);
     }
@@ -438,7 +437,7 @@ private slots:
         QVERIFY(window->Window().isVisible());
         QCOMPARE(window->MenuEntries().filter(QStringLiteral("&Settings ...")).size(), 0);
         QVERIFY(window->MenuEntries().contains(QStringLiteral("&About ...")));
-        QCOMPARE(window->List()->columnCount(), 0);
+        QVERIFY(!window->List()->model() || window->List()->model()->columnCount() == 0);
 
         // Without a selected issue these commands do nothing.
         ModalDialogCloser dialogs;

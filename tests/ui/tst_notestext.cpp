@@ -38,10 +38,11 @@ QString TextUnitByUnit(const QByteArray& content)
     QString text;
     for (qsizetype offset = 0; offset + 1 < content.size(); offset += 2) {
         const char16_t unit = char16_t(uchar(content[offset]) | uchar(content[offset + 1]) << 8);
-        if (unit == 0)
-            break;
         text.append(QChar(unit));
     }
+    // The zero unit that ends a stored note is not part of its text.
+    if (!text.isEmpty() && text.back() == QChar(0))
+        text.chop(1);
     return text;
 }
 
@@ -70,7 +71,7 @@ private slots:
         CIssueNoteList notes;
         notes.Append(Note(QStringLiteral("Chen Wei"), March8, QStringLiteral("Steps:\n1. Wrong password")));
         notes.Append(Note(QStringLiteral("Bruno Keller"), November30, QStringLiteral("Fixed.")));
-        QCOMPARE(BuildNotesThread(notes),
+        QCOMPARE(BuildNotesEntries(notes).join(QString()),
                  QStringLiteral("On March 08, 2026 at 14:20:05 Chen Wei wrote:\n\nSteps:\n1. Wrong password\n\n"
                                 "On November 30, 2026 at 07:05:09 Bruno Keller wrote:\n\nFixed.\n\n"));
     }
@@ -81,16 +82,16 @@ private slots:
         notes.Append(Note(QString(), March8, QStringLiteral("No author")));
         notes.Append(Note(QStringLiteral("Chen Wei"), March8, QString()));
         notes.Append(Note(QStringLiteral("Alice Moreau"), November30, QStringLiteral("Kept")));
-        QCOMPARE(BuildNotesThread(notes),
+        QCOMPARE(BuildNotesEntries(notes).join(QString()),
                  QStringLiteral("On November 30, 2026 at 07:05:09 Alice Moreau wrote:\n\nKept\n\n"));
-        QCOMPARE(BuildNotesThread(CIssueNoteList()), QString());
+        QCOMPARE(BuildNotesEntries(CIssueNoteList()).join(QString()), QString());
     }
 
     void unconvertibleTimeEndsTheBuild()
     {
         CIssueNoteList notes;
         notes.Append(Note(QStringLiteral("Chen Wei"), std::numeric_limits<qint64>::max(), QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(TimeConversionError, BuildNotesThread(notes));
+        QVERIFY_THROWS_EXCEPTION(TimeConversionError, BuildNotesEntries(notes).join(QString()));
     }
 
     void typedNotesAreTrimmedOfSpacesAndBreaksOnly_data()
@@ -120,8 +121,10 @@ private slots:
         QCOMPARE(content, QByteArray("H\0i\0\0\0", 6));
         QCOMPARE(NoteContentFromText(text).size(), 2 * (text.size() + 1));
         QCOMPARE(NoteTextFromContent(NoteContentFromText(text)), text);
-        // Read up to the first zero unit, as a zero-terminated string.
-        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A"));
+        // Only the last zero unit ends the text: a U+0000 within it is kept.
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0\0\0", 8)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0\0\0B\0", 6)), QStringLiteral("A") + QChar(0) + u'B');
+        QCOMPARE(NoteTextFromContent(QByteArray("A\0B", 3)), QStringLiteral("A"));
     }
 
     void anyBytesGiveTheTextTheirUnitsSay_data()

@@ -1,4 +1,4 @@
-#include "PeakMemory.h"
+#include "platform/PeakMemory.h"
 
 #include <QFile>
 
