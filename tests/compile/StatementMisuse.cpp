@@ -25,10 +25,21 @@
     u"SELECT `id` FROM `%s` WHERE `status` = %d;"};
 #elif defined(QUILLET_MISUSE_PERCENT_AT_THE_END)
 [[maybe_unused]] constexpr SqlStatement<SqlKind::Table> Statement{u"SELECT `id` FROM `%s` WHERE 1 %"};
+#elif defined(QUILLET_MISUSE_WORD_AS_TEXT)
+[[maybe_unused]] constexpr SqlStatement<SqlKind::Table, SqlKind::Keyword> Statement{
+    u"SELECT `id` FROM `%s` WHERE `title` = '%s';"};
+#elif defined(QUILLET_MISUSE_TEXT_IN_LIST)
+[[maybe_unused]] constexpr SqlStatement<SqlKind::Table, SqlKind::Text> Statement{
+    u"SELECT `id` FROM `%s` WHERE `id` IN (%s);"};
+#elif defined(QUILLET_MISUSE_LIST_AS_CLAUSE)
+[[maybe_unused]] constexpr SqlStatement<SqlKind::Table, SqlKind::Numbers> Statement{
+    u"SELECT `id` FROM `%s` WHERE `id` IN %s;"};
 #elif defined(QUILLET_MISUSE_TABLE_NAME)
 [[maybe_unused]] constexpr SqlIdentifier Table{u"Issue`Data"};
 #else
 [[maybe_unused]] constexpr SqlStatement<SqlKind::Table, SqlKind::Text, SqlKind::Pattern, SqlKind::Number> Statement{
     u"SELECT `id` FROM `%s` WHERE `title` = '%s' AND `product` LIKE '%%%s%%' AND `status` = %u;"};
 [[maybe_unused]] constexpr SqlIdentifier Table{u"Issue_Data2"};
+[[maybe_unused]] constexpr SqlStatement<SqlKind::Table, SqlKind::Numbers, SqlKind::Table, SqlKind::Keyword> Ordered{
+    u"SELECT `id` FROM `%s` WHERE `id` IN (%s) ORDER BY `%s` %s"};
 #endif
