@@ -70,7 +70,9 @@ void SetText(CIssueDataItem& item, int field, const QString& text)
                                          &CIssueDataItem::SetComponent,    &CIssueDataItem::SetVersion,
                                          &CIssueDataItem::SetPlatform,     &CIssueDataItem::SetMilestone,
                                          &CIssueDataItem::SetDependencies, &CIssueDataItem::SetDistribution};
-    (item.*Setters[field])(text);
+    // Taken out first: GCC 12 under the sanitizers warns that the call through the array reads uninitialised memory.
+    const Setter setter = Setters[static_cast<size_t>(field)];
+    (item.*setter)(text);
 }
 
 class Corpus {
