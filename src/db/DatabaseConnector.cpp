@@ -512,10 +512,14 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
     if (IsOperationCancelled())
         return false;
     if (!parameter) {
-        const RunningStatement running(m_hStmt.Get());
-        if (!running.MayRun())
-            return false;
-        return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+        SQLRETURN result = SQL_ERROR;
+        {
+            const RunningStatement running(m_hStmt.Get());
+            if (!running.MayRun())
+                return false;
+            result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+        }
+        return FinishExecution(result);
     }
     // Data at execution: the driver asks for the bytes after the statement is prepared.
     SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));
