@@ -35,6 +35,12 @@ consteval bool Between(std::u16string_view text, std::size_t placeholder, std::u
            text.substr(placeholder + 2, after.size()) == after;
 }
 
+// Whether a clause may end before index next: at a space, a comma, a semicolon or the end.
+consteval bool EndsClause(std::u16string_view text, std::size_t next)
+{
+    return next == text.size() || text[next] == u' ' || text[next] == u',' || text[next] == u';';
+}
+
 // The place of the %s or %u at index placeholder.
 consteval SqlPlace PlaceOf(std::u16string_view text, std::size_t placeholder)
 {
@@ -48,9 +54,7 @@ consteval SqlPlace PlaceOf(std::u16string_view text, std::size_t placeholder)
         return SqlPlace::Quoted;
     if (Between(text, placeholder, u"(", u")"))
         return SqlPlace::NumberList;
-    if (Between(text, placeholder, u" ", u" ") || Between(text, placeholder, u" ", u",") ||
-        Between(text, placeholder, u" ", u";") ||
-        (Between(text, placeholder, u" ", u"") && placeholder + 2 == text.size()))
+    if (Between(text, placeholder, u" ", u"") && EndsClause(text, placeholder + 2))
         return SqlPlace::Clause;
     if (Between(text, placeholder, u"=", u";"))
         return SqlPlace::Setting;
