@@ -225,7 +225,10 @@ private slots:
     void tabOrderFollowsTheForm()
     {
         MainWindowDriver window;
+        // Only the active window has a focus widget; activation comes late on a busy machine.
+        QVERIFY(QTest::qWaitForWindowActive(&window.Window()));
         QTest::mouseClick(window.Edit("Title"), Qt::LeftButton);
+        QVERIFY(QApplication::focusWidget());
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int step = 0; step < 9; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
