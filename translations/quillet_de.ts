@@ -1140,8 +1140,6 @@ Die Datenbank meldete: %1</translation>
         <translation>Kein Issue passt</translation>
     </message>
     <message>
-        <source>More commands</source>
-        <translation>Weitere Befehle</translation>
         <source>S&amp;ort</source>
         <translation>S&amp;ortierung</translation>
     </message>
@@ -1196,6 +1194,10 @@ Die Datenbank meldete: %1</translation>
     <message>
         <source>A user of the saved search &quot;%1&quot; is no longer in the user list, so the search goes without that user.</source>
         <translation>Ein Benutzer der gespeicherten Suche „%1“ ist nicht mehr in der Benutzerliste, daher sucht die Suche ohne diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>More commands</source>
+        <translation>Weitere Befehle</translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,10 @@ bool StoredAs(const Floor::Link& link, const std::string& query, const std::vect
 Floor::StoreStatements FloorStoreStatements(quint32 scratch, quint32 size)
 {
     const std::string insert =
-        Narrow(FormatSQL(Sql::InsertFile, {TableName::File, scratch, quint32(1), QStringLiteral("random.bin"), size}));
-    const QString modified = FormatSQL(Sql::SelectModified, {TableName::File, quint32(0)});
-    return Floor::StoreStatements{Narrow(QString::fromUtf16(Sql::SelectMaxAllowedPacket)), insert,
-                                  Narrow(FormatSQL(Sql::SelectLastInsertId, {TableName::File})),
+        Narrow(FormatSQL(Sql::InsertFile, TableName::File, scratch, quint32(1), QStringLiteral("random.bin"), size));
+    const QString modified = FormatSQL(Sql::SelectModified, TableName::File, quint32(0));
+    return Floor::StoreStatements{Narrow(FormatSQL(Sql::SelectMaxAllowedPacket)), insert,
+                                  Narrow(FormatSQL(Sql::SelectLastInsertId, TableName::File)),
                                   Narrow(modified.left(modified.size() - 2))};
 }
 
@@ -89,7 +89,7 @@ void StoreCase(ResultTable& table, const CaseOptions& options, qsizetype size)
     const quint32 scratch = BenchDatabase::ScratchIssue(database);
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string readBack = Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, scratch}));
+    const std::string readBack = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, scratch));
     const std::vector<unsigned char> bytes = RandomBytes(size);
     const QByteArray block = AsBlock(bytes);
     const Floor::StoreStatements statements = FloorStoreStatements(scratch, quint32(size));
@@ -131,7 +131,7 @@ void ReadBackCase(ResultTable& table, const CaseOptions& options, qsizetype size
     WriteProfileString(Profile::Section, limitKey, QString::number(size));
     const auto defaultLimit = qScopeGuard([&] { WriteProfileString(Profile::Section, limitKey, QString()); });
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string query = Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, scratch}));
+    const std::string query = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, scratch));
     const std::vector<unsigned char> bytes = RandomBytes(size);
     RemoveScratchFiles(link, scratch);
     if (!Floor::StoreFile(link, FloorStoreStatements(scratch, quint32(size)), bytes)) {

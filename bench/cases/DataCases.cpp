@@ -31,10 +31,9 @@ void StartCase(ResultTable& table, const CaseOptions& options, const BenchDataba
     // The account's user row, added on the first start, is there before any round.
     CIssueUserList().IdentifyCurrentUser();
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string identify =
-        Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())}));
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, {TableName::User}));
-    const std::string issues = Narrow(FormatSQL(Sql::SelectIssues, {TableName::Data, CIssueDataList::RowLimit}));
+    const std::string identify = Narrow(FormatSQL(Sql::SelectUserByName, TableName::User, CurrentAccountName()));
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
+    const std::string issues = Narrow(FormatSQL(Sql::SelectIssues, TableName::Data, CIssueDataList::RowLimit));
     const std::vector<Variant> variants{
         {"floor",
          [&] {
@@ -69,13 +68,12 @@ void RunSearches(const BenchDatabase::Database& database, const std::vector<Sear
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, {TableName::User}));
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
     for (const SearchCase& search : cases) {
         CIssueDataItem criteria;
         search.fill(criteria);
-        const std::string query =
-            Narrow(FormatSQL(Sql::SearchIssues,
-                             {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
+        const std::string query = Narrow(FormatSQL(
+            Sql::SearchIssues, TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit));
         int floorFound = -1;
         int clientFound = -2;
         const auto expected = [&](int found) { return search.found ? found == search.found : found > 0; };
@@ -150,9 +148,9 @@ void ClickCase(ResultTable& table, const BenchDatabase::Database& database, quin
 {
     BenchDatabase::Use(database);
     const Floor::Link link = BenchDatabase::FloorLink();
-    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issue}));
-    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issue}));
-    const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, {TableName::Data, issue}));
+    const std::string fileQuery = Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, issue));
+    const std::string noteQuery = Narrow(FormatSQL(Sql::SelectNotes, ContentReadLimit(), TableName::Note, issue));
+    const std::string blockQuery = Narrow(FormatSQL(Sql::SelectBlocks, TableName::Data, issue));
     CIssueUserList users;
     users.LoadAll();
     const std::vector<Variant> variants{

@@ -86,7 +86,7 @@ void SinglePollCase(ResultTable& table, const CaseOptions& options)
     const std::optional<ChangeFeed::Position> start = ChangeFeed::ReadStart(db);
     const ChangeFeed::Position position = start.value_or(ChangeFeed::Position{});
     // When nothing changed the client asks how many rows lie above its start, and the newest.
-    const std::string statement = Narrow(FormatSQL(Sql::CountHistoryAfter, {TableName::History, position.last}));
+    const std::string statement = Narrow(FormatSQL(Sql::CountHistoryAfter, TableName::History, position.last));
     const std::vector<Variant> variants{
         {"floor",
          [&] {

@@ -77,14 +77,13 @@ quint32 AddScratchIssue(CIssueDataList& list)
 // not: a note goes only with an Update that was stored).
 Calls UpdateCalls(const CIssueDataItem& issue, quint32 author, const QByteArray& note)
 {
-    const QString update =
-        FormatSQL(Sql::UpdateIssue, {TableName::Data, EscapeSQLString(ScratchTitle(1)), QString(), QString(), QString(),
-                                     QString(), issue.m_nStatus, issue.m_nImportance, QString(), author, author, author,
-                                     QString(), QString(), issue.m_nID});
+    const QString update = FormatSQL(Sql::UpdateIssue, TableName::Data, ScratchTitle(1), QString(), QString(),
+                                     QString(), QString(), issue.m_nStatus, issue.m_nImportance, QString(), author,
+                                     author, author, QString(), QString(), issue.m_nID);
     const QString insert =
-        FormatSQL(Sql::InsertNote, {TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note}});
-    return {Narrow(update + insert), Narrow(FormatSQL(Sql::SelectModified, {TableName::Data, issue.m_nID})),
-            Narrow(FormatSQL(Sql::SelectLastInsertIdAndModified, {TableName::Note, TableName::Note}))};
+        FormatSQL(Sql::InsertNote, TableName::Note, issue.m_nID, author, quint32(note.size()), HexDigits{note});
+    return {Narrow(update + insert), Narrow(FormatSQL(Sql::SelectModified, TableName::Data, issue.m_nID)),
+            Narrow(FormatSQL(Sql::SelectLastInsertIdAndModified, TableName::Note, TableName::Note))};
 }
 
 void MeasureAction(ResultTable& table, DelayingProxy& proxy, SQLHDBC floorConnection, const Action& action,
@@ -134,10 +133,10 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const QByteArray note = NoteContentFromText(QStringLiteral("A note of the round-trip case."));
     CIssueDataItem criteria;
     criteria.SetTitle(QStringLiteral("slow search"));
-    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, {TableName::User}));
-    const std::string newest = Narrow(FormatSQL(Sql::SelectIssues, {TableName::Data, CIssueDataList::RowLimit}));
-    const std::string search = Narrow(FormatSQL(
-        Sql::SearchIssues, {TableName::Data, CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit}));
+    const std::string users = Narrow(FormatSQL(Sql::SelectUsers, TableName::User));
+    const std::string newest = Narrow(FormatSQL(Sql::SelectIssues, TableName::Data, CIssueDataList::RowLimit));
+    const std::string search = Narrow(FormatSQL(Sql::SearchIssues, TableName::Data,
+                                                CIssueDataList::BuildSearchClause(criteria), CIssueDataList::RowLimit));
     int update = 0;
     std::vector<Action> actions{
         {"Start to the filled list",
@@ -148,8 +147,7 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              CIssueDataList started;
              return started.GetUserList().IdentifyCurrentUser() && started.LoadAll() && started.GetSize() == 100;
          },
-         {Narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})), users,
-          newest},
+         {Narrow(FormatSQL(Sql::SelectUserByName, TableName::User, CurrentAccountName())), users, newest},
          {1, userRows, 100}},
         {"Click, 50 notes + 3 files",
          2,
@@ -161,9 +159,9 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
              const Result<QString> blocks = notes.LoadIssueNotesAndBlocks(clicked, &list.GetUserList());
              return blocks && files.GetSize() == 3 && notes.GetSize() == 50 && blocks.Value() == clickedBlocks;
          },
-         {Narrow(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, clicked})),
-          Narrow(FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, clicked, TableName::Note,
-                                                       clicked, TableName::Data, clicked, TableName::Note, clicked}))},
+         {Narrow(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, clicked)),
+          Narrow(FormatSQL(Sql::SelectNotesAndBlocks, ContentReadLimit(), TableName::Data, clicked, TableName::Note,
+                                                       clicked, TableName::Data, clicked, TableName::Note, clicked))},
          {3, 50}},
         {"Update with a note",
          4,
@@ -212,11 +210,11 @@ void RunRoundTripCases(ResultTable& table, const CaseOptions& options)
     const Floor::Link link = BenchDatabase::FloorLink();
     RawOdbc::Connection cleaner(link.connectionString, link.sessionSetUp);
     for (const quint32 scratch : {clientIssue, floorIssue}) {
-        RawOdbc::Query(cleaner.Handle(), Narrow(QStringLiteral("DELETE FROM `%1` WHERE `issue_id` = %2;")
-                                                    .arg(QString::fromUtf16(TableName::Note))
-                                                    .arg(scratch)));
-        RawOdbc::Query(cleaner.Handle(), Narrow(QStringLiteral("DELETE FROM `%1` WHERE `id` = %2;")
-                                                    .arg(QString::fromUtf16(TableName::Data))
-                                                    .arg(scratch)));
+        RawOdbc::Query(
+            cleaner.Handle(),
+            Narrow(QStringLiteral("DELETE FROM `%1` WHERE `issue_id` = %2;").arg(TableName::Note.Name()).arg(scratch)));
+        RawOdbc::Query(
+            cleaner.Handle(),
+            Narrow(QStringLiteral("DELETE FROM `%1` WHERE `id` = %2;").arg(TableName::Data.Name()).arg(scratch)));
     }
 }

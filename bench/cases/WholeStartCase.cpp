@@ -52,12 +52,11 @@ void RunWholeStartCase(ResultTable& table, const CaseOptions& options)
     variables.insert(QStringLiteral("XDG_CONFIG_HOME"), BenchDatabase::SettingsFolder());
     variables.insert(QStringLiteral("QUILLET_BENCH_CONNECTION"), QString::fromStdU16String(link.connectionString));
     variables.insert(QStringLiteral("QUILLET_BENCH_SESSION"), QString::fromStdString(link.sessionSetUp));
-    variables.insert(
-        QStringLiteral("QUILLET_BENCH_IDENTIFY"),
-        narrow(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(CurrentAccountName())})));
-    variables.insert(QStringLiteral("QUILLET_BENCH_USERS"), narrow(FormatSQL(Sql::SelectUsers, {TableName::User})));
+    variables.insert(QStringLiteral("QUILLET_BENCH_IDENTIFY"),
+                     narrow(FormatSQL(Sql::SelectUserByName, TableName::User, CurrentAccountName())));
+    variables.insert(QStringLiteral("QUILLET_BENCH_USERS"), narrow(FormatSQL(Sql::SelectUsers, TableName::User)));
     variables.insert(QStringLiteral("QUILLET_BENCH_ISSUES"),
-                     narrow(FormatSQL(Sql::SelectIssues, {TableName::Data, CIssueDataList::RowLimit})));
+                     narrow(FormatSQL(Sql::SelectIssues, TableName::Data, CIssueDataList::RowLimit)));
     std::vector<std::string> environment;
     for (const QString& variable : variables.toStringList())
         environment.push_back(variable.toStdString());

@@ -242,36 +242,35 @@ QString CDatabaseConnector::BuildConnectionString(quint32 databaseType, const Co
     const QString& user = settings.userName;
     const QString password = PasswordValue(settings.password);
     switch (databaseType) {
-    case 0: return FormatSQL(ConnectionStringForm::DBase, {database});
-    case 1: return FormatSQL(ConnectionStringForm::Excel, {file});
-    case 2: return FormatSQL(ConnectionStringForm::Text, {file});
-    case 3: return FormatSQL(ConnectionStringForm::FoxPro, {user, file});
-    case 4: return FormatSQL(ConnectionStringForm::Access, {file, user, password});
-    case 5: return FormatSQL(ConnectionStringForm::SqlServer, {host, database, user, password});
-    case 6: return FormatSQL(ConnectionStringForm::Oracle, {database, user, password});
+    case 0: return FormatSQL(ConnectionStringForm::DBase, database);
+    case 1: return FormatSQL(ConnectionStringForm::Excel, file);
+    case 2: return FormatSQL(ConnectionStringForm::Text, file);
+    case 3: return FormatSQL(ConnectionStringForm::FoxPro, user, file);
+    case 4: return FormatSQL(ConnectionStringForm::Access, file, user, password);
+    case 5: return FormatSQL(ConnectionStringForm::SqlServer, host, database, user, password);
+    case 6: return FormatSQL(ConnectionStringForm::Oracle, database, user, password);
     case 7: {
-        const QString driver = MySqlDriverName();
         const QString loginMethods = BuiltInLoginMethodsFolder();
         if (loginMethods.isEmpty())
             return QString();
-        QString text = FormatSQL(ConnectionStringForm::MySql,
-                                 {driver, host, port, database, user, password, loginTimeout, loginMethods}) +
-                       FormatSQL(ConnectionStringForm::MySqlSession, {QString::fromUtf16(Sql::SessionSetUp)});
+        QString text = FormatSQL(ConnectionStringForm::MySql, MySqlDriverName(), host, port, database, user, password,
+                                 loginTimeout, loginMethods) +
+                       FormatSQL(ConnectionStringForm::MySqlSession, Sql::SessionSetUp.Text());
         const TlsSettings& tls = settings.tls;
         if (!tls.use)
             return text;
         if (!tls.verify)
-            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsUnverified);
+            text += FormatSQL(ConnectionStringForm::MySqlTlsUnverified);
         else if (IsCertificateFingerprint(tls.pinnedFingerprint))
-            text += FormatSQL(ConnectionStringForm::MySqlTlsPinned, {tls.pinnedFingerprint});
+            text += FormatSQL(ConnectionStringForm::MySqlTlsPinned, tls.pinnedFingerprint);
         else if (tls.caFile.isEmpty())
-            text += QString::fromUtf16(ConnectionStringForm::MySqlTlsVerifiedBySystem);
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerifiedBySystem);
         else
-            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, {tls.caFile});
+            text += FormatSQL(ConnectionStringForm::MySqlTlsVerified, tls.caFile);
         if (!tls.certFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, {tls.certFile});
+            text += FormatSQL(ConnectionStringForm::MySqlClientCertificate, tls.certFile);
         if (!tls.keyFile.isEmpty())
-            text += FormatSQL(ConnectionStringForm::MySqlClientKey, {tls.keyFile});
+            text += FormatSQL(ConnectionStringForm::MySqlClientKey, tls.keyFile);
         return text;
     }
     default: return QString();
@@ -404,7 +403,7 @@ bool CDatabaseConnector::IsEncrypted()
 {
     StatementHandle statement;
     if (!statement.Allocate(m_hDbc.Get()) ||
-        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCipher.Text().data()), SQL_NTS)) ||
         !SQL_SUCCEEDED(SQLFetch(statement.Get())))
         return false;
     SQLWCHAR cipher[128] = {};
@@ -416,7 +415,7 @@ bool CDatabaseConnector::SpeaksUtf8mb4()
 {
     StatementHandle statement;
     if (!statement.Allocate(m_hDbc.Get()) ||
-        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets), SQL_NTS)) ||
+        !SQL_SUCCEEDED(SQLExecDirectW(statement.Get(), AsSqlWide(Sql::SelectSessionCharacterSets.Text().data()), SQL_NTS)) ||
         !SQL_SUCCEEDED(SQLFetch(statement.Get())))
         return false;
     for (SQLUSMALLINT column = 1; column <= 3; ++column) {
@@ -460,7 +459,7 @@ void CDatabaseConnector::AllowBackslashEscapes()
 {
     StatementHandle statement;
     if (statement.Allocate(m_hDbc.Get()))
-        SQLExecDirectW(statement.Get(), AsSqlWide(Sql::AllowBackslashEscapes), SQL_NTS);
+        SQLExecDirectW(statement.Get(), AsSqlWide(Sql::AllowBackslashEscapes.Text().data()), SQL_NTS);
 }
 
 bool CDatabaseConnector::ExecuteSQL(const QString& statement)
@@ -498,10 +497,14 @@ bool CDatabaseConnector::RunStatement(const QString& statement, const QByteArray
     if (IsOperationCancelled())
         return false;
     if (!parameter) {
-        const RunningStatement running(m_hStmt.Get());
-        if (!running.MayRun())
-            return false;
-        return FinishExecution(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS));
+        SQLRETURN result = SQL_ERROR;
+        {
+            const RunningStatement running(m_hStmt.Get());
+            if (!running.MayRun())
+                return false;
+            result = SQLExecDirectW(m_hStmt.Get(), AsSqlWide(statement.utf16()), SQL_NTS);
+        }
+        return FinishExecution(result);
     }
     // Data at execution: the driver asks for the bytes after the statement is prepared.
     SQLLEN length = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(parameter->size()));

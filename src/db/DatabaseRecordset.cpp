@@ -28,19 +28,24 @@ bool CDatabaseRecordset::Open(const QString& query)
 {
     m_nRowCount = 0;
     const bool allocated = m_hStmt.Allocate(m_hDbc);
+    bool executed = false;
     SQLRETURN fetched = SQL_ERROR;
     {
         const RunningStatement running(allocated ? m_hStmt.Get() : SQL_NULL_HSTMT);
-        if (!allocated || !running.MayRun() ||
-            !SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS))) {
-            m_LastError = allocated ? DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get())
-                                    : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc);
-            m_hStmt.Reset();
-            m_bOpen = false;
-            m_bEOF = true;
-            return false;
-        }
-        fetched = SQLFetch(m_hStmt.Get());
+        executed = allocated && running.MayRun() &&
+                   SQL_SUCCEEDED(SQLExecDirectW(m_hStmt.Get(), AsSqlWide(query.utf16()), SQL_NTS));
+        if (executed)
+            fetched = SQLFetch(m_hStmt.Get());
+    }
+    // A cancel from another thread has returned by now (the driver's may still use the statement
+    // after it woke this thread): only then is the statement read or freed.
+    if (!executed) {
+        m_LastError = allocated ? DatabaseError::FromHandle(SQL_HANDLE_STMT, m_hStmt.Get())
+                                : DatabaseError::FromHandle(SQL_HANDLE_DBC, m_hDbc);
+        m_hStmt.Reset();
+        m_bOpen = false;
+        m_bEOF = true;
+        return false;
     }
     SQLLEN rows = 0;
     SQLRowCount(m_hStmt.Get(), &rows);

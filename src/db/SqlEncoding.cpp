@@ -2,6 +2,8 @@
 
 #include "db/HexCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 // Room for size bytes in the output block, uninitialised. Its own memory is
@@ -16,45 +18,61 @@ char* PrepareOutput(QByteArray& block, qsizetype size)
     return block.data();
 }
 
-// A U+0000 is written as \0: left as it is, it would end the statement inside the literal.
-void AppendEscaped(QString& escaped, QChar c)
+// What one character becomes. A U+0000 is written as \0: left as it is, it would
+// end the statement inside the literal. A pattern is unescaped twice, first as a
+// string literal, then by LIKE, so a backslash becomes four; the server keeps \%
+// and \_ as they are in a literal.
+struct EscapedCharacter {
+    char16_t units[4];
+    qsizetype size;
+};
+
+EscapedCharacter Escape(char16_t c, SqlEscape escape)
 {
-    if (c == QChar(0)) {
-        escaped.append(u"\\0");
-        return;
-    }
-    if (c == u'\\' || c == u'\'' || c == u'"')
-        escaped.append(u'\\');
-    escaped.append(c);
+    if (c == u'\0')
+        return {{u'\\', u'0'}, 2};
+    if (c == u'\\')
+        return escape == SqlEscape::Pattern ? EscapedCharacter{{u'\\', u'\\', u'\\', u'\\'}, 4}
+                                            : EscapedCharacter{{u'\\', u'\\'}, 2};
+    if (c == u'\'' || c == u'"' || (escape == SqlEscape::Pattern && (c == u'%' || c == u'_')))
+        return {{u'\\', c}, 2};
+    return {{c}, 1};
+}
+
+QString Escaped(QStringView text, SqlEscape escape)
+{
+    QString escaped(EscapedLength(text, escape), Qt::Uninitialized);
+    WriteEscaped(text, escape, reinterpret_cast<char16_t*>(escaped.data()));
+    return escaped;
 }
 
 } // namespace
 
-QString EscapeSQLString(QStringView text)
+qsizetype EscapedLength(QStringView text, SqlEscape escape)
 {
-    QString escaped;
-    escaped.reserve(text.size() + 8);
+    qsizetype length = 0;
     for (const QChar c : text)
-        AppendEscaped(escaped, c);
-    return escaped;
+        length += Escape(c.unicode(), escape).size;
+    return length;
 }
 
-// A pattern is unescaped twice, first as a string literal, then by LIKE, so a
-// backslash becomes four. The server keeps \% and \_ as they are in a literal.
+char16_t* WriteEscaped(QStringView text, SqlEscape escape, char16_t* out)
+{
+    for (const QChar c : text) {
+        const EscapedCharacter escaped = Escape(c.unicode(), escape);
+        out = std::copy(escaped.units, escaped.units + escaped.size, out);
+    }
+    return out;
+}
+
+QString EscapeSQLString(QStringView text)
+{
+    return Escaped(text, SqlEscape::Literal);
+}
+
 QString EscapeSQLLike(QStringView text)
 {
-    QString escaped;
-    escaped.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == u'\\') {
-            escaped.append(u"\\\\\\\\");
-            continue;
-        }
-        if (c == u'%' || c == u'_')
-            escaped.append(u'\\');
-        AppendEscaped(escaped, c);
-    }
-    return escaped;
+    return Escaped(text, SqlEscape::Pattern);
 }
 
 bool BinaryToHex(const QByteArray* input, QByteArray* output)

@@ -14,6 +14,12 @@ QString EscapeSQLString(QStringView text);
 // literally.
 QString EscapeSQLLike(QStringView text);
 
+// The two escapes as the formatter writes them straight into a statement: the
+// length of the escaped text, and the escaped text written at out (returns its end).
+enum class SqlEscape { Literal, Pattern };
+qsizetype EscapedLength(QStringView text, SqlEscape escape);
+char16_t* WriteEscaped(QStringView text, SqlEscape escape, char16_t* out);
+
 // The whole-block forms of the hex codec (db/HexCodec.h).
 // Bytes -> UTF-16 text of upper-case hex digits (two units per byte, high nibble
 // first) followed by a zero unit; the block's size counts the text's bytes

@@ -10,7 +10,9 @@
 // runs is registered with that token while it executes (RunningStatement);
 // Cancel, from any thread, marks the token and asks the driver to stop the
 // statement that is running (SQLCancel). Statements that would start after
-// that are not run.
+// that are not run. A statement is read or freed again only once its
+// RunningStatement is gone, which waits for a Cancel under way: the driver's
+// SQLCancel still uses the statement after the server stopped it.
 class CCancelToken {
 public:
     CCancelToken() = default;

@@ -25,7 +25,7 @@ std::optional<Position> ReadStart(CDatabaseConnector& db)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
     quint32 last = 0;
-    if (!reader.Open(FormatSQL(Sql::SelectLastHistoryId, {TableName::History})) || reader.IsEOF() ||
+    if (!reader.Open(FormatSQL(Sql::SelectLastHistoryId, TableName::History)) || reader.IsEOF() ||
         !reader.GetFieldValue(1, last))
         return std::nullopt;
     return Position{last, last, {}};
@@ -35,7 +35,7 @@ QString ReadSessionAccount(CDatabaseConnector& db)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
     QString account;
-    if (reader.Open(QString::fromUtf16(Sql::SelectSessionAccount)) && !reader.IsEOF())
+    if (reader.Open(FormatSQL(Sql::SelectSessionAccount)) && !reader.IsEOF())
         reader.GetFieldValue(1, account);
     return account;
 }
@@ -49,7 +49,7 @@ bool ReadChanges(CDatabaseConnector& db, Position& position, QList<IssueChange>&
         CDatabaseRecordset probe(db.GetConnectionHandle());
         quint32 rows = 0;
         quint32 newest = 0;
-        if (!probe.Open(FormatSQL(Sql::CountHistoryAfter, {TableName::History, low})) || probe.IsEOF() ||
+        if (!probe.Open(FormatSQL(Sql::CountHistoryAfter, TableName::History, low)) || probe.IsEOF() ||
             !probe.GetFieldValue(1, rows) || !probe.GetFieldValue(2, newest))
             return false;
         const auto seen = static_cast<quint32>(std::distance(position.recent.upper_bound(low), position.recent.end()));
@@ -57,7 +57,7 @@ bool ReadChanges(CDatabaseConnector& db, Position& position, QList<IssueChange>&
             return true;
     }
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    if (!reader.Open(FormatSQL(Sql::SelectHistoryAfter, {TableName::History, low, RowsPerRead})))
+    if (!reader.Open(FormatSQL(Sql::SelectHistoryAfter, TableName::History, low, RowsPerRead)))
         return false;
     for (; !reader.IsEOF(); reader.MoveNext()) {
         IssueChange change;

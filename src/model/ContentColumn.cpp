@@ -48,9 +48,9 @@ void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIs
         item.m_nWithheldSize = std::min(claimed, stored);
 }
 
-Result<> LoadWithheldContent(CIssueContentItem& item, const char16_t* table)
+Result<> LoadWithheldContent(CIssueContentItem& item, SqlIdentifier table)
 {
-    return ReadRows(FormatSQL(Sql::SelectContent, {table, item.m_nID}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(FormatSQL(Sql::SelectContent, table, item.m_nID), [&](CDatabaseRecordset& reader) {
         quint32 size = item.m_nWithheldSize;
         std::optional<QByteArray> content = ReadContentColumn(reader, 1, size);
         if (!content)

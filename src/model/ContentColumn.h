@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "db/DatabaseRecordset.h"
 #include "db/Result.h"
+#include "db/SqlFormat.h"
 
 #include <QByteArray>
 
@@ -32,4 +33,4 @@ void ReadLimitedContent(CDatabaseRecordset& reader, SQLUSMALLINT sizeColumn, CIs
 // Reads the content that a load withheld from item, whose row is in table, whatever
 // its size. Fails without a connection or when the query fails; item is unchanged
 // then and when the row is gone.
-Result<> LoadWithheldContent(CIssueContentItem& item, const char16_t* table);
+Result<> LoadWithheldContent(CIssueContentItem& item, SqlIdentifier table);

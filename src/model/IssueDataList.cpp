@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/IssueSearchIndex.h"
 #include "model/ModelTexts.h"
@@ -25,65 +24,59 @@ bool HasAllUsers(const CIssueDataItem& item)
     return item.GetReporter() && item.GetResolver() && item.GetConfirmer();
 }
 
-// The INSERT and the UPDATE carry the same thirteen values in the same order;
-// the UPDATE's last placeholder takes the id, for which the INSERT has none.
-QString FormatIssueStatement(const char16_t* format, const CIssueDataItem& item)
-{
-    return FormatSQL(format,
-                     {TableName::Data, EscapeSQLString(item.GetTitle()), EscapeSQLString(item.GetProduct()),
-                      EscapeSQLString(item.GetComponent()), EscapeSQLString(item.GetVersion()),
-                      EscapeSQLString(item.GetPlatform()), item.m_nStatus, item.m_nImportance,
-                      EscapeSQLString(item.GetMilestone()), item.GetReporter()->m_nID, item.GetResolver()->m_nID,
-                      item.GetConfirmer()->m_nID, EscapeSQLString(item.GetDependencies()),
-                      EscapeSQLString(item.GetDistribution()), item.m_nID});
-}
-
 // The user ids an issue refers to: those of its users.
 CIssueDataItem::UserIds UserIdsOf(const CIssueDataItem& item)
 {
     return {item.GetReporter()->m_nID, item.GetResolver()->m_nID, item.GetConfirmer()->m_nID};
 }
 
+// Hands the thirteen values an issue stores (Sql::IssueValues), with the user ids given, to use.
+template <class Use>
+QString WithIssueValues(const CIssueDataItem& item, const CIssueDataItem::UserIds& ids, Use use)
+{
+    return use(item.GetTitle(), item.GetProduct(), item.GetComponent(), item.GetVersion(), item.GetPlatform(),
+               item.m_nStatus, item.m_nImportance, item.GetMilestone(), ids.reporter, ids.resolver, ids.confirmer,
+               item.GetDependencies(), item.GetDistribution());
+}
+
+// The INSERT and its FindIssue carry the same values.
+QString FormatIssueStatement(const SqlStatementOf<SqlKinds<Sql::Table>, Sql::IssueValues>& statement,
+                             const CIssueDataItem& item)
+{
+    return WithIssueValues(item, UserIdsOf(item),
+                           [&](const auto&... values) { return FormatSQL(statement, TableName::Data, values...); });
+}
+
 // The issue's UPDATE, made only while the row still holds what shown holds.
 QString FormatUnchangedUpdate(const CIssueDataItem& item, const CIssueDataItem& shown)
 {
-    const QString update = FormatIssueStatement(Sql::UpdateIssue, item);
-    const CIssueDataItem::UserIds& ids = shown.m_storedUserIds;
-    return update.chopped(1) +
-           FormatSQL(Sql::UpdateIssueUnchangedConditions,
-                     {EscapeSQLString(shown.GetTitle()), EscapeSQLString(shown.GetProduct()),
-                      EscapeSQLString(shown.GetComponent()), EscapeSQLString(shown.GetVersion()),
-                      EscapeSQLString(shown.GetPlatform()), shown.m_nStatus, shown.m_nImportance,
-                      EscapeSQLString(shown.GetMilestone()), ids.reporter, ids.resolver, ids.confirmer,
-                      EscapeSQLString(shown.GetDependencies()), EscapeSQLString(shown.GetDistribution())});
+    return WithIssueValues(item, UserIdsOf(item), [&](const auto&... values) {
+        return WithIssueValues(shown, shown.m_storedUserIds, [&](const auto&... shownValues) {
+            return FormatSQL(Sql::UpdateIssueUnchanged, TableName::Data, values..., item.m_nID, shownValues...);
+        });
+    });
 }
 
 // Appends one condition to a search clause: the first one opens it with WHERE.
-void AppendCondition(QString& clause, const Sql::SearchFragment& fragment, SqlArgument value)
+template <class Kind>
+void AppendCondition(SqlClause& clause, const Sql::SearchFragment<Kind>& fragment, typename Kind::Argument value)
 {
-    if (clause.isEmpty()) {
-        clause = FormatSQL(fragment.first, {value});
-    } else {
-        clause += u' ';
-        clause += FormatSQL(fragment.further, {value});
-    }
+    clause.Append(clause.IsEmpty() ? fragment.first : fragment.further, value);
 }
 
-void AppendText(QString& clause, const Sql::SearchFragment& fragment, const QString& text)
+void AppendText(SqlClause& clause, const Sql::SearchFragment<Sql::Pattern>& fragment, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const QString pattern = EscapeSQLLike(text);
-    AppendCondition(clause, fragment, QStringView(pattern));
+    if (!text.isEmpty())
+        AppendCondition(clause, fragment, text);
 }
 
-void AppendCode(QString& clause, const Sql::SearchFragment& fragment, quint32 code)
+void AppendCode(SqlClause& clause, const Sql::SearchFragment<Sql::Number>& fragment, quint32 code)
 {
     if (code != 0)
         AppendCondition(clause, fragment, code);
 }
 
-void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIssueUserItem* user)
+void AppendUser(SqlClause& clause, const Sql::SearchFragment<Sql::Number>& fragment, const CIssueUserItem* user)
 {
     if (user)
         AppendCondition(clause, fragment, user->m_nID);
@@ -94,7 +87,7 @@ void AppendUser(QString& clause, const Sql::SearchFragment& fragment, const CIss
 Result<> CIssueDataList::LoadAll()
 {
     KeepQuery(nullptr, IssueSort());
-    const QString query = FormatSQL(Sql::SelectIssues, {TableName::Data, RowLimit});
+    const QString query = FormatSQL(Sql::SelectIssues, TableName::Data, RowLimit);
     return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
@@ -121,10 +114,10 @@ Result<quint32> CIssueDataList::CountMatches()
     quint32 count = 0;
     const CIssueDataItem none;
     const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
-    const QString clause = BuildSearchClause(criteria);
+    const SqlClause clause = BuildSearchClause(criteria);
     const Result<> read = ReadRowsOfQueryMadeOn(
         [&](CDatabaseConnector& db) {
-            return FormatSQL(Sql::CountIssuesFrom, {BuildSearchSource(db, criteria, clause).from});
+            return FormatSQL(Sql::CountIssuesFrom, BuildSearchSource(db, criteria, clause).from);
         },
         [&](CDatabaseRecordset& reader) { reader.GetFieldValue(1, count); });
     if (!read)
@@ -142,7 +135,7 @@ Result<> CIssueDataList::Sort(IssueSort sort)
 Result<> CIssueDataList::LoadIssue(quint32 id)
 {
     KeepQuery(nullptr, IssueSort());
-    const QString query = FormatSQL(Sql::SelectIssue, {TableName::Data, id});
+    const QString query = FormatSQL(Sql::SelectIssue, TableName::Data, id);
     return LoadIssues([&query](CDatabaseConnector&) { return query; });
 }
 
@@ -193,26 +186,26 @@ QString CIssueDataList::PageStatement(CDatabaseConnector& db, quint32 offset) co
     const CIssueDataItem none;
     const CIssueDataItem& criteria = m_pQueryCriteria ? *m_pQueryCriteria : none;
     const SearchSource source = BuildSearchSource(db, criteria, BuildSearchClause(criteria));
-    const char16_t* direction = m_QuerySort.ascending ? Sql::Ascending : Sql::Descending;
-    QString order;
+    const SqlStatement<>& direction = m_QuerySort.ascending ? Sql::Ascending : Sql::Descending;
+    SqlClause order;
     switch (m_QuerySort.column) {
-    case IssueSort::Column::Id: order = FormatSQL(Sql::OrderById, {source.idColumn, direction}); break;
-    case IssueSort::Column::Title: order = FormatSQL(Sql::OrderByTitle, {direction}); break;
-    case IssueSort::Column::Status: order = FormatSQL(Sql::OrderByStatus, {direction}); break;
-    case IssueSort::Column::Importance: order = FormatSQL(Sql::OrderByImportance, {direction}); break;
+    case IssueSort::Column::Id: order = SqlClause::Of(Sql::OrderById, source.idColumn, direction); break;
+    case IssueSort::Column::Title: order = SqlClause::Of(Sql::OrderByTitle, direction); break;
+    case IssueSort::Column::Status: order = SqlClause::Of(Sql::OrderByStatus, direction); break;
+    case IssueSort::Column::Importance: order = SqlClause::Of(Sql::OrderByImportance, direction); break;
     case IssueSort::Column::Assignee:
-        order = FormatSQL(Sql::OrderByAssignee, {TableName::User, TableName::User, direction});
+        order = SqlClause::Of(Sql::OrderByAssignee, TableName::User, TableName::User, direction);
         break;
-    case IssueSort::Column::Modified: order = FormatSQL(Sql::OrderByModified, {direction}); break;
+    case IssueSort::Column::Modified: order = SqlClause::Of(Sql::OrderByModified, direction); break;
     }
     if (offset == 0)
-        return FormatSQL(Sql::SelectIssuesFrom, {source.from, order, RowLimit});
-    return FormatSQL(Sql::SelectIssuesFromAfter, {source.from, order, RowLimit, offset});
+        return FormatSQL(Sql::SelectIssuesFrom, source.from, order, RowLimit);
+    return FormatSQL(Sql::SelectIssuesFromAfter, source.from, order, RowLimit, offset);
 }
 
-QString CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
+SqlClause CIssueDataList::BuildSearchClause(const CIssueDataItem& criteria)
 {
-    QString clause;
+    SqlClause clause;
     AppendText(clause, Sql::SearchTitle, criteria.GetTitle());
     AppendText(clause, Sql::SearchProduct, criteria.GetProduct());
     AppendText(clause, Sql::SearchComponent, criteria.GetComponent());
@@ -396,10 +389,10 @@ Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, con
         db.Close();
         if (!db.Connect())
             return Failed::Failed(lost);
-        db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
+        db.ExecuteSQL(FormatSQL(Sql::WaitForCommittedWrites));
     }
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    if (!reader.Open(FormatSQL(Sql::SelectIssue, {TableName::Data, item.m_nID})))
+    if (!reader.Open(FormatSQL(Sql::SelectIssue, TableName::Data, item.m_nID)))
         return Failed::Failed(lost.IsEmpty() ? reader.LastError() : lost);
     if (reader.IsEOF())
         return IssueUpdate{IssueUpdate::Deleted, nullptr};
@@ -436,11 +429,9 @@ Result<QList<quint32>> CIssueDataList::FindMissingIssues(const QList<quint32>& i
 {
     if (ids.isEmpty())
         return QList<quint32>();
-    QStringList numbers;
-    for (const quint32 id : ids)
-        numbers.append(QString::number(id));
     QSet<quint32> existing;
-    const Result<> read = ReadRows(FormatSQL(Sql::SelectExistingIssues, {TableName::Data, numbers.join(u',')}),
+    const std::span<const quint32> numbers(ids.constData(), static_cast<size_t>(ids.size()));
+    const Result<> read = ReadRows(FormatSQL(Sql::SelectExistingIssues, TableName::Data, numbers),
                                    [&](CDatabaseRecordset& reader) {
                                        quint32 id = 0;
                                        if (reader.GetFieldValue(1, id))
@@ -460,7 +451,7 @@ Result<QString> CIssueDataList::LoadBlocks(quint32 issueId)
 {
     QString blocks;
     const Result<> read =
-        ReadRows(FormatSQL(Sql::SelectBlocks, {TableName::Data, issueId}), [&](CDatabaseRecordset& reader) {
+        ReadRows(FormatSQL(Sql::SelectBlocks, TableName::Data, issueId), [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
             if (!reader.GetFieldValue(1, id))
                 return;

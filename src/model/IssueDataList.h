@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/Result.h"
+#include "db/SqlFormat.h"
 #include "model/IssueDataItem.h"
 #include "model/IssueSort.h"
 #include "model/IssueUpdate.h"
@@ -97,7 +98,7 @@ public:
     // the query failed.
     static Result<QList<quint32>> FindMissingIssues(const QList<quint32>& ids);
     // The WHERE clause Search sends for criteria (empty when nothing is given).
-    static QString BuildSearchClause(const CIssueDataItem& criteria);
+    static SqlClause BuildSearchClause(const CIssueDataItem& criteria);
 
     int GetSize() const { return static_cast<int>(m_arrIssues.size()); }
     const CIssueDataItem* GetAt(int index) const { return m_arrIssues[static_cast<size_t>(index)].get(); }

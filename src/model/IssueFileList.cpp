@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "db/StatementCancel.h"
 #include "model/ContentColumn.h"
@@ -23,7 +22,7 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
     quint32 limit = 0;
-    if (reader.Open(QString::fromUtf16(Sql::SelectMaxAllowedPacket)) && !reader.IsEOF())
+    if (reader.Open(FormatSQL(Sql::SelectMaxAllowedPacket)) && !reader.IsEOF())
         reader.GetFieldValue(1, limit);
     return limit;
 }
@@ -34,8 +33,8 @@ quint64 MaxAllowedPacket(CDatabaseConnector& db)
 void TakeBackCancelledInsert(CDatabaseConnector& db, quint32 id)
 {
     const CancelScope cleanUp(nullptr);
-    const QString statement = id != 0 ? FormatSQL(Sql::DeleteFile, {TableName::File, id})
-                                      : FormatSQL(Sql::DeleteLastInserted, {TableName::File});
+    const QString statement =
+        id != 0 ? FormatSQL(Sql::DeleteFile, TableName::File, id) : FormatSQL(Sql::DeleteLastInserted, TableName::File);
     // A stop request that reached the server late may still end the first try.
     for (int attempt = 0; attempt < 3 && !db.ExecuteSQL(statement); ++attempt) {
     }
@@ -60,7 +59,7 @@ Result<> CIssueFileList::ReloadIssueFiles(quint32 issueId, const CIssueUserList*
 
 Result<> CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* users, Items& items)
 {
-    return ReadRows(FormatSQL(Sql::SelectFiles, {ContentReadLimit(), TableName::File, issueId}),
+    return ReadRows(FormatSQL(Sql::SelectFiles, ContentReadLimit(), TableName::File, issueId),
                     [&](CDatabaseRecordset& reader) {
                         auto file = std::make_unique<CIssueFileItem>();
                         file->m_nIssueID = issueId;
@@ -92,9 +91,8 @@ Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
         return Result<>::Failed();
     const QByteArray none;
     const QByteArray& content = file.GetContent() ? *file.GetContent() : none;
-    const auto statementFor = [&](const char16_t* format) {
-        return FormatSQL(format, {TableName::File, file.m_nIssueID, author->m_nID, EscapeSQLString(file.GetFileName()),
-                                  file.m_nSize});
+    const auto statementFor = [&](const auto& statement) {
+        return FormatSQL(statement, TableName::File, file.m_nIssueID, author->m_nID, file.GetFileName(), file.m_nSize);
     };
 
     CDatabaseConnector db;
@@ -130,7 +128,7 @@ Result<> CIssueFileList::DeleteIssueFile(const CIssueFileItem& file)
     const quint32 id = file.m_nID;
     {
         CDatabaseConnector db;
-        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, id})))
+        if (!db.Connect() || !db.ExecuteSQL(FormatSQL(Sql::DeleteFile, TableName::File, id)))
             return Result<>::Failed(db.LastError());
     }
     const auto found =

@@ -10,7 +10,7 @@ Result<> CIssueHistoryList::LoadIssueHistory(quint32 issueId)
 {
     m_arrItems.clear();
     const Result<> read =
-        ReadRows(FormatSQL(Sql::SelectHistory, {TableName::History, issueId}), [&](CDatabaseRecordset& reader) {
+        ReadRows(FormatSQL(Sql::SelectHistory, TableName::History, issueId), [&](CDatabaseRecordset& reader) {
             CIssueHistoryItem item;
             item.m_nIssueID = issueId;
             SQL_TIMESTAMP_STRUCT stamp{};

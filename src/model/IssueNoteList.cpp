@@ -15,7 +15,7 @@
 Result<> CIssueNoteList::LoadIssueNotes(quint32 issueId, const CIssueUserList* users)
 {
     RemoveAll();
-    return ReadRows(FormatSQL(Sql::SelectNotes, {ContentReadLimit(), TableName::Note, issueId}),
+    return ReadRows(FormatSQL(Sql::SelectNotes, ContentReadLimit(), TableName::Note, issueId),
                     [&](CDatabaseRecordset& reader) {
                         quint32 id = 0;
                         reader.GetFieldValue(1, id);
@@ -29,8 +29,8 @@ Result<QString> CIssueNoteList::LoadIssueNotesAndBlocks(quint32 issueId, const C
     QString blocks;
     bool first = true;
     const Result<> read = ReadRows(
-        FormatSQL(Sql::SelectNotesAndBlocks, {ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId,
-                                              TableName::Data, issueId, TableName::Note, issueId}),
+        FormatSQL(Sql::SelectNotesAndBlocks, ContentReadLimit(), TableName::Data, issueId, TableName::Note, issueId,
+                                              TableName::Data, issueId, TableName::Note, issueId),
         [&](CDatabaseRecordset& reader) {
             quint32 id = 0;
             // The one row of an issue without notes holds only the blocks.
@@ -82,9 +82,9 @@ Result<> CIssueNoteList::StoreNote(CIssueNoteItem& note)
         return Result<>::Failed();
     const QByteArray none;
     const QByteArray* content = note.GetContent();
-    const auto statement = [&](const char16_t* format) {
-        return FormatSQL(format, {TableName::Note, note.m_nIssueID, author->m_nID, note.m_nSize,
-                                  HexDigits{content ? *content : none}});
+    const auto statement = [&](const auto& format) {
+        return FormatSQL(format, TableName::Note, note.m_nIssueID, author->m_nID, note.m_nSize,
+                         HexDigits{content ? *content : none});
     };
     CDatabaseConnector db;
     if (!db.Connect())

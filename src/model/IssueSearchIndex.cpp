@@ -2,7 +2,6 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/Statements.h"
 #include "model/TableNames.h"
@@ -19,7 +18,7 @@ namespace {
 // The texts the index covers, by their field number in IssueSearchGram.
 struct IndexedText {
     quint32 field;
-    const char16_t* column;
+    SqlIdentifier column;
     QString (CIssueDataItem::*text)() const;
 };
 constexpr IndexedText IndexedTexts[] = {
@@ -52,11 +51,6 @@ struct Window {
     std::optional<double> estimate;
 };
 
-QString Hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
 // The least byte string above every one that starts with prefix; empty when there is none.
 QByteArray PrefixEnd(QByteArray prefix)
 {
@@ -75,14 +69,14 @@ bool IsHex(const QString& text)
 
 // The positions of a text's windows whose counts are read: at most MostProbesPerText, spread from
 // the first to the last (by the text's characters; the server's own count decides the windows).
-QString ProbedPositions(const QString& text)
+std::vector<quint32> ProbedPositions(const QString& text)
 {
     const qsizetype windows = std::max<qsizetype>(text.toUcs4().size() - 2, 1);
     const qsizetype taken = std::min(windows, MostProbesPerText);
-    QStringList positions;
+    std::vector<quint32> positions;
     for (qsizetype i = 0; i < taken; ++i)
-        positions.append(QString::number(1 + (taken == 1 ? 0 : i * (windows - 1) / (taken - 1))));
-    return positions.join(u", ");
+        positions.push_back(quint32(1 + (taken == 1 ? 0 : i * (windows - 1) / (taken - 1))));
+    return positions;
 }
 
 // The probed windows of every text criterion, as the server weighs them, with the estimates of
@@ -94,11 +88,10 @@ std::vector<Window> ReadWindows(CDatabaseConnector& db, const CIssueDataItem& cr
     for (const IndexedText& indexed : IndexedTexts) {
         const QString text = (criteria.*indexed.text)();
         if (!text.isEmpty())
-            parts.append(
-                FormatSQL(Sql::SearchWindows, {TableName::SearchGram, indexed.field, TableName::SearchGram,
-                                               indexed.field, TableName::SearchGram, indexed.field, ProbeRows - 1,
-                                               TableName::SearchPosition, indexed.column, EscapeSQLString(text),
-                                               TableName::Data, ProbedPositions(text), TableName::SearchState}));
+            parts.append(FormatSQL(Sql::SearchWindows, TableName::SearchGram, indexed.field, TableName::SearchGram,
+                                   indexed.field, TableName::SearchGram, indexed.field, ProbeRows - 1,
+                                   TableName::SearchPosition, indexed.column, text, TableName::Data,
+                                   ProbedPositions(text), TableName::SearchState));
     }
     std::vector<Window> windows;
     if (parts.isEmpty())
@@ -142,9 +135,8 @@ void ReadPrefixEstimates(CDatabaseConnector& db, std::vector<Window>& windows)
     for (quint32 index = 0; index < windows.size(); ++index) {
         const Window& window = windows[index];
         if (window.prefix)
-            parts.append(
-                FormatSQL(Sql::SearchPrefixProbe, {index, TableName::SearchGram, window.field, Hex(window.weights),
-                                                   Hex(PrefixEnd(window.weights)), PrefixProbeRows}));
+            parts.append(FormatSQL(Sql::SearchPrefixProbe, index, TableName::SearchGram, window.field,
+                                   HexDigits{window.weights}, HexDigits{PrefixEnd(window.weights)}, PrefixProbeRows));
     }
     if (parts.isEmpty())
         return;
@@ -181,23 +173,24 @@ std::optional<Window> NarrowestWindow(CDatabaseConnector& db, const CIssueDataIt
 
 } // namespace
 
-SearchSource BuildSearchSource(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause)
+SearchSource BuildSearchSource(CDatabaseConnector& db, const CIssueDataItem& criteria, const SqlClause& clause)
 {
     const std::optional<Window> window = NarrowestWindow(db, criteria);
     if (!window)
-        return {FormatSQL(Sql::SearchSource, {TableName::Data, clause})};
+        return {SqlClause::Of(Sql::SearchSource, TableName::Data, clause)};
     if (window->prefix)
-        return {FormatSQL(Sql::SearchPrefixedSource, {TableName::SearchGram, window->field, Hex(window->weights),
-                                                      Hex(PrefixEnd(window->weights)), TableName::Data, clause})};
-    return {FormatSQL(Sql::SearchIndexedSource,
-                      {TableName::SearchGram, TableName::Data, window->field, Hex(window->weights), clause}),
+        return {SqlClause::Of(Sql::SearchPrefixedSource, TableName::SearchGram, window->field,
+                              HexDigits{window->weights}, HexDigits{PrefixEnd(window->weights)}, TableName::Data,
+                              clause)};
+    return {SqlClause::Of(Sql::SearchIndexedSource, TableName::SearchGram, TableName::Data, window->field,
+                          HexDigits{window->weights}, clause),
             u"issue_id"};
 }
 
-QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause,
+QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const SqlClause& clause,
                              quint32 limit)
 {
     const SearchSource source = BuildSearchSource(db, criteria, clause);
-    return FormatSQL(Sql::SelectIssuesFrom,
-                     {source.from, FormatSQL(Sql::OrderById, {source.idColumn, Sql::Descending}), limit});
+    return FormatSQL(Sql::SelectIssuesFrom, source.from,
+                     SqlClause::Of(Sql::OrderById, source.idColumn, Sql::Descending), limit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/SqlFormat.h"
 #include "model/IssueDataItem.h"
 
 #include <QString>
@@ -12,11 +13,11 @@ class CDatabaseConnector;
 // hold), the clause runs on those issues only; a SELECT from either source finds the same rows in
 // the same order as the plain one over the whole table (Sql::SearchSource), used otherwise.
 struct SearchSource {
-    QString from;
-    const char16_t* idColumn = u"id";
+    SqlClause from;
+    SqlIdentifier idColumn = u"id";
 };
-SearchSource BuildSearchSource(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause);
+SearchSource BuildSearchSource(CDatabaseConnector& db, const CIssueDataItem& criteria, const SqlClause& clause);
 
 // The first screen of that search, newest first (the plain one: Sql::SearchIssues).
-QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const QString& clause,
+QString BuildSearchStatement(CDatabaseConnector& db, const CIssueDataItem& criteria, const SqlClause& clause,
                              quint32 limit);

@@ -1,7 +1,6 @@
 #include "model/IssueUserList.h"
 
 #include "db/DatabaseConnector.h"
-#include "db/SqlEncoding.h"
 #include "db/SqlFormat.h"
 #include "model/OwnedCopy.h"
 #include "model/ReadBack.h"
@@ -24,19 +23,18 @@ quint32 FlagValue(bool flag)
 // Fails without a connection or when the query fails.
 Result<> LoadUsersNamed(const QString& name, std::vector<CIssueUserItem>& users)
 {
-    return ReadRows(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(name)}),
-                    [&](CDatabaseRecordset& reader) {
-                        CIssueUserItem user;
-                        user.SetFullName(name);
-                        QString address;
-                        quint32 notification = 0;
-                        reader.GetFieldValue(1, user.m_nID);
-                        reader.GetFieldValue(2, address);
-                        reader.GetFieldValue(3, notification);
-                        user.SetEmailAddress(address);
-                        user.SetNotification(notification != 0);
-                        users.push_back(std::move(user));
-                    });
+    return ReadRows(FormatSQL(Sql::SelectUserByName, TableName::User, name), [&](CDatabaseRecordset& reader) {
+        CIssueUserItem user;
+        user.SetFullName(name);
+        QString address;
+        quint32 notification = 0;
+        reader.GetFieldValue(1, user.m_nID);
+        reader.GetFieldValue(2, address);
+        reader.GetFieldValue(3, notification);
+        user.SetEmailAddress(address);
+        user.SetNotification(notification != 0);
+        users.push_back(std::move(user));
+    });
 }
 
 } // namespace
@@ -81,7 +79,7 @@ Result<> CIssueUserList::LoadAll()
     m_byId.insert(placeholder->m_nID, placeholder.get());
     m_arrUsers.push_back(std::move(placeholder));
 
-    return ReadRows(FormatSQL(Sql::SelectUsers, {TableName::User}), [&](CDatabaseRecordset& reader) {
+    return ReadRows(FormatSQL(Sql::SelectUsers, TableName::User), [&](CDatabaseRecordset& reader) {
         auto user = std::make_unique<CIssueUserItem>();
         quint32 notification = 0;
         reader.GetFieldValue(1, user->m_nID);
@@ -98,9 +96,8 @@ Result<> CIssueUserList::LoadAll()
 
 Result<> CIssueUserList::InsertUser(CIssueUserItem& item)
 {
-    const QString statement =
-        FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(item.GetFullName()),
-                                    EscapeSQLString(item.GetEmailAddress()), FlagValue(item.GetNotification())});
+    const QString statement = FormatSQL(Sql::InsertUser, TableName::User, item.GetFullName(), item.GetEmailAddress(),
+                                        FlagValue(item.GetNotification()));
     CDatabaseConnector db;
     if (!db.Connect())
         return Result<>::Failed(db.LastError());
@@ -113,9 +110,8 @@ Result<> CIssueUserList::InsertUser(CIssueUserItem& item)
 
 Result<> CIssueUserList::UpdateUser(const CIssueUserItem& item)
 {
-    const QString statement = FormatSQL(Sql::UpdateUser, {TableName::User, EscapeSQLString(item.GetFullName()),
-                                                          EscapeSQLString(item.GetEmailAddress()),
-                                                          FlagValue(item.GetNotification()), item.m_nID});
+    const QString statement = FormatSQL(Sql::UpdateUser, TableName::User, item.GetFullName(), item.GetEmailAddress(),
+                                        FlagValue(item.GetNotification()), item.m_nID);
     {
         CDatabaseConnector db;
         if (!db.Connect() || !db.ExecuteSQL(statement))

@@ -25,7 +25,7 @@ Found FindStored(CDatabaseConnector& db, const QString& find, quint32& id)
         return Found::Unknown;
     // Without a cluster the variable is there in MariaDB and does nothing; elsewhere it fails harmlessly.
     // Later operations get a session without it.
-    db.ExecuteSQL(QString::fromUtf16(Sql::WaitForCommittedWrites));
+    db.ExecuteSQL(FormatSQL(Sql::WaitForCommittedWrites));
     db.DiscardWhenClosed();
     CDatabaseRecordset reader(db.GetConnectionHandle());
     if (!reader.Open(find))
@@ -50,11 +50,11 @@ Found AskAgain(CDatabaseConnector& db, const QString& find, quint32& id)
 
 // The new row's id and, when asked for, its stored time, read together; modified stays empty
 // when the row is gone.
-Result<quint32> ReadNewId(CDatabaseConnector& db, const char16_t* table, std::optional<qint64>* modified)
+Result<quint32> ReadNewId(CDatabaseConnector& db, SqlIdentifier table, std::optional<qint64>* modified)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
-    const QString statement = modified ? FormatSQL(Sql::SelectLastInsertIdAndModified, {table, table})
-                                       : FormatSQL(Sql::SelectLastInsertId, {table});
+    const QString statement = modified ? FormatSQL(Sql::SelectLastInsertIdAndModified, table, table)
+                                       : FormatSQL(Sql::SelectLastInsertId, table);
     quint32 id = 0;
     if (!reader.Open(statement) || reader.GetRowCount() != 1 || !reader.GetFieldValue(1, id) || id == 0)
         return Result<quint32>::Failed(reader.LastError());
@@ -71,7 +71,7 @@ bool StoreOutcomeUnknown()
     return !OpenQuestion().isEmpty();
 }
 
-Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, SqlIdentifier table, quint32& id,
                            qint64* modified, const QByteArray* parameter, const QString& find)
 {
     quint32 newId = 0;
@@ -113,11 +113,11 @@ Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, con
     return {};
 }
 
-void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time)
+void ReadBackModified(CDatabaseConnector& db, SqlIdentifier table, quint32 id, qint64& time)
 {
     CDatabaseRecordset reader(db.GetConnectionHandle());
     SQL_TIMESTAMP_STRUCT stamp{};
-    if (reader.Open(FormatSQL(Sql::SelectModified, {table, id})) && reader.GetRowCount() == 1 &&
+    if (reader.Open(FormatSQL(Sql::SelectModified, table, id)) && reader.GetRowCount() == 1 &&
         reader.GetFieldValue(1, stamp))
         time = TimestampToTime(stamp).value_or(time);
 }

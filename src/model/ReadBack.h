@@ -2,6 +2,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/Result.h"
+#include "db/SqlFormat.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@
 // a second copy); none found means nothing was stored (failed, with the lost
 // connection's error). When no server answers, the question stays open (the outcome
 // is unknown) and the next insert with the same find asks it first.
-Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, const char16_t* table, quint32& id,
+Result<> InsertAndReadBack(CDatabaseConnector& db, const QString& statement, SqlIdentifier table, quint32& id,
                            qint64* modified, const QByteArray* parameter = nullptr, const QString& find = QString());
 
 // True while the last insert whose answer was lost could not learn whether its row
@@ -26,4 +27,4 @@ bool StoreOutcomeUnknown();
 
 // The stored `modified` of row id of table, converted; time is left as it is
 // unless exactly one row comes back and its time converts.
-void ReadBackModified(CDatabaseConnector& db, const char16_t* table, quint32 id, qint64& time);
+void ReadBackModified(CDatabaseConnector& db, SqlIdentifier table, quint32 id, qint64& time);

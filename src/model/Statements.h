@@ -1,40 +1,52 @@
 #pragma once
 
+#include "db/SqlFormat.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
 
 // Every SQL text the model sends (the connector's own texts, the connection
-// string and the session set-up, are in db/ConnectionStatements.h). The first %s
-// of a statement is its table's name (TableName); %s are filled with encoded
-// texts, %u with unsigned numbers, %% stands for one percent sign (see FormatSQL).
+// string and the session set-up, are in db/ConnectionStatements.h), each with the
+// kinds of its arguments in order (see SqlFormat.h). The first %s of a statement
+// is its table's name (TableName); %% stands for one percent sign.
 namespace Sql {
 
+using SqlKind::Clause;
+using SqlKind::Hex;
+using SqlKind::Keyword;
+using SqlKind::Number;
+using SqlKind::Numbers;
+using SqlKind::Pattern;
+using SqlKind::Table;
+using SqlKind::Text;
+
 // The server's packet limit, which bounds the size of a stored file.
-inline constexpr char16_t SelectMaxAllowedPacket[] = u"SELECT @@max_allowed_packet;";
+inline constexpr SqlStatement<> SelectMaxAllowedPacket{u"SELECT @@max_allowed_packet;"};
 
 // After the connection was lost while a row was being stored: on the next server,
 // reads wait for every write the cluster committed, and the Find statements look
-// for the row among those stored in the last minutes (same placeholders as the
+// for the row among those stored in the last minutes (same arguments as the
 // INSERT of their table).
-inline constexpr char16_t WaitForCommittedWrites[] = u"SET SESSION wsrep_sync_wait = 1;";
+inline constexpr SqlStatement<> WaitForCommittedWrites{u"SET SESSION wsrep_sync_wait = 1;"};
 
 // Read-backs on the connection that made the write.
-inline constexpr char16_t SelectLastInsertId[] = u"SELECT @%sID := LAST_INSERT_ID();";
-inline constexpr char16_t SelectModified[] = u"SELECT `modified` FROM `%s` WHERE `id` = %u;";
+inline constexpr SqlStatement<Table> SelectLastInsertId{u"SELECT @%sID := LAST_INSERT_ID();"};
+inline constexpr SqlStatement<Table, Number> SelectModified{u"SELECT `modified` FROM `%s` WHERE `id` = %u;"};
 // SelectLastInsertId with the new row's `modified` (NULL when the row is gone), in one round trip.
-inline constexpr char16_t SelectLastInsertIdAndModified[] =
-    u"SELECT @%sID := LAST_INSERT_ID(), (SELECT `modified` FROM `%s` WHERE `id` = LAST_INSERT_ID());";
+inline constexpr SqlStatement<Table, Table> SelectLastInsertIdAndModified{
+    u"SELECT @%sID := LAST_INSERT_ID(), (SELECT `modified` FROM `%s` WHERE `id` = LAST_INSERT_ID());"};
 
 // IssueUser
-inline constexpr char16_t SelectUsers[] =
-    u"SELECT `id`, `fullname`, `emailaddr`, `notification` FROM `%s` ORDER BY `fullname`;";
-inline constexpr char16_t InsertUser[] = u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', %u);";
-inline constexpr char16_t UpdateUser[] =
-    u"UPDATE `%s` SET `fullname` = '%s', `emailaddr` = '%s', `notification` = %u WHERE `id` = %u;";
-inline constexpr char16_t SelectUserByName[] =
-    u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';";
+inline constexpr SqlStatement<Table> SelectUsers{
+    u"SELECT `id`, `fullname`, `emailaddr`, `notification` FROM `%s` ORDER BY `fullname`;"};
+inline constexpr SqlStatement<Table, Text, Text, Number> InsertUser{
+    u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', %u);"};
+inline constexpr SqlStatement<Table, Text, Text, Number, Number> UpdateUser{
+    u"UPDATE `%s` SET `fullname` = '%s', `emailaddr` = '%s', `notification` = %u WHERE `id` = %u;"};
+inline constexpr SqlStatement<Table, Text> SelectUserByName{
+    u"SELECT `id`, `emailaddr`, `notification` FROM `%s` WHERE `fullname` = '%s';"};
 
 // IssueData
 // The columns of the issue SELECTs, in the order a row is read (IssueColumn).
@@ -42,86 +54,103 @@ inline constexpr char16_t SelectUserByName[] =
     u"`id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, "             \
     u"`reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified`"
 inline constexpr char16_t IssueColumns[] = QUILLET_ISSUE_COLUMNS;
-inline constexpr char16_t SelectIssues[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;";
-inline constexpr char16_t InsertIssue[] =
+inline constexpr SqlStatement<Table, Number> SelectIssues{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` ORDER BY `id` DESC LIMIT %u;"};
+// The thirteen values an issue stores, title to distribution, in the order of its columns.
+using IssueValues = SqlKinds<Text, Text, Text, Text, Text, Number, Number, Text, Number, Number, Number, Text, Text>;
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues> InsertIssue{
     u"INSERT INTO `%s` VALUES (DEFAULT, '%s', '%s', '%s', '%s', '%s', %u, %u, '%s', %u, %u, %u, "
-    u"'%s', '%s', NOW());";
-inline constexpr char16_t FindIssue[] =
+    u"'%s', '%s', NOW());"};
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues> FindIssue{
     u"SELECT `id` FROM `%s` WHERE `title` = '%s' AND `product` = '%s' AND `component` = '%s' AND `version` = '%s' "
     u"AND `platform` = '%s' AND `status` = %u AND `importance` = %u AND `milestone` = '%s' AND `reporter_id` = %u "
     u"AND `resolver_id` = %u AND `confirmer_id` = %u AND `dependencies` = '%s' AND `distribution` = '%s' "
-    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
-inline constexpr char16_t UpdateIssue[] =
-    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "
-    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "
-    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "
-    u"`modified` = NOW() WHERE `id` = %u;";
-// Extra conditions of an Update: it writes only while the row still holds what was shown (texts
-// compared byte for byte), so that a change someone else made meanwhile is never overwritten
-// unseen. Appended to UpdateIssue in place of its closing semicolon.
-inline constexpr char16_t UpdateIssueUnchangedConditions[] =
-    u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' AND BINARY `component` = '%s' "
-    u"AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND `status` = %u AND `importance` = %u "
-    u"AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND `resolver_id` = %u AND `confirmer_id` = %u "
-    u"AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';";
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
+#define QUILLET_UPDATE_ISSUE                                                                                           \
+    u"UPDATE `%s` SET `title` = '%s', `product` = '%s', `component` = '%s', `version` = '%s', "                        \
+    u"`platform` = '%s', `status` = %u, `importance` = %u, `milestone` = '%s', `reporter_id` = %u, "                   \
+    u"`resolver_id` = %u, `confirmer_id` = %u, `dependencies` = '%s', `distribution` = '%s', "                         \
+    u"`modified` = NOW() WHERE `id` = %u"
+// The thirteen values and the id (the benchmark's floor sends it).
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>> UpdateIssue{QUILLET_UPDATE_ISSUE u";"};
+// The Update of an issue: the thirteen values, the id, and the thirteen values shown. It writes
+// only while the row still holds what was shown (texts compared byte for byte), so that a change
+// someone else made meanwhile is never overwritten unseen.
+inline constexpr SqlStatementOf<SqlKinds<Table>, IssueValues, SqlKinds<Number>, IssueValues> UpdateIssueUnchanged{
+    QUILLET_UPDATE_ISSUE u" AND BINARY `title` = '%s' AND BINARY `product` = '%s' "
+                         u"AND BINARY `component` = '%s' AND BINARY `version` = '%s' AND BINARY `platform` = '%s' AND "
+                         u"`status` = %u "
+                         u"AND `importance` = %u AND BINARY `milestone` = '%s' AND `reporter_id` = %u AND "
+                         u"`resolver_id` = %u "
+                         u"AND `confirmer_id` = %u AND BINARY `dependencies` = '%s' AND BINARY `distribution` = '%s';"};
+#undef QUILLET_UPDATE_ISSUE
 // The row as it is now, after an Update that changed nothing.
-inline constexpr char16_t SelectIssue[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;";
-inline constexpr char16_t SearchIssues[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;";
+inline constexpr SqlStatement<Table, Number> SelectIssue{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` WHERE `id` = %u;"};
+inline constexpr SqlStatement<Table, Clause, Number> SearchIssues{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" FROM `%s` %s ORDER BY `id` DESC LIMIT %u;"};
 // A search's rows or its count from a source: the FROM part with the search clause. The first
 // screen newest first is the plain SearchIssues when the source is the whole table; further
 // screens skip the rows already read (ordered by one of the Order fragments below).
-inline constexpr char16_t SelectIssuesFrom[] = u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u;";
-inline constexpr char16_t SelectIssuesFromAfter[] =
-    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u OFFSET %u;";
-inline constexpr char16_t CountIssuesFrom[] = u"SELECT COUNT(*) %s;";
+inline constexpr SqlStatement<Clause, Clause, Number> SelectIssuesFrom{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u;"};
+inline constexpr SqlStatement<Clause, Clause, Number, Number> SelectIssuesFromAfter{
+    u"SELECT " QUILLET_ISSUE_COLUMNS u" %s ORDER BY %s LIMIT %u OFFSET %u;"};
+inline constexpr SqlStatement<Clause> CountIssuesFrom{u"SELECT COUNT(*) %s;"};
 // The sources: the whole table; the candidates of the search index only (IssueSearchGram, then
 // IssueData), those holding one weight string in one field, read by the index's order of ids; or
 // those whose weights in a field start with a prefix (from, up to but not including). Each ends
 // with the search clause.
-inline constexpr char16_t SearchSource[] = u"FROM `%s` %s";
-inline constexpr char16_t SearchIndexedSource[] =
-    u"FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u AND `gram` = X'%s' %s";
-inline constexpr char16_t SearchPrefixedSource[] =
+inline constexpr SqlStatement<Table, Clause> SearchSource{u"FROM `%s` %s"};
+inline constexpr SqlStatement<Table, Table, Number, Hex, Clause> SearchIndexedSource{
+    u"FROM `%s` STRAIGHT_JOIN `%s` ON `id` = `issue_id` AND `field` = %u AND `gram` = X'%s' %s"};
+inline constexpr SqlStatement<Table, Number, Hex, Hex, Table, Clause> SearchPrefixedSource{
     u"FROM (SELECT DISTINCT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' AND `gram` < X'%s') "
-    u"AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s";
-// Orders: by the id (the column that holds it in the source, then ASC or DESC), or by a column
-// (ASC or DESC) and among equals newest first; the assignee by the name of the user.
-inline constexpr char16_t OrderById[] = u"`%s` %s";
-inline constexpr char16_t OrderByTitle[] = u"`title` %s, `id` DESC";
-inline constexpr char16_t OrderByStatus[] = u"`status` %s, `id` DESC";
-inline constexpr char16_t OrderByImportance[] = u"`importance` %s, `id` DESC";
-inline constexpr char16_t OrderByAssignee[] =
-    u"(SELECT `fullname` FROM `%s` WHERE `%s`.`id` = `resolver_id` LIMIT 1) %s, `id` DESC";
-inline constexpr char16_t OrderByModified[] = u"`modified` %s, `id` DESC";
-inline constexpr char16_t Ascending[] = u"ASC";
-inline constexpr char16_t Descending[] = u"DESC";
+    u"AS `candidates` STRAIGHT_JOIN `%s` ON `id` = `issue_id` %s"};
+// Orders: by the id (the column that holds it in the source, then Ascending or Descending), or by
+// a column (Ascending or Descending) and among equals newest first; the assignee by the name of
+// the user.
+inline constexpr SqlStatement<Table, Keyword> OrderById{u"`%s` %s"};
+inline constexpr SqlStatement<Keyword> OrderByTitle{u"`title` %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByStatus{u"`status` %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByImportance{u"`importance` %s, `id` DESC"};
+inline constexpr SqlStatement<Table, Table, Keyword> OrderByAssignee{
+    u"(SELECT `fullname` FROM `%s` WHERE `%s`.`id` = `resolver_id` LIMIT 1) %s, `id` DESC"};
+inline constexpr SqlStatement<Keyword> OrderByModified{u"`modified` %s, `id` DESC"};
+inline constexpr SqlStatement<> Ascending{u"ASC"};
+inline constexpr SqlStatement<> Descending{u"DESC"};
 #undef QUILLET_ISSUE_COLUMNS
-inline constexpr char16_t SelectBlocks[] =
-    u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;";
-// %s: issue numbers written by the client, separated by commas.
-inline constexpr char16_t SelectExistingIssues[] = u"SELECT `id` FROM `%s` WHERE `id` IN (%s);";
+inline constexpr SqlStatement<Table, Number> SelectBlocks{
+    u"SELECT `id` FROM `%s` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%' ORDER BY `id`;"};
+// Issue numbers written by the client.
+inline constexpr SqlStatement<Table, Numbers> SelectExistingIssues{u"SELECT `id` FROM `%s` WHERE `id` IN (%s);"};
 
-// Search clause fragments: the first condition, then each further one.
+// Search clause conditions: the first one, then each further one.
+template <class Kind>
 struct SearchFragment {
-    const char16_t* first;
-    const char16_t* further;
+    SqlStatement<Kind> first;
+    SqlStatement<Kind> further;
 };
-inline constexpr SearchFragment SearchTitle{u"WHERE `title` LIKE '%%%s%%'", u"AND `title` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchProduct{u"WHERE `product` LIKE '%%%s%%'", u"AND `product` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchComponent{u"WHERE `component` LIKE '%%%s%%'", u"AND `component` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchVersion{u"WHERE `version` LIKE '%%%s%%'", u"AND `version` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'", u"AND `platform` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchStatus{u"WHERE `status` = %u", u"AND `status` = %u"};
-inline constexpr SearchFragment SearchImportance{u"WHERE `importance` = %u", u"AND `importance` = %u"};
-inline constexpr SearchFragment SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'", u"AND `milestone` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchReporter{u"WHERE `reporter_id` = %u", u"AND `reporter_id` = %u"};
-inline constexpr SearchFragment SearchResolver{u"WHERE `resolver_id` = %u", u"AND `resolver_id` = %u"};
-inline constexpr SearchFragment SearchConfirmer{u"WHERE `confirmer_id` = %u", u"AND `confirmer_id` = %u"};
-inline constexpr SearchFragment SearchDependencies{u"WHERE `dependencies` LIKE '%%%s%%'",
-                                                   u"AND `dependencies` LIKE '%%%s%%'"};
-inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
-                                                   u"AND `distribution` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchTitle{u"WHERE `title` LIKE '%%%s%%'", u"AND `title` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchProduct{u"WHERE `product` LIKE '%%%s%%'",
+                                                       u"AND `product` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchComponent{u"WHERE `component` LIKE '%%%s%%'",
+                                                         u"AND `component` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchVersion{u"WHERE `version` LIKE '%%%s%%'",
+                                                       u"AND `version` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchPlatform{u"WHERE `platform` LIKE '%%%s%%'",
+                                                        u"AND `platform` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Number> SearchStatus{u"WHERE `status` = %u", u"AND `status` = %u"};
+inline constexpr SearchFragment<Number> SearchImportance{u"WHERE `importance` = %u", u"AND `importance` = %u"};
+inline constexpr SearchFragment<Pattern> SearchMilestone{u"WHERE `milestone` LIKE '%%%s%%'",
+                                                         u"AND `milestone` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Number> SearchReporter{u"WHERE `reporter_id` = %u", u"AND `reporter_id` = %u"};
+inline constexpr SearchFragment<Number> SearchResolver{u"WHERE `resolver_id` = %u", u"AND `resolver_id` = %u"};
+inline constexpr SearchFragment<Number> SearchConfirmer{u"WHERE `confirmer_id` = %u", u"AND `confirmer_id` = %u"};
+inline constexpr SearchFragment<Pattern> SearchDependencies{u"WHERE `dependencies` LIKE '%%%s%%'",
+                                                            u"AND `dependencies` LIKE '%%%s%%'"};
+inline constexpr SearchFragment<Pattern> SearchDistribution{u"WHERE `distribution` LIKE '%%%s%%'",
+                                                            u"AND `distribution` LIKE '%%%s%%'"};
 
 // Search index (IssueSearchPosition, IssueSearchState, IssueSearchGram). The windows of a
 // criterion's text, joined by " UNION ALL " into one statement: for each of the listed positions
@@ -133,20 +162,23 @@ inline constexpr SearchFragment SearchDistribution{u"WHERE `distribution` LIKE '
 // complete (no row in IssueSearchState). Placeholders: the index and the field (three times, the
 // depth after the last), the positions table, the column, the text, the issue table, the positions
 // listed, the state table.
-inline constexpr char16_t SearchWindows[] =
-    u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `%s` "
-    u"WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT %u AS `field`, `length`, `w`, "
-    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS `newest`, "
-    u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET %u) "
-    u"AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` "
-    u"FROM `%s` JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
-    u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (%s) AND EXISTS (SELECT 1 FROM `%s`)) "
-    u"AS `weighed`) AS `windows`";
+inline constexpr SqlStatement<Table, Number, Table, Number, Table, Number, Number, Table, Table, Text, Table, Numbers,
+                              Table>
+    SearchWindows{
+        u"SELECT `field`, `length`, HEX(`w`), `newest`, `deepest`, IF(`deepest` IS NULL, (SELECT COUNT(*) FROM `%s` "
+        u"WHERE `field` = `windows`.`field` AND `gram` = `w`), NULL) FROM (SELECT %u AS `field`, `length`, `w`, "
+        u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1) AS "
+        u"`newest`, "
+        u"(SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` = `w` ORDER BY `issue_id` DESC LIMIT 1 OFFSET %u) "
+        u"AS `deepest` FROM (SELECT CHAR_LENGTH(`text`) AS `length`, WEIGHT_STRING(SUBSTRING(`text`, `n`, 3)) AS `w` "
+        u"FROM `%s` JOIN (SELECT CONCAT(LEFT(`%s`, 0), '%s') AS `text` FROM `%s` LIMIT 1) AS `sample` "
+        u"ON `n` <= GREATEST(CHAR_LENGTH(`text`) - 2, 1) WHERE `n` IN (%s) AND EXISTS (SELECT 1 FROM `%s`)) "
+        u"AS `weighed`) AS `windows`"};
 // How many issues hold a prefix, joined by " UNION ALL ": the window's number, then how many
 // (counting at most the given number).
-inline constexpr char16_t SearchPrefixProbe[] =
+inline constexpr SqlStatement<Number, Table, Number, Hex, Hex, Number> SearchPrefixProbe{
     u"SELECT %u, COUNT(*) FROM (SELECT `issue_id` FROM `%s` WHERE `field` = %u AND `gram` >= X'%s' "
-    u"AND `gram` < X'%s' LIMIT %u) AS `newest`";
+    u"AND `gram` < X'%s' LIMIT %u) AS `newest`"};
 
 // IssueNote
 // A content is selected as its bytes: the server turns the stored digits back
@@ -159,9 +191,10 @@ inline constexpr char16_t SearchPrefixProbe[] =
 #define QUILLET_LIMITED_CONTENT                                                                                        \
     u"UNCOMPRESSED_LENGTH(`content`) DIV 2, "                                                                          \
     u"IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= %u, " QUILLET_CONTENT_BYTES u", NULL)"
-inline constexpr char16_t SelectNotes[] =
+// The limit and the issue.
+inline constexpr SqlStatement<Number, Table, Number> SelectNotes{
     u"SELECT `id`, `author_id`, `notesize`, "
-    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;"};
 // SelectNotes with the issues that depend on the issue (SelectBlocks, as one space-separated text in
 // the last column), so that a click reads both in one round trip; one row without a note (NULL `id`)
 // when there is none. The server streams the two parts without a temporary table and reads the
@@ -171,67 +204,79 @@ inline constexpr char16_t SelectNotes[] =
     u"(SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') FROM `%s` "                                               \
     u"WHERE CONCAT(' ', `dependencies`, ' ') LIKE '%% %u %%')"
 // clang-format off
-inline constexpr char16_t SelectNotesAndBlocks[] =
+inline constexpr SqlStatement<Number, Table, Number, Table, Number, Table, Number, Table, Number> SelectNotesAndBlocks{
     u"(SELECT `id`, `author_id`, `notesize`, `modified`, " QUILLET_LIMITED_CONTENT u", " QUILLET_BLOCKS
     u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified` LIMIT 18446744073709551615) "
     u"UNION ALL (SELECT NULL, NULL, NULL, NULL, NULL, NULL, " QUILLET_BLOCKS
-    u" FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM `%s` WHERE `issue_id` = %u));";
+    u" FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM `%s` WHERE `issue_id` = %u));"};
 // clang-format on
 #undef QUILLET_BLOCKS
-inline constexpr char16_t InsertNote[] = u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));";
-inline constexpr char16_t FindNote[] =
+// Issue, author, size and the note's bytes.
+using NoteValues = SqlKinds<Table, Number, Number, Number, Hex>;
+inline constexpr SqlStatementOf<NoteValues> InsertNote{
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, %u, NOW(), COMPRESS('%s'));"};
+inline constexpr SqlStatementOf<NoteValues> FindNote{
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `notesize` = %u "
-    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
+    u"AND `content` = COMPRESS('%s') AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
 
 // IssueFile
-inline constexpr char16_t SelectFiles[] =
+// The limit and the issue.
+inline constexpr SqlStatement<Number, Table, Number> SelectFiles{
     u"SELECT `id`, `author_id`, `filename`, `filesize`, "
-    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;";
+    u"`modified`, " QUILLET_LIMITED_CONTENT u" FROM `%s` WHERE `issue_id` = %u ORDER BY `modified`;"};
 // One note's or attachment's content, whatever its size (the user asked for it).
-inline constexpr char16_t SelectContent[] = u"SELECT " QUILLET_CONTENT_BYTES u" FROM `%s` WHERE `id` = %u;";
+inline constexpr SqlStatement<Table, Number> SelectContent{
+    u"SELECT " QUILLET_CONTENT_BYTES u" FROM `%s` WHERE `id` = %u;"};
 #undef QUILLET_LIMITED_CONTENT
 #undef QUILLET_CONTENT_BYTES
+// Issue, author, name and size.
+using FileValues = SqlKinds<Table, Number, Number, Text, Number>;
 // The file's bytes are the one parameter, streamed to the server, which writes
 // them as the same upper-case hex digits a note's statement carries.
-inline constexpr char16_t InsertFile[] =
-    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));";
+inline constexpr SqlStatementOf<FileValues> InsertFile{
+    u"INSERT INTO `%s` VALUES (DEFAULT, %u, %u, '%s', %u, NOW(), COMPRESS(HEX(?)));"};
 // The bytes are not compared (they would have to be sent again): the same author,
 // issue, name and size within the minutes the lookup covers is the same file.
-inline constexpr char16_t FindFile[] =
+inline constexpr SqlStatementOf<FileValues> FindFile{
     u"SELECT `id` FROM `%s` WHERE `issue_id` = %u AND `author_id` = %u AND `filename` = '%s' AND `filesize` = %u "
-    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;";
-inline constexpr char16_t DeleteFile[] = u"DELETE FROM `%s` WHERE `id` = %u;";
+    u"AND `modified` >= NOW() - INTERVAL 10 MINUTE ORDER BY `id` DESC LIMIT 1;"};
+inline constexpr SqlStatement<Table, Number> DeleteFile{u"DELETE FROM `%s` WHERE `id` = %u;"};
 // Takes back a cancelled store: the row its connection inserted, if the insert got through.
-inline constexpr char16_t DeleteLastInserted[] = u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();";
+inline constexpr SqlStatement<Table> DeleteLastInserted{u"DELETE FROM `%s` WHERE `id` = LAST_INSERT_ID();"};
 
 // IssueHistory (written by the server's triggers; old and new values are NULL where there is none)
-inline constexpr char16_t SelectHistory[] =
+inline constexpr SqlStatement<Table, Number> SelectHistory{
     u"SELECT `id`, `field`, `old_value`, `new_value`, `account`, `changed` FROM `%s` "
-    u"WHERE `issue_id` = %u ORDER BY `id` DESC;";
+    u"WHERE `issue_id` = %u ORDER BY `id` DESC;"};
 // The change feed: the newest row when a watch starts; at each poll how many rows there are
 // above an id and the newest of them, and only when that is news the rows themselves.
-inline constexpr char16_t SelectLastHistoryId[] = u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;";
-inline constexpr char16_t CountHistoryAfter[] = u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;";
-inline constexpr char16_t SelectHistoryAfter[] =
-    u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;";
+inline constexpr SqlStatement<Table> SelectLastHistoryId{u"SELECT COALESCE(MAX(`id`), 0) FROM `%s`;"};
+inline constexpr SqlStatement<Table, Number> CountHistoryAfter{
+    u"SELECT COUNT(*), COALESCE(MAX(`id`), 0) FROM `%s` WHERE `id` > %u;"};
+inline constexpr SqlStatement<Table, Number, Number> SelectHistoryAfter{
+    u"SELECT `id`, `issue_id`, `field`, `account`, `changed` FROM `%s` WHERE `id` > %u ORDER BY `id` LIMIT %u;"};
 // The account the server records for this client's changes.
-inline constexpr char16_t SelectSessionAccount[] = u"SELECT USER();";
+inline constexpr SqlStatement<> SelectSessionAccount{u"SELECT USER();"};
 
 // The number (from 1) of the named column in a list such as IssueColumns; 0 when it is not there.
+// Walked by index: GCC 12 does not evaluate string_view::find at compile time once the
+// sanitizers instrument it.
 constexpr std::uint16_t ColumnNumber(std::u16string_view columns, std::u16string_view name)
 {
     std::uint16_t number = 1;
-    for (std::size_t start = 0;; ++number) {
-        const std::size_t end = std::min(columns.find(u',', start), columns.size());
+    std::size_t start = 0;
+    for (std::size_t end = 0; end <= columns.size(); ++end) {
+        if (end < columns.size() && columns[end] != u',')
+            continue;
         std::u16string_view column = columns.substr(start, end - start);
         while (column.starts_with(u' '))
             column.remove_prefix(1);
         if (column.substr(1, column.size() - 2) == name)
             return number;
-        if (end == columns.size())
-            return 0;
+        ++number;
         start = end + 1;
     }
+    return 0;
 }
 
 constexpr std::uint16_t ColumnCount(std::u16string_view columns)

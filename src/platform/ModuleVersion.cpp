@@ -3,6 +3,7 @@
 #include "platform/ElfSectionReader.h"
 #include "platform/VersionBlock.h"
 
+#include <QByteArrayView>
 #include <QtEndian>
 
 namespace {
@@ -32,8 +33,9 @@ bool CModuleVersion::ReadVersionResource(const QString& modulePath)
     const std::optional<QByteArray> translation =
         VersionBlock::QueryValue(*m_pVersionInfo, QStringLiteral("\\VarFileInfo\\Translation"));
     if (translation && translation->size() >= TranslationSize) {
-        m_translation.language = qFromLittleEndian<quint16>(translation->constData());
-        m_translation.codePage = qFromLittleEndian<quint16>(translation->constData() + 2);
+        const QByteArrayView words = *translation; // see WordAt in VersionBlock.cpp
+        m_translation.language = qFromLittleEndian<quint16>(words.data());
+        m_translation.codePage = qFromLittleEndian<quint16>(words.data() + 2);
     }
     return m_fixedInfo.dwSignature == FixedSignature;
 }

@@ -1,5 +1,6 @@
 #include "platform/VersionBlock.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <QtEndian>
 
@@ -21,9 +22,11 @@ struct Node {
     qsizetype end = 0;
 };
 
-quint16 WordAt(const QByteArray& block, qsizetype offset)
+// Read through a view: GCC's bounds warning, with the sanitizers, takes constData() to
+// possibly point at the one-byte empty array.
+quint16 WordAt(QByteArrayView block, qsizetype offset)
 {
-    return qFromLittleEndian<quint16>(block.constData() + offset);
+    return qFromLittleEndian<quint16>(block.data() + offset);
 }
 
 // The node at offset, which must lie within [offset, limit).

@@ -10,17 +10,17 @@
 namespace {
 
 // The id the server gave the last INSERT on this connection, when the read-back has one row.
-bool ReadBackId(CDatabaseConnector& connector, const char16_t* table, quint32& id)
+bool ReadBackId(CDatabaseConnector& connector, SqlIdentifier table, quint32& id)
 {
     CDatabaseRecordset reader(connector.GetConnectionHandle());
-    if (!reader.Open(FormatSQL(Sql::SelectLastInsertId, {QStringView(table)})) || reader.GetRowCount() != 1)
+    if (!reader.Open(FormatSQL(Sql::SelectLastInsertId, table)) || reader.GetRowCount() != 1)
         return false;
     return reader.GetFieldValue(1, id);
 }
 
 bool InsertUser(CDatabaseConnector& connector, const QString& name)
 {
-    return connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, name, u"", 0u}));
+    return connector.ExecuteSQL(FormatSQL(Sql::InsertUser, TableName::User, name, u"", 0u));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ private slots:
         for (const QString& name : {QStringLiteral("Carol"), QStringLiteral("Alice"), QStringLiteral("Bob")})
             QVERIFY(InsertUser(m_connector, name));
         CDatabaseRecordset reader(m_connector.GetConnectionHandle());
-        QVERIFY(reader.Open(FormatSQL(Sql::SelectUsers, {TableName::User})));
+        QVERIFY(reader.Open(FormatSQL(Sql::SelectUsers, TableName::User)));
         QCOMPARE(reader.GetRowCount(), 3);
         QStringList names;
         QList<quint32> ids;
@@ -203,13 +203,13 @@ private slots:
 
     void modifiedReadBack()
     {
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(
-            Sql::InsertIssue, {TableName::Data, u"t", u"p", u"c", u"v", u"pl", 1u, 2u, u"m", 0u, 0u, 0u, u"", u""})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertIssue, TableName::Data, u"t", u"p", u"c", u"v", u"pl", 1u,
+                                                 2u, u"m", 0u, 0u, 0u, u"", u"")));
         quint32 id = 0;
         QVERIFY(ReadBackId(m_connector, TableName::Data, id));
         QCOMPARE(id, 1u);
         CDatabaseRecordset reader(m_connector.GetConnectionHandle());
-        QVERIFY(reader.Open(FormatSQL(Sql::SelectModified, {TableName::Data, id})));
+        QVERIFY(reader.Open(FormatSQL(Sql::SelectModified, TableName::Data, id)));
         QCOMPARE(reader.GetRowCount(), 1);
         SQL_TIMESTAMP_STRUCT stamp{};
         QVERIFY(reader.GetFieldValue(1, stamp));

@@ -348,11 +348,9 @@ private slots:
             QVERIFY(session.contains(QStringLiteral("STRICT_TRANS_TABLES")));
         }
         for (const QString& text : texts) {
-            const QString literal = EscapeSQLString(text);
-            QVERIFY2(writer.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, literal, literal, 0u})),
-                     qPrintable(text));
-            QVERIFY(writer.ExecuteSQL(FormatSQL(Sql::InsertIssue, {TableName::Data, literal, u"", u"", u"", u"", 1u, 1u,
-                                                                   u"", 0u, 0u, 0u, u"", literal})));
+            QVERIFY2(writer.ExecuteSQL(FormatSQL(Sql::InsertUser, TableName::User, text, text, 0u)), qPrintable(text));
+            QVERIFY(writer.ExecuteSQL(FormatSQL(Sql::InsertIssue, TableName::Data, text, u"", u"", u"", u"", 1u, 1u,
+                                                u"", 0u, 0u, 0u, u"", text)));
         }
         writer.Close();
 
@@ -361,7 +359,7 @@ private slots:
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const QString& text = texts[i];
             CDatabaseRecordset user(reader.GetConnectionHandle());
-            QVERIFY(user.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
+            QVERIFY(user.Open(FormatSQL(Sql::SelectUserByName, TableName::User, text)));
             QCOMPARE(user.GetRowCount(), 1);
             quint32 id = 0;
             QString email;
@@ -375,16 +373,17 @@ private slots:
             QCOMPARE(email, text);
             {
                 CDatabaseRecordset whole(reader.GetConnectionHandle());
-                QVERIFY(whole.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(text)})));
+                QVERIFY(whole.Open(FormatSQL(Sql::SelectUserByName, TableName::User, text)));
                 QCOMPARE(ReadWholeText(whole, 2), text);
             }
         }
 
         // Each text as a search pattern matches its characters literally (issue i + 1 has text i).
         for (const QString& text : texts) {
-            const QString clause = FormatSQL(Sql::SearchTitle.first, {EscapeSQLLike(text)});
+            SqlClause clause;
+            clause.Append(Sql::SearchTitle.first, text);
             CDatabaseRecordset search(reader.GetConnectionHandle());
-            QVERIFY(search.Open(FormatSQL(Sql::SearchIssues, {TableName::Data, clause, 100u})));
+            QVERIFY(search.Open(FormatSQL(Sql::SearchIssues, TableName::Data, clause, 100u)));
             QList<quint32> found;
             while (!search.IsEOF()) {
                 quint32 id = 0;
@@ -410,11 +409,10 @@ private slots:
         CDatabaseConnector connector;
         QVERIFY(connector.Connect());
         for (const QString& name : names)
-            QVERIFY(
-                connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(name), u"", 0u})));
+            QVERIFY(connector.ExecuteSQL(FormatSQL(Sql::InsertUser, TableName::User, name, u"", 0u)));
         for (qsizetype i = 0; i < names.size(); ++i) {
             CDatabaseRecordset reader(connector.GetConnectionHandle());
-            QVERIFY(reader.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(names[i])})));
+            QVERIFY(reader.Open(FormatSQL(Sql::SelectUserByName, TableName::User, names[i])));
             QCOMPARE(reader.GetRowCount(), 1);
             quint32 id = 0;
             QVERIFY(reader.GetFieldValue(1, id));

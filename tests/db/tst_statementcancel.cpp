@@ -5,6 +5,7 @@
 
 #include "db/DatabaseConnector.h"
 #include "db/DatabaseRecordset.h"
+#include "db/SqlEncoding.h"
 #include "db/StatementCancel.h"
 #include "model/IssueFileList.h"
 #include "model/IssueUserList.h"
@@ -38,10 +39,20 @@ private slots:
         m_author = ModelFixtures::StoreAuthor(m_users);
     }
 
-    // Uninterrupted, SLEEP answers 0 after its time; interrupted, the statement
-    // fails or SLEEP answers 1.
+    // Interrupted, SLEEP answers 1 (uninterrupted, 0 after its time) or the statement fails; a
+    // statement over rows fails, and is read and freed only once the cancel returned.
+    void cancelStopsTheRunningStatement_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("mayAnswer");
+        QTest::newRow("sleep") << QStringLiteral("SELECT SLEEP(60)") << true;
+        QTest::newRow("rows") << QStringLiteral("SELECT COUNT(*) FROM `IssueUser` WHERE SLEEP(60) = 0") << false;
+    }
+
     void cancelStopsTheRunningStatement()
     {
+        QFETCH(QString, statement);
+        QFETCH(bool, mayAnswer);
         CCancelToken token;
         std::atomic<bool> opened = false;
         std::atomic<bool> finished = false;
@@ -51,16 +62,16 @@ private slots:
             CDatabaseConnector db;
             if (db.Connect()) {
                 CDatabaseRecordset reader(db.GetConnectionHandle());
-                opened = reader.Open(QStringLiteral("SELECT SLEEP(60);")) && !reader.IsEOF() &&
-                         reader.GetFieldValue(1, interrupted);
+                opened = reader.Open(statement + u';') && !reader.IsEOF() && reader.GetFieldValue(1, interrupted);
             }
             finished = true;
         });
-        // Whatever fails below, the sleep is ended on the server, so the thread ends within seconds.
+        // Whatever fails below, the statement is ended on the server, so the thread ends within seconds.
         const auto endTheSleep = qScopeGuard([&] {
             if (!finished) {
-                const QString id = TestDatabase::QueryValue(QStringLiteral(
-                    "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `INFO` = 'SELECT SLEEP(60)';"));
+                const QString id = TestDatabase::QueryValue(
+                    QStringLiteral("SELECT `ID` FROM information_schema.PROCESSLIST WHERE `INFO` = '%1';")
+                        .arg(EscapeSQLString(statement)));
                 if (!id.isEmpty())
                     TestDatabase::Execute(QStringLiteral("KILL QUERY %1;").arg(id));
             }
@@ -68,15 +79,16 @@ private slots:
         });
         // The statement runs once the server lists it.
         QTRY_VERIFY_WITH_TIMEOUT(
-            TestDatabase::QueryValue(QStringLiteral(
-                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = 'SELECT SLEEP(60)';")) == u"1",
+            TestDatabase::QueryValue(
+                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = '%1';")
+                    .arg(EscapeSQLString(statement))) == u"1",
             WaitLimits::Milliseconds(WaitLimits::Process));
         token.Cancel();
         QVERIFY2(QTest::qWaitFor([&] { return finished.load(); }, WaitLimits::Milliseconds(WaitLimits::Window)),
                  qPrintable(QStringLiteral("the cancelled statement still ran after ") +
                             WaitLimits::Text(WaitLimits::Window)));
         QVERIFY(token.IsCancelled());
-        QVERIFY(!opened || interrupted == 1);
+        QVERIFY(!opened || (mayAnswer && interrupted == 1));
     }
 
     void statementsAfterTheCancelDoNotRun_data()

@@ -74,6 +74,9 @@ private slots:
             if (button.isEmpty()) {
                 QTest::keyClick(&window, Qt::Key_Escape);
             } else if (button == "Return") {
+                // Only the active window has a focus widget; activation comes late on a busy machine.
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                QVERIFY(QApplication::focusWidget());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } else {
                 auto* pressed = window.findChild<QPushButton*>(QString::fromLatin1(button));

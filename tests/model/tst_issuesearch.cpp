@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, clause);
         CIssueDataItem item;
         FillCriteria(item, criteria);
-        QCOMPARE(CIssueDataList::BuildSearchClause(item), clause);
+        QCOMPARE(CIssueDataList::BuildSearchClause(item).Text(), clause);
     }
 
     void idBlocksAndTimeAreIgnored()
@@ -115,7 +115,7 @@ private slots:
         item.m_nID = 5;
         item.m_strBlocks = QStringLiteral("1 2");
         item.m_timeModified = 99;
-        QCOMPARE(CIssueDataList::BuildSearchClause(item), QString());
+        QCOMPARE(CIssueDataList::BuildSearchClause(item).Text(), QString());
     }
 
     void matches_data()

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(saved.size(), size_t(1));
         CIssueDataItem back;
         QVERIFY(saved[0].FillCriteria(back, m_users));
-        QCOMPARE(CIssueDataList::BuildSearchClause(back), CIssueDataList::BuildSearchClause(criteria));
+        QCOMPARE(CIssueDataList::BuildSearchClause(back).Text(), CIssueDataList::BuildSearchClause(criteria).Text());
         QCOMPARE(back.GetResolver()->m_nID, m_users.FindUserByName(QStringLiteral("Bob"))->m_nID);
     }
 
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(saved[0].FillCriteria(back, m_users));
         CIssueDataItem criteria;
         FullCriteria(criteria, m_users);
-        QCOMPARE(CIssueDataList::BuildSearchClause(back), CIssueDataList::BuildSearchClause(criteria));
+        QCOMPARE(CIssueDataList::BuildSearchClause(back).Text(), CIssueDataList::BuildSearchClause(criteria).Text());
     }
 
     void nothingGivenNothingKept()

@@ -70,7 +70,9 @@ void SetText(CIssueDataItem& item, int field, const QString& text)
                                          &CIssueDataItem::SetComponent,    &CIssueDataItem::SetVersion,
                                          &CIssueDataItem::SetPlatform,     &CIssueDataItem::SetMilestone,
                                          &CIssueDataItem::SetDependencies, &CIssueDataItem::SetDistribution};
-    (item.*Setters[field])(text);
+    // Taken out first: GCC 12 under the sanitizers warns that the call through the array reads uninitialised memory.
+    const Setter setter = Setters[static_cast<size_t>(field)];
+    (item.*setter)(text);
 }
 
 class Corpus {
@@ -231,11 +233,11 @@ private slots:
         for (int query = 0; query < QueryCount; ++query) {
             CIssueDataItem criteria;
             corpus.FillRandomCriteria(criteria);
-            const QString clause = CIssueDataList::BuildSearchClause(criteria);
+            const SqlClause clause = CIssueDataList::BuildSearchClause(criteria);
             // Every tenth query is compared in full, beyond the first screen.
             const quint32 limit = query % 10 ? CIssueDataList::RowLimit : CorpusSize;
             const QString statement = BuildSearchStatement(db, criteria, clause, limit);
-            const QString plain = FormatSQL(Sql::SearchIssues, {TableName::Data, clause, limit});
+            const QString plain = FormatSQL(Sql::SearchIssues, TableName::Data, clause, limit);
             indexed += UsesIndex(statement);
             QCOMPARE_EQ(IdsOf(db, statement), IdsOf(db, plain));
         }

@@ -32,6 +32,10 @@ QStringList ReadRow(CDatabaseRecordset& reader, std::initializer_list<Form> form
     return row;
 }
 
+// Declared, not made inside an expression: Clang 14 crashes on such a temporary.
+constexpr SqlStatement<SqlKind::Text, SqlKind::Number> TextAndNumber{u"'%s' %u"};
+constexpr SqlStatement<> SelectOne{u"SELECT 1;"};
+
 QList<quint32> ReadIds(CDatabaseRecordset& reader)
 {
     QList<quint32> ids;
@@ -64,34 +68,33 @@ class StatementsTest : public QObject {
 
     CDatabaseConnector m_connector;
 
-    quint32 LastId(const char16_t* table)
+    quint32 LastId(SqlIdentifier table)
     {
         CDatabaseRecordset reader(m_connector.GetConnectionHandle());
         quint32 id = 0;
-        if (reader.Open(FormatSQL(Sql::SelectLastInsertId, {QStringView(table)})) && reader.GetRowCount() == 1)
+        if (reader.Open(FormatSQL(Sql::SelectLastInsertId, table)) && reader.GetRowCount() == 1)
             reader.GetFieldValue(1, id);
         return id;
     }
 
-    bool HasModified(const char16_t* table, quint32 id)
+    bool HasModified(SqlIdentifier table, quint32 id)
     {
         CDatabaseRecordset reader(m_connector.GetConnectionHandle());
         SQL_TIMESTAMP_STRUCT stamp{};
-        return reader.Open(FormatSQL(Sql::SelectModified, {QStringView(table), id})) && reader.GetRowCount() == 1 &&
+        return reader.Open(FormatSQL(Sql::SelectModified, table, id)) && reader.GetRowCount() == 1 &&
                reader.GetFieldValue(1, stamp) && stamp.year >= 2000;
     }
 
     bool InsertIssue(const QString& title, const QString& dependencies)
     {
-        return m_connector.ExecuteSQL(
-            FormatSQL(Sql::InsertIssue, {TableName::Data, title, u"Quillet", u"Core", u"1.0", u"Linux", 2u, 3u, u"M1",
-                                         1u, 2u, 3u, dependencies, u"a@example.org"}));
+        return m_connector.ExecuteSQL(FormatSQL(Sql::InsertIssue, TableName::Data, title, u"Quillet", u"Core", u"1.0",
+                                                u"Linux", 2u, 3u, u"M1", 1u, 2u, 3u, dependencies, u"a@example.org"));
     }
 
     QList<quint32> Blocks(quint32 id)
     {
         CDatabaseRecordset reader(m_connector.GetConnectionHandle());
-        reader.Open(FormatSQL(Sql::SelectBlocks, {TableName::Data, id}));
+        reader.Open(FormatSQL(Sql::SelectBlocks, TableName::Data, id));
         return ReadIds(reader);
     }
 
@@ -109,25 +112,25 @@ private slots:
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("expected");
         QTest::newRow("read-back of an id")
-            << FormatSQL(Sql::SelectLastInsertId, {TableName::User}) << "SELECT @IssueUserID := LAST_INSERT_ID();";
+            << FormatSQL(Sql::SelectLastInsertId, TableName::User) << "SELECT @IssueUserID := LAST_INSERT_ID();";
         QTest::newRow("read-back of an id and its time")
-            << FormatSQL(Sql::SelectLastInsertIdAndModified, {TableName::Note, TableName::Note})
+            << FormatSQL(Sql::SelectLastInsertIdAndModified, TableName::Note, TableName::Note)
             << "SELECT @IssueNoteID := LAST_INSERT_ID(), (SELECT `modified` FROM `IssueNote` WHERE `id` = "
                "LAST_INSERT_ID());";
-        QTest::newRow("numbers unsigned") << FormatSQL(Sql::SelectModified, {TableName::Note, 4294967295u})
+        QTest::newRow("numbers unsigned") << FormatSQL(Sql::SelectModified, TableName::Note, 4294967295u)
                                           << "SELECT `modified` FROM `IssueNote` WHERE `id` = 4294967295;";
-        QTest::newRow("zero") << FormatSQL(Sql::DeleteFile, {TableName::File, 0u})
+        QTest::newRow("zero") << FormatSQL(Sql::DeleteFile, TableName::File, 0u)
                               << "DELETE FROM `IssueFile` WHERE `id` = 0;";
-        QTest::newRow("percent signs") << FormatSQL(Sql::SelectBlocks, {TableName::Data, 12u})
+        QTest::newRow("percent signs") << FormatSQL(Sql::SelectBlocks, TableName::Data, 12u)
                                        << "SELECT `id` FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE "
                                           "'% 12 %' ORDER BY `id`;";
-        QTest::newRow("search fragment") << FormatSQL(Sql::SearchTitle.first, {u"a\\%b"})
-                                         << "WHERE `title` LIKE '%a\\%b%'";
-        QTest::newRow("percent signs in values stay") << FormatSQL(u"'%s' %u", {u"%s %u %%", 5u}) << "'%s %u %%' 5";
+        QTest::newRow("search fragment") << FormatSQL(Sql::SearchTitle.first, u"a%b_c")
+                                         << "WHERE `title` LIKE '%a\\%b\\_c%'";
+        QTest::newRow("percent signs in values stay") << FormatSQL(TextAndNumber, u"%s %u %%", 5u) << "'%s %u %%' 5";
         const QByteArray bytes("\x00\x7F\xFF", 3);
-        QTest::newRow("hex digits") << FormatSQL(Sql::InsertNote, {TableName::Note, 1u, 2u, 3u, HexDigits{bytes}})
+        QTest::newRow("hex digits") << FormatSQL(Sql::InsertNote, TableName::Note, 1u, 2u, 3u, HexDigits{bytes})
                                     << "INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 3, NOW(), COMPRESS('007FFF'));";
-        QTest::newRow("no placeholders") << FormatSQL(u"SELECT 1;", {}) << "SELECT 1;";
+        QTest::newRow("no placeholders") << FormatSQL(SelectOne) << "SELECT 1;";
     }
 
     void formatting()
@@ -139,17 +142,17 @@ private slots:
 
     void users()
     {
-        QVERIFY(m_connector.ExecuteSQL(
-            FormatSQL(Sql::InsertUser, {TableName::User, EscapeSQLString(u"Ann O'Neil"), u"ann@example.org", 1u})));
+        QVERIFY(
+            m_connector.ExecuteSQL(FormatSQL(Sql::InsertUser, TableName::User, u"Ann O'Neil", u"ann@example.org", 1u)));
         QCOMPARE(LastId(TableName::User), 1u);
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertUser, {TableName::User, u"Adam", u"", 0u})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertUser, TableName::User, u"Adam", u"", 0u)));
         QCOMPARE(LastId(TableName::User), 2u);
         QVERIFY(m_connector.ExecuteSQL(
-            FormatSQL(Sql::UpdateUser, {TableName::User, u"Adam Smith", u"adam@example.org", 1u, 2u})));
+            FormatSQL(Sql::UpdateUser, TableName::User, u"Adam Smith", u"adam@example.org", 1u, 2u)));
         QCOMPARE(m_connector.m_nRowCount, 1);
 
         CDatabaseRecordset all(m_connector.GetConnectionHandle());
-        QVERIFY(all.Open(FormatSQL(Sql::SelectUsers, {TableName::User})));
+        QVERIFY(all.Open(FormatSQL(Sql::SelectUsers, TableName::User)));
         QCOMPARE(ReadRow(all, {Form::Number, Form::Text, Form::Text, Form::Number}),
                  QStringList({"2", "Adam Smith", "adam@example.org", "1"}));
         all.MoveNext();
@@ -158,7 +161,7 @@ private slots:
         all.Close();
 
         CDatabaseRecordset one(m_connector.GetConnectionHandle());
-        QVERIFY(one.Open(FormatSQL(Sql::SelectUserByName, {TableName::User, EscapeSQLString(u"Ann O'Neil")})));
+        QVERIFY(one.Open(FormatSQL(Sql::SelectUserByName, TableName::User, u"Ann O'Neil")));
         QCOMPARE(one.GetRowCount(), 1);
         QCOMPARE(ReadRow(one, {Form::Number, Form::Text, Form::Number}), QStringList({"1", "ann@example.org", "1"}));
     }
@@ -170,9 +173,10 @@ private slots:
         QVERIFY(HasModified(TableName::Data, 1));
         QVERIFY(InsertIssue(QStringLiteral("Second"), QStringLiteral("1")));
         QCOMPARE(LastId(TableName::Data), 2u);
-        QVERIFY(m_connector.ExecuteSQL(
-            FormatSQL(Sql::UpdateIssue, {TableName::Data, u"First, changed", u"P", u"C", u"V", u"W", 6u, 5u, u"M2", 3u,
-                                         2u, 1u, u"2", u"b@example.org c@example.org", 1u})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::UpdateIssueUnchanged, TableName::Data, u"First, changed", u"P",
+                                                 u"C", u"V", u"W", 6u, 5u, u"M2", 3u, 2u, 1u, u"2",
+                                                 u"b@example.org c@example.org", 1u, u"First", u"Quillet", u"Core",
+                                                 u"1.0", u"Linux", 2u, 3u, u"M1", 1u, 2u, 3u, u"", u"a@example.org")));
         QCOMPARE(m_connector.m_nRowCount, 1);
         QVERIFY(HasModified(TableName::Data, 1));
 
@@ -180,7 +184,7 @@ private slots:
                                                   Form::Text,   Form::Number, Form::Number, Form::Text, Form::Number,
                                                   Form::Number, Form::Number, Form::Text,   Form::Text};
         CDatabaseRecordset latest(m_connector.GetConnectionHandle());
-        QVERIFY(latest.Open(FormatSQL(Sql::SelectIssues, {TableName::Data, 1u})));
+        QVERIFY(latest.Open(FormatSQL(Sql::SelectIssues, TableName::Data, 1u)));
         QCOMPARE(latest.GetRowCount(), 1);
         QCOMPARE(ReadRow(latest, columns), QStringList({"2", "Second", "Quillet", "Core", "1.0", "Linux", "2", "3",
                                                         "M1", "1", "2", "3", "1", "a@example.org"}));
@@ -188,10 +192,11 @@ private slots:
         QVERIFY(latest.GetFieldValue(15, stamp));
         latest.Close();
 
-        const QString clause = FormatSQL(Sql::SearchTitle.first, {EscapeSQLLike(u"changed")}) + u' ' +
-                               FormatSQL(Sql::SearchStatus.further, {6u});
+        SqlClause clause;
+        clause.Append(Sql::SearchTitle.first, u"changed");
+        clause.Append(Sql::SearchStatus.further, 6u);
         CDatabaseRecordset found(m_connector.GetConnectionHandle());
-        QVERIFY(found.Open(FormatSQL(Sql::SearchIssues, {TableName::Data, clause, 100u})));
+        QVERIFY(found.Open(FormatSQL(Sql::SearchIssues, TableName::Data, clause, 100u)));
         QCOMPARE(ReadRow(found, columns), QStringList({"1", "First, changed", "P", "C", "V", "W", "6", "5", "M2", "3",
                                                        "2", "1", "2", "b@example.org c@example.org"}));
         found.MoveNext();
@@ -222,40 +227,39 @@ private slots:
         const quint32 noteSize = static_cast<quint32>(note.size());
         const quint32 fileSize = static_cast<quint32>(file.size());
 
-        QVERIFY(
-            m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, {TableName::Note, 9u, 1u, noteSize, HexDigits{note}})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::InsertNote, TableName::Note, 9u, 1u, noteSize, HexDigits{note})));
         QCOMPARE(LastId(TableName::Note), 1u);
         QVERIFY(HasModified(TableName::Note, 1));
-        QVERIFY(m_connector.ExecuteSQL(
-            FormatSQL(Sql::InsertFile, {TableName::File, 9u, 1u, EscapeSQLString(u"it's.bin"), fileSize}), file));
+        QVERIFY(
+            m_connector.ExecuteSQL(FormatSQL(Sql::InsertFile, TableName::File, 9u, 1u, u"it's.bin", fileSize), file));
         QCOMPARE(LastId(TableName::File), 1u);
         QVERIFY(HasModified(TableName::File, 1));
 
         CDatabaseRecordset notes(m_connector.GetConnectionHandle());
-        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, {noteSize, TableName::Note, 9u})));
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, noteSize, TableName::Note, 9u)));
         QCOMPARE(ReadRow(notes, {Form::Number, Form::Number, Form::Number}),
                  QStringList({"1", "1", QString::number(noteSize)}));
         QCOMPARE(StoredSize(notes, 5), noteSize);
         QCOMPARE(ReadContent(notes, 6, noteSize), note);
         notes.Close();
         // One byte over the limit: the size, and no content.
-        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, {noteSize - 1, TableName::Note, 9u})));
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectNotes, noteSize - 1, TableName::Note, 9u)));
         QCOMPARE(StoredSize(notes, 5), noteSize);
         QCOMPARE(ReadContent(notes, 6, noteSize), QByteArray());
         notes.Close();
-        QVERIFY(notes.Open(FormatSQL(Sql::SelectContent, {TableName::Note, 1u})));
+        QVERIFY(notes.Open(FormatSQL(Sql::SelectContent, TableName::Note, 1u)));
         QCOMPARE(ReadContent(notes, 1, noteSize), note);
         notes.Close();
 
         CDatabaseRecordset files(m_connector.GetConnectionHandle());
-        QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, {fileSize, TableName::File, 9u})));
+        QVERIFY(files.Open(FormatSQL(Sql::SelectFiles, fileSize, TableName::File, 9u)));
         QCOMPARE(ReadRow(files, {Form::Number, Form::Number, Form::Text, Form::Number}),
                  QStringList({"1", "1", "it's.bin", QString::number(fileSize)}));
         QCOMPARE(StoredSize(files, 6), fileSize);
         QCOMPARE(ReadContent(files, 7, fileSize), file);
         files.Close();
 
-        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::DeleteFile, {TableName::File, 1u})));
+        QVERIFY(m_connector.ExecuteSQL(FormatSQL(Sql::DeleteFile, TableName::File, 1u)));
         QCOMPARE(m_connector.m_nRowCount, 1);
         QCOMPARE(TestDatabase::QueryValue(QStringLiteral("SELECT COUNT(*) FROM `IssueFile`;")), QStringLiteral("0"));
     }

@@ -117,8 +117,8 @@ QString TestDatabase::Prepare(const QString& databaseName)
     WriteConnectionSettings(QString());
     // The server may fail to remove a database's folder now and then (a backup of a trigger
     // file it left there): the database is then emptied table by table instead.
-    const auto dropTable = [&](const char16_t* table) {
-        return QStringLiteral("DROP TABLE IF EXISTS `%1`.`%2`;").arg(databaseName, QString::fromUtf16(table));
+    const auto dropTable = [&](SqlIdentifier table) {
+        return QStringLiteral("DROP TABLE IF EXISTS `%1`.`%2`;").arg(databaseName, table.Name());
     };
     if (!Execute({QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(databaseName),
                   QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4;").arg(databaseName)}) &&
@@ -137,7 +137,8 @@ bool TestDatabase::Reset()
 {
     return Execute({QStringLiteral("TRUNCATE TABLE `IssueUser`;"), QStringLiteral("TRUNCATE TABLE `IssueData`;"),
                     QStringLiteral("TRUNCATE TABLE `IssueNote`;"), QStringLiteral("TRUNCATE TABLE `IssueFile`;"),
-                    QStringLiteral("TRUNCATE TABLE `IssueSearchGram`;"), QStringLiteral("TRUNCATE TABLE `IssueHistory`;")});
+                    QStringLiteral("TRUNCATE TABLE `IssueSearchGram`;"),
+                    QStringLiteral("TRUNCATE TABLE `IssueHistory`;")});
 }
 
 bool TestDatabase::Execute(const QStringList& statements)

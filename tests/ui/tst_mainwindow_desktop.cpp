@@ -254,6 +254,8 @@ private slots:
         QApplication::setCursorFlashTime(0);
         MainWindowDriver window;
         QVERIFY(window.Started());
+        // Only the active window has a focus widget; activation comes late on a busy machine.
+        QVERIFY(QTest::qWaitForWindowActive(&window.Window()));
         window.ClickRow(1);
         if (!button.isEmpty())
             window.Press(button.toLatin1().constData());
