@@ -28,6 +28,7 @@ QString Hostile(int n)
 const QByteArray Bytes("\x00\x7F\xFF\x10", 4);
 const QByteArray OtherBytes("\x01\xFE", 2);
 const quint32 Positions[] = {1, 5, 4294967295u};
+const quint32 ExistingIds[] = {0, 12, 4294967295u};
 
 struct StatementText {
     // The names of the statements the row shows, as they are declared.
@@ -112,6 +113,8 @@ QList<StatementText> StatementTexts()
     return {
         {"SelectMaxAllowedPacket", FormatSQL(Sql::SelectMaxAllowedPacket), u"SELECT @@max_allowed_packet;"sv},
         {"WaitForCommittedWrites", FormatSQL(Sql::WaitForCommittedWrites), u"SET SESSION wsrep_sync_wait = 1;"sv},
+        {"SelectLastInsertIdAndModified", FormatSQL(Sql::SelectLastInsertIdAndModified, TableName::Note, TableName::Note),
+         u"SELECT @IssueNoteID := LAST_INSERT_ID(), (SELECT `modified` FROM `IssueNote` WHERE `id` = LAST_INSERT_ID());"sv},
         {"SelectLastInsertId", FormatSQL(Sql::SelectLastInsertId, TableName::Note),
          u"SELECT @IssueNoteID := LAST_INSERT_ID();"sv},
         {"SelectModified", FormatSQL(Sql::SelectModified, TableName::Data, 4294967295u),
@@ -146,6 +149,8 @@ QList<StatementText> StatementTexts()
          u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `id` = 7;"sv},
         {"SearchIssues", FormatSQL(Sql::SearchIssues, TableName::Data, SearchClause(), 100u),
          u"SELECT `id`, `title`, `product`, `component`, `version`, `platform`, `status`, `importance`, `milestone`, `reporter_id`, `resolver_id`, `confirmer_id`, `dependencies`, `distribution`, `modified` FROM `IssueData` WHERE `title` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 1%' AND `product` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 2%' AND `component` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 3%' AND `version` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 4%' AND `platform` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 5%' AND `status` = 6 AND `importance` = 4294967295 AND `milestone` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 8%' AND `reporter_id` = 0 AND `resolver_id` = 10 AND `confirmer_id` = 11 AND `dependencies` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 12%' AND `distribution` LIKE '%a\\'b\\\"c\\\\\\\\d\\%e\\_f\\0g;{h}}`i@\u00E9\U0001F600 13%' ORDER BY `id` DESC LIMIT 100;"sv},
+        {"SelectExistingIssues", FormatSQL(Sql::SelectExistingIssues, TableName::Data, ExistingIds),
+         u"SELECT `id` FROM `IssueData` WHERE `id` IN (0, 12, 4294967295);"sv},
         {"SelectBlocks", FormatSQL(Sql::SelectBlocks, TableName::Data, 4294967295u),
          u"SELECT `id` FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '% 4294967295 %' ORDER BY `id`;"sv},
         {"SelectIssuesFrom SearchSource OrderByTitle Ascending",
@@ -210,6 +215,10 @@ QList<StatementText> StatementTexts()
          u"SELECT 0, COUNT(*) FROM (SELECT `issue_id` FROM `IssueSearchGram` WHERE `field` = 8 AND `gram` >= X'007FFF10' AND `gram` < X'01FE' LIMIT 2000) AS `newest`"sv},
         {"SelectNotes", FormatSQL(Sql::SelectNotes, 4294967295u, TableName::Note, 3u),
          u"SELECT `id`, `author_id`, `notesize`, `modified`, UNCOMPRESSED_LENGTH(`content`) DIV 2, IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= 4294967295, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)), NULL) FROM `IssueNote` WHERE `issue_id` = 3 ORDER BY `modified`;"sv},
+        {"SelectNotesAndBlocks",
+         FormatSQL(Sql::SelectNotesAndBlocks, 4294967295u, TableName::Data, 3u, TableName::Note, 3u, TableName::Data, 3u,
+                   TableName::Note, 3u),
+         u"(SELECT `id`, `author_id`, `notesize`, `modified`, UNCOMPRESSED_LENGTH(`content`) DIV 2, IF(UNCOMPRESSED_LENGTH(`content`) DIV 2 <= 4294967295, UNHEX(LEFT(UNCOMPRESS(`content`), UNCOMPRESSED_LENGTH(`content`) DIV 2 * 2)), NULL), (SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '% 3 %') FROM `IssueNote` WHERE `issue_id` = 3 ORDER BY `modified` LIMIT 18446744073709551615) UNION ALL (SELECT NULL, NULL, NULL, NULL, NULL, NULL, (SELECT GROUP_CONCAT(`id` ORDER BY `id` SEPARATOR ' ') FROM `IssueData` WHERE CONCAT(' ', `dependencies`, ' ') LIKE '% 3 %') FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM `IssueNote` WHERE `issue_id` = 3));"sv},
         {"InsertNote", FormatSQL(Sql::InsertNote, TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}),
          u"INSERT INTO `IssueNote` VALUES (DEFAULT, 1, 2, 4294967295, NOW(), COMPRESS('007FFF10'));"sv},
         {"FindNote", FormatSQL(Sql::FindNote, TableName::Note, 1u, 2u, 4294967295u, HexDigits{Bytes}),
