@@ -5,6 +5,7 @@
 #include "ui/CutCellTip.h"
 #include "ui/DialogParts.h"
 #include "ui/IssueListModel.h"
+#include "ui/IssueSession.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -91,6 +92,17 @@ int CIssueListCtrl::GetSelectedRow() const
     for (const QModelIndex& row : rows)
         first = first < 0 ? row.row() : std::min(first, row.row());
     return first;
+}
+
+void CIssueListCtrl::FollowSession(CIssueSession& session)
+{
+    connect(this, &CIssueListCtrl::Chosen, this, [this, &session] {
+        session.RunCommand([this, &session] { session.OnClickIssueList(GetSelectedIssueId()); });
+    });
+    connect(this, &CIssueListCtrl::SortChosen, this,
+            [&session](IssueSort sort) { session.RunCommand([&session, sort] { session.SortIssues(sort); }); });
+    connect(&session, &CIssueSession::highlightChanged, this, &CIssueListCtrl::HighlightIssue);
+    connect(&session, &CIssueSession::sortShown, this, &CIssueListCtrl::ShowSort);
 }
 
 quint32 CIssueListCtrl::GetSelectedIssueId() const

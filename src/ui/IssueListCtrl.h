@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class CIssueListModel;
+class CIssueSession;
 class QActionGroup;
 class QMenu;
 class QSortFilterProxyModel;
@@ -13,17 +14,19 @@ class QSortFilterProxyModel;
 // without the focus, the last column filling the width. It shows an issue list
 // model through a proxy that leaves the order to the server: a click on a column's
 // header asks for the list in that column's order (SortChosen), a second click for
-// the reverse, and ShowSort marks the order the list is in. A mouse click and a move of the highlight with the keyboard (arrows, Home, End, Page
-// Up, Page Down) report a choice (Chosen); setting the selection from the
-// program reports nothing. A click below the last row clears the selection, as
-// a click on empty space should. A cell too narrow for its text has the whole
-// text as its tooltip.
+// the reverse, and ShowSort marks the order the list is in. A mouse click and a move of the highlight with the keyboard
+// (arrows, Home, End, Page Up, Page Down) report a choice (Chosen); setting the selection from the program reports
+// nothing. A click below the last row clears the selection, as a click on empty space should. A cell too narrow for its
+// text has the whole text as its tooltip.
 class CIssueListCtrl : public QTableView {
     Q_OBJECT
 
 public:
     explicit CIssueListCtrl(QWidget* parent = nullptr);
 
+    // A choice shows its issue in session, a header click sorts session's list, and the list
+    // highlights and marks what session says.
+    void FollowSession(CIssueSession& session);
     // Shows issues in the five columns with their headers, widths and alignments.
     void InsertColumns(CIssueListModel* issues);
     // The issue of the selected row, or 0 when no row is selected.

@@ -1,5 +1,6 @@
 #include "ui/IssueListStatus.h"
 
+#include "ui/IssueSession.h"
 #include "ui/QuilletDlgTexts.h"
 
 #include <QHBoxLayout>
@@ -9,8 +10,9 @@
 
 namespace Texts = QuilletDlgTexts;
 
-CIssueListStatus::CIssueListStatus(QWidget* parent)
-    : QWidget(parent), m_pCount(new QLabel(this)), m_pShowMore(new QPushButton(Texts::ShowMore, this))
+CIssueListStatus::CIssueListStatus(QWidget* parent, CIssueSession& session)
+    : QWidget(parent), m_Session(session), m_pCount(new QLabel(this)),
+      m_pShowMore(new QPushButton(Texts::ShowMore, this))
 {
     m_pCount->setObjectName(QStringLiteral("ListCount"));
     m_pShowMore->setObjectName(QStringLiteral("ShowMore"));
@@ -21,7 +23,17 @@ CIssueListStatus::CIssueListStatus(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pCount);
     layout->addWidget(m_pShowMore);
-    connect(m_pShowMore, &QPushButton::clicked, this, &CIssueListStatus::ShowMoreClicked);
+    const auto fetchMore = [this] { m_Session.RunCommand([this] { m_Session.FetchMoreIssues(); }); };
+    connect(m_pShowMore, &QPushButton::clicked, this, fetchMore);
+    connect(&m_Session.ListModel(), &CIssueListModel::moreWanted, this, fetchMore);
+    connect(&m_Session, &CIssueSession::rowsFilled, this, &CIssueListStatus::ShowSessionList);
+    connect(&m_Session, &CIssueSession::matchCountChanged, this, &CIssueListStatus::ShowSessionList);
+}
+
+void CIssueListStatus::ShowSessionList()
+{
+    const CIssueDataList& issues = m_Session.IssueDataList();
+    Show(issues.GetSize(), m_Session.MatchCount(), issues.HasMore());
 }
 
 void CIssueListStatus::Show(int listed, std::optional<quint32> matching, bool moreFollow)

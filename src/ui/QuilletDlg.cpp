@@ -8,12 +8,11 @@
 #include "ui/ChangeWatch.h"
 #include "ui/CommandActions.h"
 #include "ui/CommandButtons.h"
+#include "ui/CommandToolBar.h"
 #include "ui/ConnectionBar.h"
 #include "ui/ConnectionBarTexts.h"
-#include "ui/CommandToolBar.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditActions.h"
-#include "ui/FileAttachmentsDlg.h"
 #include "ui/FileDropTarget.h"
 #include "ui/FormScrollArea.h"
 #include "ui/GrowingSplitter.h"
@@ -23,8 +22,8 @@
 #include "ui/IssueListStatus.h"
 #include "ui/MainMenuBar.h"
 #include "ui/QuilletDlgTexts.h"
-#include "ui/ScreenPlacement.h"
 #include "ui/SavedSearchesMenu.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/UserConfigurationDlg.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowMenu.h"
@@ -32,26 +31,21 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Texts = QuilletDlgTexts;
 
-namespace {
+// Every button of a main window's title bar, though the class is a dialog.
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-}
 
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : QDialog(parent, WindowFlags), m_pIssueList(new CIssueListCtrl(this)), m_pForm(new CIssueForm(this)),
@@ -63,7 +57,7 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
       m_pToolBar(new CCommandToolBar(this, *m_pActions)),
       m_pMenuBar(new CMainMenuBar(this, *m_pActions, *new CEditActions(this), *m_pToolBar, *m_pStatusBar)),
       m_pChangeBar(new CChangeNoticeBar(this)), m_pChangeWatch(new CChangeWatch(*this, *m_pIssueList, *m_pChangeBar)),
-      m_pListStatus(new CIssueListStatus(this)), m_pSavedSearches(new CSavedSearchesMenu(*this, m_Session))
+      m_pListStatus(new CIssueListStatus(this, m_Session)), m_pSavedSearches(new CSavedSearchesMenu(*this, m_Session))
 {
     m_Session.StartReads();
     new CWindowTitle(*this, m_Session);
@@ -71,20 +65,18 @@ CQuilletDlg::CQuilletDlg(QWidget* parent)
     // With the icon in place, which its button shows.
     m_pWindowMenu = new CWindowMenu(*this);
     m_pIssueList->setObjectName(QStringLiteral("IssueList"));
-    connect(m_pIssueList, &CIssueListCtrl::Chosen, this, [this] {
-        m_Session.RunCommand([this] { m_Session.OnClickIssueList(m_pIssueList->GetSelectedIssueId()); });
-    });
+    m_pIssueList->FollowSession(m_Session);
     ConnectCommands();
     connect(m_pForm, &CIssueForm::LoadAnywayRequested, this,
             [this] { m_Session.RunCommand([this] { m_Session.LoadNotesAnyway(); }); });
-    connect(&m_Session, &CIssueSession::highlightChanged, m_pIssueList, &CIssueListCtrl::HighlightIssue);
     connect(m_pForm->GetNotesBox(), &QPlainTextEdit::textChanged, this,
             [this] { m_Session.RunCommand([this] { m_Session.NotesEdited(); }); });
     // Only where the Attachments command works: an issue shown in View or Change mode.
     new CFileDropTarget(
         *m_pForm->GetAttachmentNamesField(), [this] { return m_pForm->GetAttachmentsButton()->isEnabled(); },
         [this](const QStringList& paths) { m_Session.AddDroppedFiles(paths); });
-    ConnectSearchControls();
+    connect(m_pForm, &CIssueForm::IssueLinkActivated, this,
+            [this](quint32 id) { m_Session.RunCommand([this, id] { m_Session.OpenLinkedIssue(id); }); });
     BuildWindow();
 }
 
@@ -121,26 +113,6 @@ void CQuilletDlg::ConnectCommands()
         if (mode == CommandMode::ModeBrowse || mode == CommandMode::ModeView)
             refresh();
     });
-}
-
-void CQuilletDlg::ConnectSearchControls()
-{
-    const auto fetchMore = [this] { m_Session.RunCommand([this] { m_Session.FetchMoreIssues(); }); };
-    connect(&m_Session.ListModel(), &CIssueListModel::moreWanted, this, fetchMore);
-    connect(m_pListStatus, &CIssueListStatus::ShowMoreClicked, this, fetchMore);
-    connect(&m_Session, &CIssueSession::rowsFilled, this, &CQuilletDlg::ShowListStatus);
-    connect(&m_Session, &CIssueSession::matchCountChanged, this, &CQuilletDlg::ShowListStatus);
-    connect(m_pIssueList, &CIssueListCtrl::SortChosen, this,
-            [this](IssueSort sort) { m_Session.RunCommand([this, sort] { m_Session.SortIssues(sort); }); });
-    connect(&m_Session, &CIssueSession::sortShown, m_pIssueList, &CIssueListCtrl::ShowSort);
-    connect(m_pForm, &CIssueForm::IssueLinkActivated, this,
-            [this](quint32 id) { m_Session.RunCommand([this, id] { m_Session.OpenLinkedIssue(id); }); });
-}
-
-void CQuilletDlg::ShowListStatus()
-{
-    const CIssueDataList& issues = m_Session.IssueDataList();
-    m_pListStatus->Show(issues.GetSize(), m_Session.MatchCount(), issues.HasMore());
 }
 
 CQuilletDlg::~CQuilletDlg()
@@ -195,16 +167,9 @@ void CQuilletDlg::BuildWindow()
 
 void CQuilletDlg::PlaceWindow()
 {
-    // The first size shows the whole form where the screen has room for it; a smaller one (down
-    // to what the layout needs, which fits a small screen) scrolls the form.
-    const QScreen* display = screen();
-    resize(display ? sizeHint().boundedTo(display->availableGeometry().size()) : sizeHint());
     QByteArray geometry;
-    if (!GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry) ||
-        !restoreGeometry(geometry)) {
-        if (display)
-            move(display->availableGeometry().center() - rect().center());
-    }
+    GetProfileBinary(DesktopSettings::Section, DesktopSettings::WindowGeometry, geometry);
+    PlaceAtStart(*this, geometry);
 }
 
 void CQuilletDlg::done(int result)
@@ -283,10 +248,7 @@ void CQuilletDlg::ShowStartIssue()
 
 void CQuilletDlg::ShowForOtherStart(quint32 nID)
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     if (nID == 0)
         return;
     m_nStartIssueID = nID;

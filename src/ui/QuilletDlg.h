@@ -67,8 +67,6 @@ private:
     void OnSysCommand(quint32 nID);
     void InitControls();
     // The list's further rows, its order, its count, the saved searches and the form's issue links.
-    void ConnectSearchControls();
-    void ShowListStatus();
     // The issue asked for at start, when the list holds it; else the user is told.
     void ShowStartIssue();
 

@@ -42,3 +42,19 @@ void KeepOnScreens(QWidget& window)
     window.resize(window.size() - (frame.size() - fitted.size()));
     window.move(fitted.topLeft());
 }
+
+void PlaceAtStart(QWidget& window, const QByteArray& kept)
+{
+    const QScreen* display = window.screen();
+    window.resize(display ? window.sizeHint().boundedTo(display->availableGeometry().size()) : window.sizeHint());
+    if ((kept.isEmpty() || !window.restoreGeometry(kept)) && display)
+        window.move(display->availableGeometry().center() - window.rect().center());
+}
+
+void BringToFront(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -58,6 +58,9 @@ MainWindowDriver::MainWindowDriver(EarlierDraft draft)
         ForgetDraft();
     m_pWindow = std::make_unique<CQuilletDlg>();
     m_bStarted = m_pWindow->OnInitDialog();
+    // Keys and menus go to the active window, which a busy machine makes so only a while later.
+    if (m_bStarted && m_pWindow->isVisible() && !QTest::qWaitForWindowActive(m_pWindow.get()))
+        qWarning("the main window did not become active");
 }
 
 MainWindowDriver::~MainWindowDriver() = default;
