@@ -137,7 +137,8 @@ private slots:
         {
             const UnreachableServer unreachable;
             window.Press("Refresh");
-            QVERIFY(!window.ConnectionBarText().isEmpty());
+            // The bar is laid out and shown once the failed read has returned.
+            QTRY_VERIFY_WITH_TIMEOUT(!window.ConnectionBarText().isEmpty(), WaitLimits::Milliseconds(WaitLimits::Window));
         }
         QTRY_VERIFY_WITH_TIMEOUT(window.ConnectionBarText().isEmpty(),
                                  CConnectionBar::FirstRetryMs + WaitLimits::Milliseconds(WaitLimits::Window));
