@@ -7,6 +7,10 @@ namespace Texts = KeyringQuestionTexts;
 
 bool AskToKeepPasswordInKeyring()
 {
-    return UiServices::ShowMessage(UiServices::MainWindow(), QMessageBox::Question, Texts::Caption,
-                                   Texts::MoveToKeyring, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Asked from the connecting thread; the main window is the user-interface thread's to read.
+    return UiServices::OnGuiThread([] {
+               return static_cast<int>(UiServices::ShowMessage(UiServices::MainWindow(), QMessageBox::Question,
+                                                               Texts::Caption, Texts::MoveToKeyring,
+                                                               QMessageBox::Yes | QMessageBox::No));
+           }) == QMessageBox::Yes;
 }
