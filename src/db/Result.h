@@ -10,8 +10,9 @@
 // carries the driver's error (empty when the operation failed before it reached
 // the server, for example for a missing user) and, for a store whose answer was
 // lost with the connection, that no server could tell whether it took effect,
-// for a read, whether it had its connection and only its query failed, and for
-// a read that stopped at a stored value it cannot take, why (worded for the user).
+// for a read, whether it had its connection and only its query failed, for
+// a read that stopped at a stored value it cannot take, why, and for a store
+// refused before anything was sent, why (both worded for the user).
 namespace ResultDetail {
 // Why an operation failed, the same for results of every kind of value.
 struct Failure {
@@ -19,6 +20,7 @@ struct Failure {
     bool outcomeUnknown = false;
     bool queryFailed = false;
     QString unreadable;
+    QString refused;
 };
 } // namespace ResultDetail
 
@@ -32,16 +34,15 @@ public:
     Result(Value_t value) requires(!std::is_void_v<T>) : m_State(std::move(value)) {}
     static Result Failed(DatabaseError error = DatabaseError(), bool outcomeUnknown = false)
     {
-        return Result(Failure{std::move(error), outcomeUnknown, false, QString()});
+        return Result(Failure{std::move(error), outcomeUnknown, false, {}, {}});
     }
     // A read that had its connection, but whose query failed: it read nothing.
-    static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true, QString()}); }
+    static Result FailedQuery(DatabaseError error) { return Result(Failure{std::move(error), false, true, {}, {}}); }
     // A read that stopped at a stored value it cannot take (reason says which kind); what it
     // read before that value stays read.
-    static Result Unreadable(QString reason)
-    {
-        return Result(Failure{DatabaseError(), false, false, std::move(reason)});
-    }
+    static Result Unreadable(QString reason) { return Result(Failure{{}, false, false, std::move(reason), {}}); }
+    // A store that the client refused before it sent anything (reason says why).
+    static Result Refused(QString reason) { return Result(Failure{{}, false, false, {}, std::move(reason)}); }
     // The failure of other, an operation with another kind of value.
     template <typename U>
     static Result FailureOf(const Result<U>& other)
@@ -68,6 +69,8 @@ public:
     bool QueryFailed() const { return !HasValue() && std::get<1>(m_State).queryFailed; }
     // Why the read stopped at a stored value (Unreadable); empty for every other result.
     QString UnreadableValue() const { return HasValue() ? QString() : std::get<1>(m_State).unreadable; }
+    // Why the store was refused (Refused); empty for every other result.
+    QString RefusedReason() const { return HasValue() ? QString() : std::get<1>(m_State).refused; }
 
 private:
     template <typename>

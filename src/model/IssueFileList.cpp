@@ -84,7 +84,7 @@ Result<> CIssueFileList::ReadIssueFiles(quint32 issueId, const CIssueUserList* u
                     });
 }
 
-Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
+Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file)
 {
     const CIssueUserItem* author = file.GetAuthor();
     if (!author)
@@ -104,11 +104,8 @@ Result<> CIssueFileList::InsertIssueFile(CIssueFileItem& file, QString* reason)
     // file whose digits would not fit is refused before anything is sent.
     const quint64 length = 2 * quint64(content.size());
     const quint64 limit = MaxAllowedPacket(db);
-    if (limit != 0 && length > limit) {
-        if (reason)
-            *reason = ModelTexts::FileTooLargeForServer.arg(content.size()).arg(limit / 2);
-        return Result<>::Failed();
-    }
+    if (limit != 0 && length > limit)
+        return Result<>::Refused(ModelTexts::FileTooLargeForServer.arg(content.size()).arg(limit / 2));
 
     const Result<> stored = InsertAndReadBack(db, statementFor(Sql::InsertFile), TableName::File, file.m_nID,
                                               &file.m_timeModified, &content, statementFor(Sql::FindFile));

@@ -24,12 +24,12 @@ public:
     Result<> ReloadIssueFiles(quint32 issueId, const CIssueUserList* users);
     // Stores file, writes the new id and time back into it and appends a copy. Fails, with
     // file and the list unchanged, without an author or a connection, when the file's hex
-    // digits would exceed what the server accepts (reason then says so), when no row was
+    // digits would exceed what the server accepts (Refused, with the sizes), when no row was
     // stored (the outcome is unknown when the connection was lost once the file was sent and
     // no server could tell; storing it again asks first), or when the operation was cancelled
     // (StatementCancel.h; a row stored meanwhile is removed). The error is the database's,
     // empty for the other reasons.
-    Result<> InsertIssueFile(CIssueFileItem& file, QString* reason = nullptr);
+    Result<> InsertIssueFile(CIssueFileItem& file);
     // Deletes the row with file's id and removes the first item with that id. Fails when
     // the row could not be deleted (with the database's error) or no item has that id.
     Result<> DeleteIssueFile(const CIssueFileItem& file);

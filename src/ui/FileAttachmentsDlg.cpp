@@ -259,15 +259,15 @@ void CFileAttachmentsDlg::AddFile(const QString& path)
         file.m_nSize = static_cast<quint32>(bytes.size());
         file.SetAuthor(author);
         file.SetContent(&bytes);
-        QString reason;
         CIssueFileList& files = m_IssueDataItem.GetFileList();
         Result<> stored;
         const WorkShown shown{ProgressTexts::Storing, file.GetFileName(), bytes.size()};
         const bool finished = RunWithProgress(this, shown, bytes.size() > ProgressAtOnceBytes ? 0 : ProgressDelayMs,
-                                              [&] { stored = files.InsertIssueFile(file, &reason); });
+                                              [&] { stored = files.InsertIssueFile(file); });
         // Cancelled: the user knows, and nothing was stored.
         if (!stored && finished) {
             const DatabaseError& error = stored.Error();
+            QString reason = stored.RefusedReason();
             if (reason.isEmpty())
                 reason = !error.IsEmpty() ? error.Reason() : author ? Texts::NotStored : Texts::NoCurrentUser;
             const QString text = stored.OutcomeUnknown() ? Texts::OutcomeUnknown.arg(file.GetFileName())

@@ -253,12 +253,10 @@ private slots:
         {
             ServerFault failure(fault, QStringLiteral("IssueFile"), operation);
             QVERIFY(failure.IsActive());
-            QString reason;
-            if (operation == u"INSERT")
-                QVERIFY(!list.InsertIssueFile(file, &reason));
-            else
-                QVERIFY(!list.DeleteIssueFile(*list.GetAt(0)));
-            QVERIFY(reason.isEmpty());
+            const Result<> result =
+                operation == u"INSERT" ? list.InsertIssueFile(file) : list.DeleteIssueFile(*list.GetAt(0));
+            QVERIFY(!result);
+            QVERIFY(result.RefusedReason().isEmpty());
         }
         QCOMPARE(file.m_nID, 41u);
         QCOMPARE(file.m_timeModified, 1234);
@@ -290,8 +288,8 @@ private slots:
 
         CIssueFileList list;
         CIssueFileItem file = NewFile(name, QByteArray(size, '\0'));
-        QString reason;
-        const bool stored = bool(list.InsertIssueFile(file, &reason));
+        const Result<> stored = list.InsertIssueFile(file);
+        const QString reason = stored.RefusedReason();
         if (excess == 0) {
             QVERIFY(stored);
             QVERIFY(reason.isEmpty());
@@ -317,9 +315,9 @@ private slots:
             const qint64 largest = figures.captured(2).toLongLong();
             QVERIFY(largest < size);
             CIssueFileItem oneMore = NewFile(name, QByteArray(largest + 1, '\0'));
-            QVERIFY(!list.InsertIssueFile(oneMore, &reason));
+            QVERIFY(!list.InsertIssueFile(oneMore).RefusedReason().isEmpty());
             CIssueFileItem fitting = NewFile(name, QByteArray(largest, '\0'));
-            QVERIFY(list.InsertIssueFile(fitting, &reason));
+            QVERIFY(list.InsertIssueFile(fitting));
             QCOMPARE(list.GetSize(), 1);
         }
     }
