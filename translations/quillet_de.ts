@@ -1096,10 +1096,6 @@ Die Datenbank meldete: %1</translation>
         <translation>A&amp;lles auswählen</translation>
     </message>
     <message>
-        <source>Sa&amp;ved searches</source>
-        <translation>&amp;Gespeicherte Suchen</translation>
-    </message>
-    <message>
         <source>&amp;Toolbar</source>
         <translation>&amp;Werkzeugleiste</translation>
     </message>

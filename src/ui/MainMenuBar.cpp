@@ -26,15 +26,11 @@ CMainMenuBar::CMainMenuBar(QWidget* parent, const CCommandActions& commands, CEd
     edit->addAction(commands.Get(Id::Settings));
     connect(edit, &QMenu::aboutToShow, &edits, &CEditActions::FollowFocus);
 
-    QMenu* issue = AddMenu(Texts::MenuIssue, "IssueMenu");
-    issue->addActions({commands.Get(Id::New), commands.Get(Id::Change), commands.Get(Id::Store),
-                       commands.Get(Id::Cancel), commands.Get(Id::Attachments)});
-    issue->addSeparator();
-    issue->addActions({commands.Get(Id::Refresh), commands.Get(Id::Search)});
-    m_pSavedSearches = issue->addMenu(Texts::MenuSavedSearches);
-    m_pSavedSearches->setObjectName(QStringLiteral("SavedSearchesMenu"));
-    connect(issue, &QMenu::aboutToShow, this,
-            [this] { m_pSavedSearches->menuAction()->setVisible(!m_pSavedSearches->isEmpty()); });
+    m_pIssueMenu = AddMenu(Texts::MenuIssue, "IssueMenu");
+    m_pIssueMenu->addActions({commands.Get(Id::New), commands.Get(Id::Change), commands.Get(Id::Store),
+                              commands.Get(Id::Cancel), commands.Get(Id::Attachments)});
+    m_pIssueMenu->addSeparator();
+    m_pIssueMenu->addActions({commands.Get(Id::Refresh), commands.Get(Id::Search)});
 
     QMenu* view = AddMenu(Texts::MenuView, "ViewMenu");
     toolBar.toggleViewAction()->setObjectName(QStringLiteral("ToolBarAction"));
@@ -47,6 +43,11 @@ CMainMenuBar::CMainMenuBar(QWidget* parent, const CCommandActions& commands, CEd
 
     QMenu* help = AddMenu(Texts::MenuHelp, "HelpMenu");
     help->addAction(commands.Get(Id::About));
+}
+
+void CMainMenuBar::AddToIssueMenu(QMenu* menu)
+{
+    m_pIssueMenu->addMenu(menu);
 }
 
 QMenu* CMainMenuBar::AddMenu(const QString& title, const char* name)

@@ -16,11 +16,11 @@ public:
     CMainMenuBar(QWidget* parent, const CCommandActions& commands, CEditActions& edits, QToolBar& toolBar,
                  QStatusBar& statusBar);
 
-    // The saved searches, in the Issue menu below Search; shown once it holds an entry.
-    QMenu* SavedSearchesMenu() const { return m_pSavedSearches; }
+    // Puts menu (the saved searches) into the Issue menu, below Search.
+    void AddToIssueMenu(QMenu* menu);
 
 private:
     QMenu* AddMenu(const QString& title, const char* name);
 
-    QMenu* m_pSavedSearches = nullptr;
+    QMenu* m_pIssueMenu = nullptr;
 };

@@ -37,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Texts = QuilletDlgTexts;
@@ -224,6 +223,7 @@ bool CQuilletDlg::OnInitDialog()
             return;
         AddSysCommand(Texts::MenuSettings, SysCommandSettings);
         m_pActions->Get(CCommandActions::Id::Settings)->setEnabled(true);
+        m_pMenuBar->AddToIssueMenu(m_pSavedSearches->Menu());
         m_pWindowMenu->AddSubmenu(m_pSavedSearches->Menu());
         m_pWindowMenu->AddSubmenu(m_pIssueList->SortMenu());
         InitControls();

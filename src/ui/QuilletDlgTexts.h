@@ -44,7 +44,6 @@ inline constexpr Text Cut{QT_TR_NOOP("Cu&t")};
 inline constexpr Text Copy{QT_TR_NOOP("&Copy")};
 inline constexpr Text Paste{QT_TR_NOOP("&Paste")};
 inline constexpr Text SelectAll{QT_TR_NOOP("Select &All")};
-inline constexpr Text MenuSavedSearches{QT_TR_NOOP("Sa&ved searches")};
 inline constexpr Text ToolBarName{QT_TR_NOOP("&Toolbar")};
 // The toolbar's button for the tools a narrow window has no room for.
 inline constexpr Text MoreTools{QT_TR_NOOP("More commands")};

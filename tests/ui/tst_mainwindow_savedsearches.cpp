@@ -18,9 +18,12 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,6 +176,38 @@ private slots:
         QCOMPARE(window.Box("Status")->currentText(), QStringLiteral("Opened"));
         QCOMPARE(window.Box("AssignedTo")->currentText(), QStringLiteral("Bruno Keller"));
         QCOMPARE(window.Box("ReportedBy")->currentIndex(), 0);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // The menu bar's Issue menu holds the same saved searches, below Search, and runs them.
+    void theIssueMenuRunsThem()
+    {
+        UiHooks hooks;
+        MainWindowDriver window;
+        window.Type("Title", QStringLiteral("Crash"));
+        SavedSearchesDriver(window).Keep(QStringLiteral("Crashes"));
+        window.Type("Title", QString());
+        auto* bar = window.Window().findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+        auto* issueMenu = bar ? bar->findChild<QMenu*>(QStringLiteral("IssueMenu")) : nullptr;
+        QVERIFY(issueMenu);
+        const QList<QAction*> entries = issueMenu->actions();
+        const qsizetype search = std::find_if(entries.begin(), entries.end(),
+                                              [](const QAction* a) { return a->objectName() == u"SearchAction"; }) -
+                                 entries.begin();
+        QVERIFY(search + 1 < entries.size());
+        QMenu* saved = entries[search + 1]->menu();
+        QVERIFY(saved);
+        QCOMPARE(saved->objectName(), QStringLiteral("SavedSearchesMenu"));
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(issueMenu->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(issueMenu));
+        QTest::mouseClick(issueMenu, Qt::LeftButton, {}, issueMenu->actionGeometry(saved->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(saved));
+        QAction* entry = Entry(*saved, QStringLiteral("Crashes"));
+        QVERIFY2(entry, qPrintable(Entries(*saved).join(u',')));
+        QTest::mouseClick(saved, Qt::LeftButton, {}, saved->actionGeometry(entry).center());
+        QCOMPARE(window.ListedIds(), QStringList({"3", "1"}));
+        QCOMPARE(window.Edit("Title")->text(), QStringLiteral("Crash"));
         QVERIFY(hooks.messages.isEmpty());
     }
 
