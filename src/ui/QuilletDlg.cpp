@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Texts = QuilletDlgTexts;
@@ -189,16 +190,8 @@ void CQuilletDlg::AddSysCommand(const QString& text, quint32 nID)
 void CQuilletDlg::OnSysCommand(quint32 nID)
 {
     switch (nID & ~0x000Fu) {
-    case SysCommandAbout: {
-        CAboutDlg about(this);
-        about.exec();
-        break;
-    }
-    case SysCommandSettings: {
-        CUserConfigurationDlg settings(m_Session.IssueDataList(), this);
-        settings.exec();
-        break;
-    }
+    case SysCommandAbout: CAboutDlg(this).exec(); break;
+    case SysCommandSettings: CUserConfigurationDlg(m_Session.IssueDataList(), this).exec(); break;
     default: break;
     }
 }
