@@ -569,7 +569,8 @@ void CIssueForm::ShowNotesMenu(const QPoint& position)
 void CIssueForm::SetAttachmentNames(const QStringList& names)
 {
     m_pAttachmentNames->clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    // The style reads its icon from files, which costs the window's start when there is no name.
+    const QIcon icon = names.isEmpty() ? QIcon() : style()->standardIcon(QStyle::SP_FileIcon);
     for (const QString& name : names)
         new QListWidgetItem(icon, name, m_pAttachmentNames);
     m_pAttachmentNames->setToolTip(names.join(u'\n'));
