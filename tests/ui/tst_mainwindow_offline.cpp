@@ -43,6 +43,18 @@ QString Status(const MainWindowDriver& window)
     return window.Window().findChild<QStatusBar*>(QStringLiteral("StatusBar"))->currentMessage();
 }
 
+// What the window shows instead of the bar: for a failure that waited in vain.
+QString WithoutTheBar(const MainWindowDriver& window, const UiHooks& hooks)
+{
+    QStringList messages;
+    for (const UiHooks::Message& message : hooks.messages)
+        messages.append(message.text);
+    return QStringLiteral("no bar; status \"%1\", listed %2, %3 progress dialogs, messages: %4")
+        .arg(Status(window), window.ListedIds().join(u','))
+        .arg(VisibleProgressDialogs())
+        .arg(messages.join(u" | "));
+}
+
 } // namespace
 
 class TestMainWindowOffline : public QObject {
@@ -137,8 +149,11 @@ private slots:
         {
             const UnreachableServer unreachable;
             window.Press("Refresh");
-            // The bar is laid out and shown once the failed read has returned.
-            QTRY_VERIFY_WITH_TIMEOUT(!window.ConnectionBarText().isEmpty(), WaitLimits::Milliseconds(WaitLimits::Window));
+            // The bar is laid out and shown once the failed read has returned; the wait goes by the
+            // clock, however long the event loop's turns take on a busy machine.
+            QVERIFY2(QTest::qWaitFor([&] { return !window.ConnectionBarText().isEmpty(); },
+                                     WaitLimits::Milliseconds(WaitLimits::Window)),
+                     qPrintable(WithoutTheBar(window, hooks)));
         }
         QTRY_VERIFY_WITH_TIMEOUT(window.ConnectionBarText().isEmpty(),
                                  CConnectionBar::FirstRetryMs + WaitLimits::Milliseconds(WaitLimits::Window));
