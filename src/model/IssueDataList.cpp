@@ -153,8 +153,9 @@ void CIssueDataList::TakeFetched(CIssueDataList&& fetched)
 {
     const UserTable usersById = UsersById(m_listUsers);
     const auto userOf = [&usersById](quint32 id) { return usersById.value(id, nullptr); };
+    const QSet<quint32> held = HeldIds();
     for (auto& item : fetched.m_arrIssues) {
-        if (FindItem(item->m_nID))
+        if (held.contains(item->m_nID))
             continue;
         item->SetReporter(userOf(item->m_storedUserIds.reporter));
         item->SetResolver(userOf(item->m_storedUserIds.resolver));
@@ -167,8 +168,9 @@ void CIssueDataList::TakeFetched(CIssueDataList&& fetched)
 
 int CIssueDataList::CountNotHeld(const CIssueDataList& fetched) const
 {
+    const QSet<quint32> held = HeldIds();
     return static_cast<int>(std::count_if(fetched.m_arrIssues.begin(), fetched.m_arrIssues.end(),
-                                          [this](const auto& item) { return !FindItem(item->m_nID); }));
+                                          [&held](const auto& item) { return !held.contains(item->m_nID); }));
 }
 
 void CIssueDataList::KeepQuery(const CIssueDataItem* criteria, IssueSort sort)
@@ -237,9 +239,7 @@ Result<> CIssueDataList::LoadIssues(const std::function<QString(CDatabaseConnect
 Result<> CIssueDataList::AppendIssues(const std::function<QString(CDatabaseConnector&)>& makeQuery)
 {
     const UserTable usersById = UsersById(m_listUsers);
-    QSet<quint32> held;
-    for (const auto& item : m_arrIssues)
-        held.insert(item->m_nID);
+    const QSet<quint32> held = HeldIds();
     quint32 read = 0;
     Result<> appended = ReadRowsOfQueryMadeOn(makeQuery, [&](CDatabaseRecordset& reader) {
         auto item = std::make_unique<CIssueDataItem>();
@@ -411,6 +411,14 @@ Result<IssueUpdate> CIssueDataList::JudgeByStoredRow(CDatabaseConnector& db, con
     return IssueUpdate{IssueUpdate::NotApplied, nullptr};
 }
 
+QSet<quint32> CIssueDataList::HeldIds() const
+{
+    QSet<quint32> held;
+    for (const auto& item : m_arrIssues)
+        held.insert(item->m_nID);
+    return held;
+}
+
 const CIssueDataItem* CIssueDataList::FindItem(quint32 id) const
 {
     for (const auto& item : m_arrIssues) {
@@ -431,12 +439,12 @@ Result<QList<quint32>> CIssueDataList::FindMissingIssues(const QList<quint32>& i
         return QList<quint32>();
     QSet<quint32> existing;
     const std::span<const quint32> numbers(ids.constData(), static_cast<size_t>(ids.size()));
-    const Result<> read = ReadRows(FormatSQL(Sql::SelectExistingIssues, TableName::Data, numbers),
-                                   [&](CDatabaseRecordset& reader) {
-                                       quint32 id = 0;
-                                       if (reader.GetFieldValue(1, id))
-                                           existing.insert(id);
-                                   });
+    const Result<> read =
+        ReadRows(FormatSQL(Sql::SelectExistingIssues, TableName::Data, numbers), [&](CDatabaseRecordset& reader) {
+            quint32 id = 0;
+            if (reader.GetFieldValue(1, id))
+                existing.insert(id);
+        });
     if (!read)
         return Result<QList<quint32>>::FailureOf(read);
     QList<quint32> missing;

@@ -9,6 +9,7 @@
 #include "model/IssueUserList.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -118,6 +119,8 @@ private:
     using UserTable = QHash<quint32, const CIssueUserItem*>;
     // The users of users by id.
     static UserTable UsersById(const CIssueUserList& users);
+    // The ids of the issues held, for the rows a further read may bring again.
+    QSet<quint32> HeldIds() const;
     // After an update that wrote no row or lost its answer (db's last error then), reads the
     // row and tells what became of the update: Stored when it holds item's values.
     static Result<IssueUpdate> JudgeByStoredRow(CDatabaseConnector& db, const CIssueDataItem& item,
